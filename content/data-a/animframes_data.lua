@@ -1,0 +1,1 @@
+-- data-a/animframes_data

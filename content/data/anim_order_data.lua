@@ -1,0 +1,1 @@
+-- data/anim_order_data

@@ -1,0 +1,1 @@
+-- data/attribute_data

@@ -1,0 +1,1 @@
+-- data/bigcontent_data

@@ -1,0 +1,1 @@
+-- data/cd_data

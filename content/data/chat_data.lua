@@ -1,0 +1,1 @@
+-- data/chat_data

@@ -1,0 +1,1 @@
+-- data/combinedserver_data

@@ -1,0 +1,1 @@
+-- data/dog_data

@@ -1,0 +1,1 @@
+-- data/gene_data

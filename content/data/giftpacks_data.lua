@@ -1,0 +1,1 @@
+-- data/giftpacks_data

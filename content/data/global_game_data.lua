@@ -1,0 +1,1 @@
+-- data/global_game_data

@@ -1,0 +1,1 @@
+-- data/guild_data

@@ -1,0 +1,1 @@
+-- data/headtitile_data

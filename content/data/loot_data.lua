@@ -1,0 +1,1 @@
+-- data/loot_data

@@ -1,0 +1,1 @@
+-- data/maps_empty

@@ -1,0 +1,1 @@
+-- data/mini_pkg_res_map

@@ -1,0 +1,1 @@
+-- data/monster_data

@@ -1,0 +1,1 @@
+-- data/npc_data

@@ -1,0 +1,1 @@
+-- data/options_data

@@ -1,0 +1,1 @@
+-- data/quest_data_ex

@@ -1,0 +1,1 @@
+-- data/rewardex_data

@@ -1,0 +1,1 @@
+-- data/role_data

@@ -1,0 +1,1 @@
+-- data/rubish_data

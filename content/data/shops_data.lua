@@ -1,0 +1,1 @@
+-- data/shops_data

@@ -1,0 +1,1 @@
+-- data/special_reborn_item

@@ -1,0 +1,1 @@
+-- data/tips_data

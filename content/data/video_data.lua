@@ -1,0 +1,1 @@
+-- data/video_data

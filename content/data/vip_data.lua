@@ -1,0 +1,1 @@
+-- data/vip_data

@@ -1,0 +1,1 @@
+-- layout/layout_task

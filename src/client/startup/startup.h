@@ -1,0 +1,34 @@
+// The client start-up module `script/main`: load lists, `main_initialize`, the reloads.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "client/client_layer.h"
+#include "core/module.h"
+
+namespace rpg::client {
+
+// The three load lists, names without their path prefix ("layout/", "data/", "script/").
+std::span<const std::string_view> layout_list();
+std::span<const std::string_view> data_list();
+std::span<const std::string_view> script_list();
+
+// `script/main` and the 23 client script modules.
+std::span<const Module> script_modules();
+
+// Runs `script/main` itself: sets `gdServer` to false, `gdQuestLineBegin` to a new table and
+// publishes `data_list` as a global list of names.
+void step_main(Layer& layer);
+
+// Loads the layouts, the configuration, the frame counts, the data list and the script list,
+// logging each, then seeds the random source with the clock in whole seconds. A missing or
+// failing module stops it there (ModuleError); the lines written so far stand.
+void main_initialize(ClientLayer& layer);
+// Runs every layout, data and script module again, each through reload_script_data, logging
+// each; the configuration modules are not run again and the random source is not seeded.
+void reload_client_data(ClientLayer& layer);
+// When path is a string: forgets its module and loads it again. Any other value does nothing.
+void reload_script_data(ClientLayer& layer, const Value& path);
+
+}  // namespace rpg::client

@@ -1,0 +1,98 @@
+// The parts of a stand-in host that both stand-ins share: captured log lines and developer
+// output, a chosen `index_forbidden`, a settable clock and a seedable, scriptable random source.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/host.h"
+
+namespace rpg::sim {
+
+// Deterministic random source: a seeded generator, ahead of which a test may queue draws.
+class RandomSource {
+ public:
+  void seed(uint64_t s);
+  uint64_t last_seed() const noexcept { return seed_; }
+  int seed_count() const noexcept { return seeds_; }
+  // Queues whole draws (answered by the next random_int calls, each clamped to 1..n) and reals.
+  void script_ints(std::initializer_list<int64_t> draws) { ints_.insert(ints_.end(), draws); }
+  void script_reals(std::initializer_list<double> draws) { reals_.insert(reals_.end(), draws); }
+  int64_t next_int(int64_t n);  // 1..n
+  double next_real();           // [0, 1)
+
+ private:
+  uint64_t next64();
+  uint64_t state_ = 0x853c49e6748fea9bULL;
+  uint64_t seed_ = 0;
+  int seeds_ = 0;
+  std::deque<int64_t> ints_;
+  std::deque<double> reals_;
+};
+
+// What `index_forbidden` does in a stand-in: return (the script goes on), or fail the script.
+enum class IndexForbidden { Return, Fail };
+
+struct LogLine {
+  enum class Kind { Info, Error, Output } kind;
+  std::string text;
+};
+
+template <class Base>
+class HostImpl : public Base {
+ public:
+  void log_info(std::string_view text) override { record(LogLine::Kind::Info, text); }
+  void log_error(std::string_view text) override { record(LogLine::Kind::Error, text); }
+  void output(std::string_view line) override { record(LogLine::Kind::Output, line); }
+  void index_forbidden() override {
+    ++index_forbidden_calls_;
+    if (index_forbidden_mode_ == IndexForbidden::Fail)
+      throw ScriptError("index_forbidden: access to an absent member of a locked table");
+  }
+
+  int64_t now_ms() const override { return now_ms_; }
+  void seed_random(uint64_t seed) override { random_.seed(seed); }
+  int64_t random_int(int64_t n) override { return random_.next_int(n); }
+  double random_real() override { return random_.next_real(); }
+
+  // Test and tool controls.
+  void set_now_ms(int64_t ms) { now_ms_ = ms; }
+  void set_unix_time(int64_t seconds) { now_ms_ = seconds * 1000; }
+  RandomSource& random() { return random_; }
+  void set_index_forbidden(IndexForbidden mode) { index_forbidden_mode_ = mode; }
+  int index_forbidden_calls() const { return index_forbidden_calls_; }
+
+  const std::vector<LogLine>& log() const { return log_; }
+  std::vector<std::string> lines(LogLine::Kind kind) const {
+    std::vector<std::string> out;
+    for (const auto& l : log_)
+      if (l.kind == kind) out.push_back(l.text);
+    return out;
+  }
+  std::vector<std::string> info_lines() const { return lines(LogLine::Kind::Info); }
+  std::vector<std::string> error_lines() const { return lines(LogLine::Kind::Error); }
+  std::vector<std::string> output_lines() const { return lines(LogLine::Kind::Output); }
+  void clear_log() { log_.clear(); }
+  // Called with every line as it arrives (the command-line program prints them live).
+  void on_line(std::function<void(const LogLine&)> f) { listener_ = std::move(f); }
+
+ protected:
+  void record(LogLine::Kind kind, std::string_view text) {
+    log_.push_back({kind, std::string(text)});
+    if (listener_) listener_(log_.back());
+  }
+
+ private:
+  std::vector<LogLine> log_;
+  std::function<void(const LogLine&)> listener_;
+  int64_t now_ms_ = 1798761600000;  // 2027-01-01 00:00:00 UTC
+  RandomSource random_;
+  IndexForbidden index_forbidden_mode_ = IndexForbidden::Return;
+  int index_forbidden_calls_ = 0;
+};
+
+}  // namespace rpg::sim

@@ -1,0 +1,36 @@
+// Env: one host's global namespace, name to value.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "table/table.h"
+
+namespace rpg {
+
+class Env {
+ public:
+  Value get(std::string_view name) const;
+  void set(std::string_view name, Value v);
+  bool has(std::string_view name) const { return globals_.find(name) != globals_.end(); }
+
+  // The table under `name`, or null when the global is absent or not a table.
+  TableRef table(std::string_view name) const;
+  // `init_table_safely`: the existing table under `name`, or a new empty one stored there.
+  TableRef guarded(std::string_view name);
+
+  // Global names in bytewise order.
+  std::vector<std::string> names() const;
+  size_t size() const { return globals_.size(); }
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Value, NameHash, std::equal_to<>> globals_;
+};
+
+}  // namespace rpg

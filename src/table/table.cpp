@@ -1,0 +1,234 @@
+#include "table/table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace rpg {
+
+namespace {
+// Past this many positions a key is kept in the hash part, so that t[1e9] = x stays small.
+constexpr size_t kMaxArrayGrowth = 1u << 26;
+}  // namespace
+
+size_t Table::KeyHash::operator()(std::string_view s) const noexcept {
+  return std::hash<std::string_view>{}(s);
+}
+
+bool Table::array_slot(const Value& key, size_t& slot) noexcept {
+  if (!key.is_number()) return false;
+  double d = key.as_number();
+  if (!(d >= 1 && d <= static_cast<double>(kMaxArrayGrowth)) || std::trunc(d) != d) return false;
+  slot = static_cast<size_t>(d) - 1;
+  return true;
+}
+
+const Value* Table::find(const Value& key) const noexcept {
+  size_t slot;
+  if (array_slot(key, slot)) {
+    if (slot < arr_.size()) return arr_[slot].is_nil() ? nullptr : &arr_[slot];
+    if (slot == arr_.size()) return nullptr;  // never in the hash part
+  }
+  if (hash_.empty()) return nullptr;
+  auto it = hash_.find(key);
+  return it == hash_.end() ? nullptr : &it->second;
+}
+
+const Value* Table::find(std::string_view key) const noexcept {
+  if (hash_.empty()) return nullptr;
+  auto it = hash_.find(key);
+  return it == hash_.end() ? nullptr : &it->second;
+}
+
+const Value* Table::find_index(int64_t index) const noexcept {
+  if (index >= 1 && static_cast<uint64_t>(index) <= arr_.size()) {
+    const Value& v = arr_[static_cast<size_t>(index - 1)];
+    return v.is_nil() ? nullptr : &v;
+  }
+  return find(Value(static_cast<double>(index)));
+}
+
+Value Table::raw_get(const Value& key) const {
+  const Value* v = find(key);
+  return v ? *v : Value();
+}
+
+Value Table::get(const Value& key) const {
+  if (const Value* v = find(key)) return *v;
+  if (strict_ && !key.is_nil()) {
+    auto hook = strict_;  // the hook may replace itself
+    hook->absent_read(key);
+  }
+  return Value();
+}
+
+Value Table::get(std::string_view key) const {
+  if (const Value* v = find(key)) return *v;
+  if (strict_) {
+    auto hook = strict_;
+    hook->absent_read(Value(key));
+  }
+  return Value();
+}
+
+Value Table::get_index(int64_t index) const {
+  if (const Value* v = find_index(index)) return *v;
+  if (strict_) {
+    auto hook = strict_;
+    hook->absent_read(Value(index));
+  }
+  return Value();
+}
+
+void Table::set(const Value& key, Value v) {
+  if (strict_ && !find(key)) {
+    if (key.is_nil()) throw TableError("table index is nil");
+    auto hook = strict_;
+    hook->absent_write(key);
+    return;
+  }
+  raw_set(key, std::move(v));
+}
+
+void Table::raw_set(const Value& key, Value v) {
+  if (key.is_nil()) throw TableError("table index is nil");
+  if (key.is_number() && std::isnan(key.as_number())) throw TableError("table index is NaN");
+  if (key.is_table()) throw TableError("table index is a table");
+  store(key, std::move(v));
+}
+
+void Table::store(const Value& key, Value v) {
+  size_t slot;
+  if (array_slot(key, slot)) {
+    if (slot < arr_.size()) {
+      Value& cell = arr_[slot];
+      if (cell.is_nil() && !v.is_nil()) --holes_;
+      if (!cell.is_nil() && v.is_nil()) ++holes_;
+      cell = std::move(v);
+      while (!arr_.empty() && arr_.back().is_nil()) {
+        arr_.pop_back();
+        --holes_;
+      }
+      return;
+    }
+    if (slot == arr_.size()) {
+      if (v.is_nil()) return;  // absent already
+      arr_.push_back(std::move(v));
+      migrate_from_hash();
+      return;
+    }
+  }
+  if (v.is_nil()) {
+    if (!hash_.empty()) hash_.erase(key);
+    return;
+  }
+  // Normalise -0 so that it is one key with 0.
+  if (key.is_number() && key.as_number() == 0) {
+    hash_.insert_or_assign(Value(0.0), std::move(v));
+  } else {
+    hash_.insert_or_assign(key, std::move(v));
+  }
+}
+
+// After the array part grew, pull the following positions out of the hash part.
+void Table::migrate_from_hash() {
+  while (!hash_.empty() && arr_.size() < kMaxArrayGrowth) {
+    auto it = hash_.find(Value(static_cast<double>(arr_.size() + 1)));
+    if (it == hash_.end()) break;
+    arr_.push_back(std::move(it->second));
+    hash_.erase(it);
+  }
+}
+
+void Table::append(Value v) { set(Value(static_cast<double>(length() + 1)), std::move(v)); }
+
+void Table::clear() noexcept {
+  arr_.clear();
+  hash_.clear();
+  holes_ = 0;
+}
+
+int64_t Table::length() const noexcept {
+  if (holes_ == 0) {
+    if (arr_.size() < kMaxArrayGrowth) return static_cast<int64_t>(arr_.size());
+    int64_t n = static_cast<int64_t>(arr_.size());
+    while (find(n + 1)) ++n;
+    return n;
+  }
+  for (size_t i = 0; i < arr_.size(); ++i)
+    if (arr_[i].is_nil()) return static_cast<int64_t>(i);
+  return static_cast<int64_t>(arr_.size());
+}
+
+int64_t Table::max_index() const noexcept {
+  double best = static_cast<double>(arr_.size());
+  for (const auto& [k, v] : hash_) {
+    if (k.is_integer() && k.as_number() > best) best = k.as_number();
+  }
+  return best >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(best);
+}
+
+std::vector<Value> Table::sorted_keys() const {
+  std::vector<Value> keys;
+  keys.reserve(size());
+  for (size_t i = 0; i < arr_.size(); ++i)
+    if (!arr_[i].is_nil()) keys.emplace_back(static_cast<double>(i + 1));
+  size_t array_keys = keys.size();
+  for (const auto& [k, v] : hash_) keys.push_back(k);
+  // Array keys are ascending and below every other positive number key, but the hash part
+  // may hold negative or fractional numbers; sort everything that is not known to be in place.
+  std::sort(keys.begin() + static_cast<std::ptrdiff_t>(array_keys), keys.end(), key_less);
+  if (array_keys > 0 && keys.size() > array_keys && key_less(keys[array_keys], keys[array_keys - 1]))
+    std::sort(keys.begin(), keys.end(), key_less);
+  return keys;
+}
+
+bool Table::for_each_until(const std::function<bool(const Value&, const Value&)>& f) const {
+  // The table may be changed by f; hold a reference so that removing the last holder of this
+  // table from inside f cannot free it under the loop.
+  TableRef self(const_cast<Table*>(this));
+  for (const Value& k : sorted_keys()) {
+    const Value* v = find(k);
+    if (!v) continue;  // removed by an earlier visit
+    Value copy = *v;
+    if (!f(k, copy)) return false;
+  }
+  return true;
+}
+
+void Table::for_each(const std::function<void(const Value&, const Value&)>& f) const {
+  for_each_until([&](const Value& k, const Value& v) {
+    f(k, v);
+    return true;
+  });
+}
+
+namespace {
+
+bool deep_equal_impl(const Value& a, const Value& b,
+                     std::unordered_set<const Table*>& active) {
+  if (a.type() != b.type()) return false;
+  if (!a.is_table()) return a == b;
+  if (a.table_ptr() == b.table_ptr()) return true;
+  if (!active.insert(a.table_ptr()).second) return true;  // cycle: assume equal on this path
+  const Table& ta = a.as_table();
+  const Table& tb = b.as_table();
+  bool eq = ta.size() == tb.size();
+  if (eq) {
+    eq = ta.for_each_until([&](const Value& k, const Value& v) {
+      const Value* w = tb.find(k);
+      return w && deep_equal_impl(v, *w, active);
+    });
+  }
+  active.erase(a.table_ptr());
+  return eq;
+}
+
+}  // namespace
+
+bool deep_equal(const Value& a, const Value& b) {
+  std::unordered_set<const Table*> active;
+  return deep_equal_impl(a, b, active);
+}
+
+}  // namespace rpg

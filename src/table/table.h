@@ -1,0 +1,139 @@
+// Table: the dynamic map of the layer (design rows, store modules, layouts, event records).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "table/value.h"
+
+namespace rpg {
+
+// Raised for a key that no table can hold (nil, NaN) and for other misuse of a table.
+class TableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a strict table does when an absent member is read or written. Installed by
+// `disableTableNewIndexing`; the host's side (print, `index_forbidden`) lives above this library.
+class StrictHook {
+ public:
+  virtual ~StrictHook() = default;
+  virtual void absent_read(const Value& key) const = 0;
+  virtual void absent_write(const Value& key) const = 0;
+};
+
+class Table {
+ public:
+  Table() = default;
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  // Reads. `get` honours strict mode (an absent member runs the hook and yields nil); `raw_get`
+  // and `find` never run a hook.
+  Value get(const Value& key) const;
+  Value get(std::string_view key) const;
+  template <class N>
+    requires std::is_arithmetic_v<N>
+  Value get(N key) const {
+    if constexpr (std::is_integral_v<N>) return get_index(static_cast<int64_t>(key));
+    else return get(Value(static_cast<double>(key)));
+  }
+  Value raw_get(const Value& key) const;
+  const Value* find(const Value& key) const noexcept;
+  const Value* find(std::string_view key) const noexcept;
+  template <class N>
+    requires std::is_arithmetic_v<N>
+  const Value* find(N key) const noexcept {
+    if constexpr (std::is_integral_v<N>) return find_index(static_cast<int64_t>(key));
+    else return find(Value(static_cast<double>(key)));
+  }
+  bool has(const Value& key) const noexcept { return find(key) != nullptr; }
+  bool has(std::string_view key) const noexcept { return find(key) != nullptr; }
+  // Literal texts name text keys.
+  Value get(const char* key) const { return get(std::string_view(key)); }
+  const Value* find(const char* key) const noexcept { return find(std::string_view(key)); }
+  bool has(const char* key) const noexcept { return find(std::string_view(key)) != nullptr; }
+
+  // Writes. A nil value removes the member. `set` honours strict mode: writing an absent member
+  // runs the hook and stores nothing. Throws TableError for a nil or NaN key.
+  void set(const Value& key, Value v);
+  void set(std::string_view key, Value v) { set(Value(key), std::move(v)); }
+  template <class N>
+    requires std::is_arithmetic_v<N>
+  void set(N key, Value v) {
+    set(Value(static_cast<double>(key)), std::move(v));
+  }
+  void set(const char* key, Value v) { set(Value(key), std::move(v)); }
+  void raw_set(const Value& key, Value v);
+  // t[length() + 1] = v
+  void append(Value v);
+  void clear() noexcept;
+
+  // Count of members.
+  size_t size() const noexcept { return arr_.size() - holes_ + hash_.size(); }
+  bool empty() const noexcept { return size() == 0; }
+  // Count of leading present positions 1, 2, ... up to the first gap.
+  int64_t length() const noexcept;
+  // The largest positive integral key, 0 when there is none.
+  int64_t max_index() const noexcept;
+
+  // Keys in the observable order: numbers ascending, then strings bytewise.
+  std::vector<Value> sorted_keys() const;
+  // Visits members in key order. The visitor may remove or change members of this table
+  // (removed members that were not yet visited are skipped). Stops early when f returns false.
+  void for_each(const std::function<void(const Value& key, const Value& value)>& f) const;
+  bool for_each_until(const std::function<bool(const Value& key, const Value& value)>& f) const;
+
+  // Strict mode (`disableTableNewIndexing`): replaces any hook installed before.
+  void set_strict(std::shared_ptr<const StrictHook> hook) noexcept { strict_ = std::move(hook); }
+  bool is_strict() const noexcept { return strict_ != nullptr; }
+  const std::shared_ptr<const StrictHook>& strict_hook() const noexcept { return strict_; }
+
+  // Array part of positions 1..n, for fast positional loops (entries may be nil).
+  const std::vector<Value>& array_part() const noexcept { return arr_; }
+
+ private:
+  friend void detail::free_table(Table*) noexcept;
+  friend void detail::retain_table(Table*) noexcept;
+
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(const Value& v) const noexcept { return v.hash(); }
+    size_t operator()(std::string_view s) const noexcept;
+  };
+  struct KeyEq {
+    using is_transparent = void;
+    bool operator()(const Value& a, const Value& b) const noexcept { return a == b; }
+    bool operator()(const Value& a, std::string_view b) const noexcept {
+      return a.is_string() && a.as_string() == b;
+    }
+    bool operator()(std::string_view a, const Value& b) const noexcept {
+      return b.is_string() && b.as_string() == a;
+    }
+  };
+
+  Value get_index(int64_t index) const;
+  const Value* find_index(int64_t index) const noexcept;
+  static bool array_slot(const Value& key, size_t& slot) noexcept;
+  void store(const Value& key, Value v);
+  void migrate_from_hash();
+
+  uint32_t refs_ = 0;
+  size_t holes_ = 0;  // nil entries inside arr_
+  std::vector<Value> arr_;
+  std::unordered_map<Value, Value, KeyHash, KeyEq> hash_;
+  std::shared_ptr<const StrictHook> strict_;
+};
+
+// Structural equality: same members, nested tables compared by content (for round trips).
+bool deep_equal(const Value& a, const Value& b);
+
+}  // namespace rpg

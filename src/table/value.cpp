@@ -1,0 +1,189 @@
+#include "table/value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "table/table.h"
+
+namespace rpg {
+namespace detail {
+
+StrRep* make_str(std::string_view s) {
+  if (s.size() > UINT32_MAX - sizeof(StrRep)) throw std::length_error("text too long");
+  void* mem = std::malloc(sizeof(StrRep) + s.size());
+  if (!mem) throw std::bad_alloc();
+  auto* r = static_cast<StrRep*>(mem);
+  r->refs = 1;
+  r->size = static_cast<uint32_t>(s.size());
+  r->hash = std::hash<std::string_view>{}(s);
+  if (!s.empty()) std::memcpy(r->data, s.data(), s.size());
+  r->data[s.size()] = '\0';
+  return r;
+}
+
+void free_str(StrRep* s) noexcept { std::free(s); }
+
+void retain_table(Table* t) noexcept { ++t->refs_; }
+
+void free_table(Table* t) noexcept {
+  if (--t->refs_ == 0) delete t;
+}
+
+}  // namespace detail
+
+TableRef TableRef::make() { return TableRef(new Table()); }
+
+const char* type_name(Type t) noexcept {
+  switch (t) {
+    case Type::Nil: return "nil";
+    case Type::Boolean: return "boolean";
+    case Type::Number: return "number";
+    case Type::String: return "string";
+    case Type::Table: return "table";
+  }
+  return "?";
+}
+
+Table* Value::take(TableRef t) noexcept {
+  Table* p = t.get();
+  detail::retain_table(p);  // the Value holds its own count; t drops its own on return
+  return p;
+}
+
+void Value::retain() noexcept {
+  if (type_ == Type::String) {
+    ++u_.str->refs;
+  } else if (type_ == Type::Table) {
+    detail::retain_table(u_.tab);
+  }
+}
+
+void Value::release() noexcept {
+  if (type_ == Type::String) {
+    if (--u_.str->refs == 0) detail::free_str(u_.str);
+  } else if (type_ == Type::Table) {
+    detail::free_table(u_.tab);
+  }
+  type_ = Type::Nil;
+}
+
+bool Value::is_integer() const noexcept {
+  return type_ == Type::Number && std::isfinite(u_.num) && std::trunc(u_.num) == u_.num;
+}
+
+int64_t Value::int_or(int64_t fallback) const noexcept {
+  if (type_ != Type::Number || !std::isfinite(u_.num)) return fallback;
+  if (u_.num >= 9.2e18 || u_.num <= -9.2e18) return fallback;
+  return static_cast<int64_t>(u_.num);
+}
+
+bool operator==(const Value& a, const Value& b) noexcept {
+  if (a.type_ != b.type_) return false;
+  switch (a.type_) {
+    case Type::Nil: return true;
+    case Type::Boolean: return a.u_.b == b.u_.b;
+    case Type::Number: return a.u_.num == b.u_.num;
+    case Type::String:
+      return a.u_.str == b.u_.str ||
+             (a.u_.str->hash == b.u_.str->hash && a.as_string() == b.as_string());
+    case Type::Table: return a.u_.tab == b.u_.tab;
+  }
+  return false;
+}
+
+size_t Value::hash() const noexcept {
+  switch (type_) {
+    case Type::Nil: return 0;
+    case Type::Boolean: return u_.b ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
+    case Type::Number: {
+      double d = u_.num == 0 ? 0.0 : u_.num;  // -0 and 0 are one key
+      if (d >= -9.0e15 && d <= 9.0e15 && std::trunc(d) == d) {
+        auto i = static_cast<uint64_t>(static_cast<int64_t>(d));
+        i ^= i >> 33;
+        i *= 0xff51afd7ed558ccdULL;
+        i ^= i >> 33;
+        return static_cast<size_t>(i);
+      }
+      uint64_t bits;
+      std::memcpy(&bits, &d, sizeof bits);
+      return std::hash<uint64_t>{}(bits);
+    }
+    case Type::String: return u_.str->hash;
+    case Type::Table: return std::hash<const void*>{}(u_.tab);
+  }
+  return 0;
+}
+
+bool key_less(const Value& a, const Value& b) noexcept {
+  auto rank = [](Type t) {
+    switch (t) {
+      case Type::Number: return 0;
+      case Type::String: return 1;
+      case Type::Boolean: return 2;
+      default: return 3;
+    }
+  };
+  int ra = rank(a.type()), rb = rank(b.type());
+  if (ra != rb) return ra < rb;
+  switch (a.type()) {
+    case Type::Number: return a.as_number() < b.as_number();
+    case Type::String: return a.as_string() < b.as_string();
+    case Type::Boolean: return !a.as_bool() && b.as_bool();
+    case Type::Table: return a.table_ptr() < b.table_ptr();
+    default: return false;
+  }
+}
+
+namespace {
+
+std::string special_number(double d) {
+  if (std::isnan(d)) return "nan";
+  return d > 0 ? "inf" : "-inf";
+}
+
+// Whole numbers print all their digits, never an exponent.
+std::string whole_number(double d) {
+  if (d == 0) return "0";
+  if (d > -9.2e18 && d < 9.2e18) return std::to_string(static_cast<int64_t>(d));
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 0);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+std::string number_to_text(double d) {
+  if (!std::isfinite(d)) return special_number(d);
+  if (std::trunc(d) == d) return whole_number(d);
+  char buf[64];
+  int n = std::snprintf(buf, sizeof buf, "%.14g", d);
+  return std::string(buf, static_cast<size_t>(n));
+}
+
+std::string number_to_exact_text(double d) {
+  if (!std::isfinite(d)) return special_number(d);
+  if (std::trunc(d) == d) return whole_number(d);
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, d);
+  return std::string(buf, r.ptr);
+}
+
+std::string to_display(const Value& v) {
+  switch (v.type()) {
+    case Type::Nil: return "nil";
+    case Type::Boolean: return v.as_bool() ? "true" : "false";
+    case Type::Number: return number_to_text(v.as_number());
+    case Type::String: return std::string(v.as_string());
+    case Type::Table: {
+      char buf[48];
+      std::snprintf(buf, sizeof buf, "table: %p", static_cast<const void*>(v.table_ptr()));
+      return buf;
+    }
+  }
+  return "";
+}
+
+}  // namespace rpg

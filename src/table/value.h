@@ -1,0 +1,176 @@
+// Dynamic values: the one data model of design tables, the client store, layouts and event records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace rpg {
+
+class Table;
+
+namespace detail {
+
+// Immutable byte string with its hash computed once; shared by reference count.
+// Values belong to one host thread, so the count is not atomic.
+struct StrRep {
+  uint32_t refs;
+  uint32_t size;
+  size_t hash;
+  char data[1];  // size bytes follow, then a terminating NUL
+};
+
+StrRep* make_str(std::string_view s);
+void free_str(StrRep* s) noexcept;
+void free_table(Table* t) noexcept;
+void retain_table(Table* t) noexcept;
+
+}  // namespace detail
+
+// Shared reference to a Table: two holders of one TableRef hold one table.
+class TableRef {
+ public:
+  TableRef() noexcept = default;
+  explicit TableRef(Table* t) noexcept : t_(t) {
+    if (t_) detail::retain_table(t_);
+  }
+  TableRef(const TableRef& o) noexcept : t_(o.t_) {
+    if (t_) detail::retain_table(t_);
+  }
+  TableRef(TableRef&& o) noexcept : t_(std::exchange(o.t_, nullptr)) {}
+  TableRef& operator=(TableRef o) noexcept {
+    std::swap(t_, o.t_);
+    return *this;
+  }
+  ~TableRef() {
+    if (t_) detail::free_table(t_);
+  }
+
+  // A new empty table.
+  static TableRef make();
+
+  Table* get() const noexcept { return t_; }
+  Table& operator*() const noexcept { return *t_; }
+  Table* operator->() const noexcept { return t_; }
+  explicit operator bool() const noexcept { return t_ != nullptr; }
+  friend bool operator==(const TableRef& a, const TableRef& b) noexcept { return a.t_ == b.t_; }
+
+ private:
+  Table* t_ = nullptr;
+};
+
+enum class Type : uint8_t { Nil, Boolean, Number, String, Table };
+
+const char* type_name(Type t) noexcept;
+
+// nil, boolean, number (double), string (bytes), or table reference.
+class Value {
+ public:
+  Value() noexcept : type_(Type::Nil) { u_.num = 0; }
+  Value(std::nullptr_t) noexcept : Value() {}
+  Value(bool b) noexcept : type_(Type::Boolean) { u_.b = b; }
+  template <class N>
+    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
+  Value(N n) noexcept : type_(Type::Number) {
+    u_.num = static_cast<double>(n);
+  }
+  Value(std::string_view s) : type_(Type::String) { u_.str = detail::make_str(s); }
+  Value(const char* s) : Value(std::string_view(s)) {}
+  Value(const std::string& s) : Value(std::string_view(s)) {}
+  Value(TableRef t) noexcept : type_(t ? Type::Table : Type::Nil) {
+    u_.tab = nullptr;
+    if (t) u_.tab = take(std::move(t));
+  }
+
+  Value(const Value& o) noexcept : type_(o.type_), u_(o.u_) { retain(); }
+  Value(Value&& o) noexcept : type_(o.type_), u_(o.u_) { o.type_ = Type::Nil; }
+  Value& operator=(const Value& o) noexcept {
+    if (this != &o) {
+      Value tmp(o);
+      swap(tmp);
+    }
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this != &o) {
+      release();
+      type_ = o.type_;
+      u_ = o.u_;
+      o.type_ = Type::Nil;
+    }
+    return *this;
+  }
+  ~Value() { release(); }
+  void swap(Value& o) noexcept {
+    std::swap(type_, o.type_);
+    std::swap(u_, o.u_);
+  }
+
+  Type type() const noexcept { return type_; }
+  bool is_nil() const noexcept { return type_ == Type::Nil; }
+  bool is_bool() const noexcept { return type_ == Type::Boolean; }
+  bool is_number() const noexcept { return type_ == Type::Number; }
+  bool is_string() const noexcept { return type_ == Type::String; }
+  bool is_table() const noexcept { return type_ == Type::Table; }
+  // An integral number (a valid array index or id).
+  bool is_integer() const noexcept;
+
+  // Truthiness: nil and false are the two missing values; 0 and "" are present.
+  bool truthy() const noexcept { return !(type_ == Type::Nil || (type_ == Type::Boolean && !u_.b)); }
+
+  // Unchecked accessors: the caller has tested the type.
+  bool as_bool() const noexcept { return u_.b; }
+  double as_number() const noexcept { return u_.num; }
+  std::string_view as_string() const noexcept { return {u_.str->data, u_.str->size}; }
+  Table& as_table() const noexcept { return *u_.tab; }
+  TableRef table_ref() const noexcept { return type_ == Type::Table ? TableRef(u_.tab) : TableRef(); }
+  Table* table_ptr() const noexcept { return type_ == Type::Table ? u_.tab : nullptr; }
+
+  // Lenient readers for records: the fallback when the value has another type.
+  double number_or(double fallback) const noexcept { return is_number() ? u_.num : fallback; }
+  int64_t int_or(int64_t fallback) const noexcept;
+  std::string_view string_or(std::string_view fallback) const noexcept {
+    return is_string() ? as_string() : fallback;
+  }
+
+  // Raw equality: same type and value; tables by identity; integral numbers by value.
+  friend bool operator==(const Value& a, const Value& b) noexcept;
+  size_t hash() const noexcept;
+
+  // Precomputed hash of a string value (valid only for strings).
+  size_t string_hash() const noexcept { return u_.str->hash; }
+  const void* identity() const noexcept { return u_.str; }
+
+ private:
+  static Table* take(TableRef t) noexcept;
+  void retain() noexcept;
+  void release() noexcept;
+
+  Type type_;
+  union {
+    bool b;
+    double num;
+    detail::StrRep* str;
+    Table* tab;
+  } u_;
+};
+
+// Order of keys for every observable iteration: numbers ascending, then strings bytewise,
+// then booleans (false before true).
+bool key_less(const Value& a, const Value& b) noexcept;
+
+// A number as text, the one conversion used wherever a number is shown: whole numbers with no
+// point or exponent ("10", "-3", "3000000000"), others with at most 14 significant digits.
+std::string number_to_text(double d);
+// Shortest text that reads back as the same double (store files and the table writer).
+std::string number_to_exact_text(double d);
+
+// Text of any value as the log and print see it: numbers as number_to_text, strings as-is,
+// "nil", "true", "false", and "table: <address>" for tables.
+std::string to_display(const Value& v);
+
+}  // namespace rpg

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "table/env.h"
+#include "table/table.h"
+
+namespace rpg {
+namespace {
+
+TEST(Table, NumberAndTextKeysAreApart) {
+  TableRef t = TableRef::make();
+  t->set(129, Value("number"));
+  t->set("129", Value("text"));
+  EXPECT_EQ(t->get(129).as_string(), "number");
+  EXPECT_EQ(t->get(Value(129.0)).as_string(), "number");
+  EXPECT_EQ(t->get("129").as_string(), "text");
+  EXPECT_EQ(t->size(), 2u);
+}
+
+TEST(Table, NilRemovesFalseIsStored) {
+  TableRef t = TableRef::make();
+  t->set("a", Value(false));
+  ASSERT_TRUE(t->has("a"));
+  EXPECT_FALSE(t->get("a").truthy());
+  t->set("a", Value());
+  EXPECT_FALSE(t->has("a"));
+  EXPECT_EQ(t->size(), 0u);
+  EXPECT_TRUE(Value(0).truthy());
+  EXPECT_TRUE(Value("").truthy());
+}
+
+TEST(Table, LengthStopsAtFirstGapAndMaxIndexDoesNot) {
+  TableRef t = TableRef::make();
+  for (int i = 1; i <= 5; ++i) t->set(i, Value(i * 10));
+  t->set(9, Value(90));
+  EXPECT_EQ(t->length(), 5);
+  EXPECT_EQ(t->max_index(), 9);
+  t->set(3, Value());
+  EXPECT_EQ(t->length(), 2);
+  EXPECT_EQ(t->max_index(), 9);
+  EXPECT_EQ(t->size(), 5u);
+  // Filling the gap joins the positions after it again.
+  t->set(3, Value(30));
+  t->set(6, Value(60));
+  t->set(7, Value(70));
+  t->set(8, Value(80));
+  EXPECT_EQ(t->length(), 9);
+  // Keys filled from the top down end up reachable the same way.
+  TableRef u = TableRef::make();
+  for (int i = 10; i >= 1; --i) u->set(i, Value(i));
+  EXPECT_EQ(u->length(), 10);
+  EXPECT_EQ(u->get(7).as_number(), 7);
+}
+
+TEST(Table, SortedIterationToleratesRemoval) {
+  TableRef t = TableRef::make();
+  t->set("b", Value(1));
+  t->set(2, Value(1));
+  t->set("a", Value(1));
+  t->set(-1, Value(1));
+  t->set(1.5, Value(1));
+  t->set(1, Value(1));
+  std::vector<std::string> seen;
+  t->for_each([&](const Value& k, const Value&) {
+    seen.push_back(to_display(k));
+    t->set(Value("b"), Value());  // removing a later member skips it
+    t->set(k, Value());            // removing the current member is allowed
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"-1", "1", "1.5", "2", "a"}));
+  EXPECT_TRUE(t->empty());
+}
+
+TEST(Table, ReferencesShareOneTable) {
+  Env env;
+  TableRef t = env.guarded("gdItems");
+  t->set(1, Value("row"));
+  EXPECT_EQ(env.guarded("gdItems"), t);  // init_table_safely keeps the table
+  TableRef held = env.table("gdItems");
+  env.set("gdItems", TableRef::make());  // assigning afresh replaces it for the Env only
+  EXPECT_NE(env.table("gdItems"), held);
+  EXPECT_EQ(held->get(1).as_string(), "row");
+}
+
+TEST(Table, BadKeysAreRefused) {
+  TableRef t = TableRef::make();
+  EXPECT_THROW(t->set(Value(), Value(1)), TableError);
+  EXPECT_THROW(t->set(Value(std::nan("")), Value(1)), TableError);
+  t->set(Value(-0.0), Value("zero"));
+  EXPECT_EQ(t->get(Value(0)).as_string(), "zero");
+  t->set(Value(1e300), Value("big"));
+  EXPECT_EQ(t->get(Value(1e300)).as_string(), "big");
+}
+
+TEST(NumberText, WholeNumbersHaveNoPointOthersFourteenDigits) {
+  struct Case {
+    double in;
+    const char* text;
+  } cases[] = {{10, "10"},           {-3, "-3"},          {3000000000.0, "3000000000"},
+               {0.5, "0.5"},         {2917464.06, "2917464.06"}, {1.0 / 3, "0.33333333333333"},
+               {1e20, "100000000000000000000"}, {-0.0, "0"}, {1e-7, "1e-07"}};
+  for (const auto& c : cases) EXPECT_EQ(number_to_text(c.in), c.text) << c.in;
+  EXPECT_EQ(std::stod(number_to_exact_text(0.1 + 0.2)), 0.1 + 0.2);
+}
+
+}  // namespace
+}  // namespace rpg

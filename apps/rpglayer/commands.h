@@ -1,0 +1,20 @@
+// Subcommands of the rpglayer program.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rpg::app {
+
+struct CommandArgs {
+  std::filesystem::path content;  // --content DIR, else the default content root
+  std::vector<std::string> rest;  // arguments after the subcommand, --content removed
+};
+
+// Each returns the process exit status: 0 on success, 1 on a failure with a one-line reason.
+int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int cmd_server_start(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+}  // namespace rpg::app

@@ -1,0 +1,27 @@
+#include "support/content_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace rpg::test {
+
+ClientData::ClientData(std::initializer_list<std::string_view> paths, std::filesystem::path root)
+    : client_(std::move(root)) {
+  client_.require_module("data/definition");
+  client_.require_module("data/script_definition");
+  for (auto p : paths) client_.require_module(p);
+}
+
+const Table& ClientData::table(std::string_view name) {
+  TableRef t = env().table(name);
+  if (!t) throw std::runtime_error("global table " + std::string(name) + " is absent");
+  static thread_local std::vector<TableRef> keep;  // keeps the table alive for the caller
+  keep.push_back(t);
+  return *t;
+}
+
+void ClientData::reload(std::string_view path) {
+  client_.forget_module(path);
+  client_.require_module(path);
+}
+
+}  // namespace rpg::test

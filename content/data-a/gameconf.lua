@@ -1,1 +1,2 @@
--- data-a/gameconf
+-- data-a/gameconf: the client configuration, loaded once at start and never reloaded.
+gameconf = {}

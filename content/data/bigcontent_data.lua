@@ -1,1 +1,2 @@
--- data/bigcontent_data
+-- data/bigcontent_data: created only when absent, so a reload keeps the table and its rows.
+gdBigContent = init_table_safely(gdBigContent)

@@ -1,1 +1,2 @@
--- data/copynotify_data
+-- data/copynotify_data: created only when absent, so a reload keeps the table and its rows.
+gdCopyNotify = init_table_safely(gdCopyNotify)

@@ -1,1 +1,3 @@
--- data/video_data
+-- data/video_data: story videos and the features they open, assigned afresh on every load.
+gdVideo = {}
+gdFeature = {}

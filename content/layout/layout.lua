@@ -1,1 +1,2 @@
--- layout/layout
+-- layout/layout: the base layout table, assigned afresh on every load.
+layout = {}

@@ -1,1 +1,2 @@
--- layout/layout_design
+-- layout/layout_design: kept through a reload; its screens' values are filled member by member.
+layout_design = init_table_safely(layout_design)

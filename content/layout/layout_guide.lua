@@ -1,1 +1,2 @@
--- layout/layout_guide
+-- layout/layout_guide: kept through a reload; its screens' values are filled member by member.
+layout_guide = init_table_safely(layout_guide)

@@ -1,1 +1,2 @@
--- layout/layout_task
+-- layout/layout_task: kept through a reload; its screens' values are filled member by member.
+layout_task = init_table_safely(layout_task)

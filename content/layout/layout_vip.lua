@@ -1,1 +1,2 @@
--- layout/layout_vip
+-- layout/layout_vip: kept through a reload; its screens' values are filled member by member.
+layout_vip = init_table_safely(layout_vip)

@@ -1,3 +1,73 @@
+// rpglayer: runs the layer inside the stand-in hosts.
+#include <cstring>
 #include <iostream>
+#include <string>
+#include <string_view>
 
-int main() { std::cout << "rpglayer\n"; }
+#include "commands.h"
+#include "core/loader.h"
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view summary;
+  int (*run)(const rpg::app::CommandArgs&, std::ostream&, std::ostream&);
+};
+
+constexpr Command kCommands[] = {
+    {"client-start", "run the client start-up on the stand-in client and print its log",
+     rpg::app::cmd_client_start},
+    {"server-start", "load the server layer on the stand-in server and print what it registered",
+     rpg::app::cmd_server_start},
+};
+
+void usage(std::ostream& out) {
+  out << "usage: rpglayer <command> [--content DIR] [--help]\n\ncommands:\n";
+  for (const auto& c : kCommands) out << "  " << c.name << "  " << c.summary << "\n";
+  out << "\n--content DIR  read module content from DIR (default: $RPGLAYER_CONTENT, else the\n"
+         "               source tree's content/ folder)\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    usage(argc < 2 ? std::cerr : std::cout);
+    return argc < 2 ? 1 : 0;
+  }
+  std::string_view name = argv[1];
+  const Command* cmd = nullptr;
+  for (const auto& c : kCommands)
+    if (c.name == name) cmd = &c;
+  if (!cmd) {
+    std::cerr << "rpglayer: unknown command '" << name << "' (try --help)\n";
+    return 1;
+  }
+  rpg::app::CommandArgs args;
+  args.content = rpg::default_content_root();
+  for (int i = 2; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << "usage: rpglayer " << cmd->name << " [--content DIR]\n  " << cmd->summary << "\n";
+      return 0;
+    }
+    if (a == "--content") {
+      if (i + 1 >= argc) {
+        std::cerr << "rpglayer: --content needs a folder\n";
+        return 1;
+      }
+      args.content = argv[++i];
+    } else if (a.starts_with("--content=")) {
+      args.content = std::string(a.substr(10));
+    } else {
+      args.rest.emplace_back(a);
+    }
+  }
+  try {
+    return cmd->run(args, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "rpglayer " << cmd->name << ": " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "table/text.h"
+
+namespace rpg {
+namespace {
+
+TEST(TableText, ReadsTheNotation) {
+  Env env;
+  run_text(R"(
+    -- a comment
+    --[==[ a long
+            comment ]==]
+    gdItems = init_table_safely(gdItems)
+    gdItems[1] = { id = 1, name = "经验", ["odd key"] = 0x10, [-2] = -1.5e2, list = {1, 2, 3,}; }
+    gdItems.count = 1
+    gdItems[1].flags = { true, false, nil, 'q\'"\\\n\t\065\x42\u{4E2D}' }
+    Alias = gdItems
+    Long = [[
+first
+second]]
+  )", "t.lua", env);
+  TableRef items = env.table("gdItems");
+  ASSERT_TRUE(items);
+  EXPECT_EQ(env.table("Alias"), items);  // a bare name is the current value of that global
+  const Table& row = items->get(1).as_table();
+  EXPECT_EQ(row.get("name").as_string(), "经验");
+  EXPECT_EQ(row.get("odd key").as_number(), 16);
+  EXPECT_EQ(row.get(-2).as_number(), -150);
+  EXPECT_EQ(row.get("list").as_table().length(), 3);
+  const Table& flags = row.get("flags").as_table();
+  EXPECT_TRUE(flags.get(1).as_bool());
+  EXPECT_FALSE(flags.get(2).as_bool());
+  EXPECT_FALSE(flags.has(3));
+  EXPECT_EQ(flags.get(4).as_string(), std::string("q'\"\\\n\tAB\xE4\xB8\xAD"));
+  EXPECT_EQ(env.get("Long").as_string(), "first\nsecond");
+}
+
+TEST(TableText, ReloadBehaviourIsStatedByTheFile) {
+  Env env;
+  const char* text = "Kept = init_table_safely(Kept)\nKept[1] = 'row'\nFresh = { 'row' }\n";
+  run_text(text, "m.lua", env);
+  TableRef kept = env.table("Kept"), fresh = env.table("Fresh");
+  kept->set(2, Value("added at run time"));
+  run_text(text, "m.lua", env);
+  EXPECT_EQ(env.table("Kept"), kept);
+  EXPECT_EQ(kept->get(2).as_string(), "added at run time");
+  EXPECT_NE(env.table("Fresh"), fresh);
+}
+
+TEST(TableText, MalformedChunksAreRefusedWithPositionAndNothingApplied) {
+  struct Case {
+    const char* text;
+    int line, column;
+    const char* message_part;
+  } cases[] = {
+      {"a = 1\nb = {1, 2\nc = 3", 3, 1, "expected ',' or '}'"},
+      {"a = 1\n  b = = 2", 2, 7, "expected a value"},
+      {"a = \"open", 1, 5, "unfinished string"},
+      {"a = 12ab", 1, 5, "malformed number"},
+      {"a = 'bad \\q escape'", 1, 10, "invalid escape"},
+      {"a = f(1)", 1, 6, ""},
+      {"x.y = 1", 1, 3, "attempt to index global 'x'"},
+      {"t = {}\nt[nil] = 1", 2, 3, "table index is nil"},
+      {"a = --[[ never closed", 1, 5, "unfinished long"},
+      {"local a = 1", 1, 1, "expected a statement"},
+      {"a = 1 @", 1, 7, "unexpected character '@'"},
+  };
+  for (const auto& c : cases) {
+    Env env;
+    env.set("keep", Value("old"));
+    try {
+      run_text(std::string("keep = 'new'\n") + c.text, "bad.lua", env);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const TextError& e) {
+      EXPECT_EQ(e.file(), "bad.lua");
+      EXPECT_EQ(e.line(), c.line + 1) << c.text << " -> " << e.what();
+      EXPECT_EQ(e.column(), c.column) << c.text << " -> " << e.what();
+      EXPECT_NE(e.message().find(c.message_part), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(env.get("keep").as_string(), "old") << c.text;  // nothing of it applied
+    EXPECT_EQ(env.size(), 1u) << c.text;
+  }
+}
+
+TEST(TableText, FailedStatementUndoesEarlierWritesIntoExistingTables) {
+  Env env;
+  run_text("T = { a = 1 }", "a.lua", env);
+  TableRef t = env.table("T");
+  EXPECT_THROW(run_text("T.a = 2\nT.b = 3\nT = {}\nT.c.d = 4", "b.lua", env), TextError);
+  EXPECT_EQ(env.table("T"), t);
+  EXPECT_EQ(t->get("a").as_number(), 1);
+  EXPECT_FALSE(t->has("b"));
+}
+
+Value round_trip(const Value& v, const WriteOptions& opts) {
+  return parse_value(write_value(v, opts), "written");
+}
+
+TEST(TableText, WriterRoundTripsHostileTexts) {
+  std::string all_bytes;
+  for (int b = 0; b < 256; ++b) all_bytes.push_back(static_cast<char>(b));
+  TableRef t = TableRef::make();
+  t->set(1, Value(all_bytes));
+  t->set(2, Value("quote \" apostrophe ' backslash \\ ]] ]==] -- not a comment"));
+  t->set(3, Value("\r\n\n\r line breaks \0 nul"));
+  t->set(4, Value("9 after an escape: \x01" "9"));
+  t->set("end", Value("reserved word as key"));
+  t->set("with space", Value(1));
+  t->set("名字", Value(2));
+  t->set("", Value(3));
+  t->set(Value(0.1), Value(1e300));
+  t->set(Value(-7), Value(-0.5));
+  t->set(Value(3000000000.0), Value(std::ldexp(1.0, 60)));
+  t->set(Value(true), Value(false));
+  TableRef nested = TableRef::make();
+  nested->set(2, Value(2));  // a gap at 1
+  nested->set("inner", TableRef::make());
+  t->set("nested", nested);
+  t->set("inf", Value(HUGE_VAL));
+  for (bool pretty : {true, false}) {
+    WriteOptions opts;
+    opts.pretty = pretty;
+    Value back = round_trip(Value(t), opts);
+    EXPECT_TRUE(deep_equal(back, Value(t))) << write_value(Value(t), opts);
+  }
+  EXPECT_EQ(parse_value(quote_text(all_bytes), "q").as_string(), all_bytes);
+}
+
+TEST(TableText, WriterRefusesWhatCannotReadBack) {
+  TableRef t = TableRef::make();
+  t->set("self", t);
+  EXPECT_THROW(write_value(Value(t)), TableError);
+  t->set("self", Value());
+  t->set("nan", Value(std::nan("")));
+  EXPECT_THROW(write_value(Value(t)), TableError);
+}
+
+TEST(TableText, NamesOnlyWhereStatementsAllowThem) {
+  EXPECT_THROW(parse_value("{ x }", "v"), TextError);
+  EXPECT_EQ(parse_value("{ x = 1 }", "v").as_table().get("x").as_number(), 1);
+  EXPECT_TRUE(is_plain_name("gdItems"));
+  EXPECT_FALSE(is_plain_name("end"));
+  EXPECT_FALSE(is_plain_name("1a"));
+  EXPECT_FALSE(is_plain_name("a-b"));
+}
+
+}  // namespace
+}  // namespace rpg

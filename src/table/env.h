@@ -12,6 +12,13 @@ namespace rpg {
 
 class Env {
  public:
+  Env() = default;
+  Env(const Env&) = delete;
+  Env& operator=(const Env&) = delete;
+  // Frees the tables that only this Env and cycles among them keep alive (a table may hold
+  // itself, as `t.self = t` does); tables that something outside still holds stay intact.
+  ~Env();
+
   Value get(std::string_view name) const;
   void set(std::string_view name, Value v);
   bool has(std::string_view name) const { return globals_.find(name) != globals_.end(); }

@@ -97,6 +97,9 @@ class Table {
   bool is_strict() const noexcept { return strict_ != nullptr; }
   const std::shared_ptr<const StrictHook>& strict_hook() const noexcept { return strict_; }
 
+  // Holders of this table (TableRefs and Values).
+  uint32_t ref_count() const noexcept { return refs_; }
+
   // Array part of positions 1..n, for fast positional loops (entries may be nil).
   const std::vector<Value>& array_part() const noexcept { return arr_; }
 

@@ -105,3 +105,28 @@ TEST(NumberText, WholeNumbersHaveNoPointOthersFourteenDigits) {
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+TEST(Env, CyclesDieWithTheEnvButOutsideHoldersKeepTheirTables) {
+  TableRef held;
+  {
+    Env env;
+    TableRef a = TableRef::make(), b = TableRef::make();
+    a->set("b", b);
+    b->set("a", a);
+    a->set("self", a);
+    env.set("A", a);
+    held = TableRef::make();
+    held->set("x", Value(1));
+    held->set("loop", held);
+    env.set("Held", held);
+  }
+  EXPECT_EQ(held->get("x").as_number(), 1);  // still held from outside: intact
+  EXPECT_EQ(held->get("loop").table_ref(), held);
+  held->set("loop", Value());
+}
+
+}  // namespace
+}  // namespace rpg

@@ -11,10 +11,6 @@ namespace {
 constexpr size_t kMaxArrayGrowth = 1u << 26;
 }  // namespace
 
-size_t Table::KeyHash::operator()(std::string_view s) const noexcept {
-  return std::hash<std::string_view>{}(s);
-}
-
 bool Table::array_slot(const Value& key, size_t& slot) noexcept {
   if (!key.is_number()) return false;
   double d = key.as_number();
@@ -29,15 +25,12 @@ const Value* Table::find(const Value& key) const noexcept {
     if (slot < arr_.size()) return arr_[slot].is_nil() ? nullptr : &arr_[slot];
     if (slot == arr_.size()) return nullptr;  // never in the hash part
   }
-  if (hash_.empty()) return nullptr;
-  auto it = hash_.find(key);
-  return it == hash_.end() ? nullptr : &it->second;
+  return hash_.find(key);
 }
 
 const Value* Table::find(std::string_view key) const noexcept {
   if (hash_.empty()) return nullptr;
-  auto it = hash_.find(key);
-  return it == hash_.end() ? nullptr : &it->second;
+  return hash_.find(key, std::hash<std::string_view>{}(key));
 }
 
 const Value* Table::find_index(int64_t index) const noexcept {
@@ -119,24 +112,23 @@ void Table::store(const Value& key, Value v) {
     }
   }
   if (v.is_nil()) {
-    if (!hash_.empty()) hash_.erase(key);
+    hash_.take(key);
     return;
   }
   // Normalise -0 so that it is one key with 0.
   if (key.is_number() && key.as_number() == 0) {
-    hash_.insert_or_assign(Value(0.0), std::move(v));
+    hash_.assign(Value(0.0), std::move(v));
   } else {
-    hash_.insert_or_assign(key, std::move(v));
+    hash_.assign(key, std::move(v));
   }
 }
 
 // After the array part grew, pull the following positions out of the hash part.
 void Table::migrate_from_hash() {
   while (!hash_.empty() && arr_.size() < kMaxArrayGrowth) {
-    auto it = hash_.find(Value(static_cast<double>(arr_.size() + 1)));
-    if (it == hash_.end()) break;
-    arr_.push_back(std::move(it->second));
-    hash_.erase(it);
+    Value next = hash_.take(Value(static_cast<double>(arr_.size() + 1)));
+    if (next.is_nil()) break;
+    arr_.push_back(std::move(next));
   }
 }
 
@@ -162,9 +154,9 @@ int64_t Table::length() const noexcept {
 
 int64_t Table::max_index() const noexcept {
   double best = static_cast<double>(arr_.size());
-  for (const auto& [k, v] : hash_) {
+  hash_.for_each([&](const Value& k, const Value&) {
     if (k.is_integer() && k.as_number() > best) best = k.as_number();
-  }
+  });
   return best >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(best);
 }
 
@@ -174,7 +166,7 @@ std::vector<Value> Table::sorted_keys() const {
   for (size_t i = 0; i < arr_.size(); ++i)
     if (!arr_[i].is_nil()) keys.emplace_back(static_cast<double>(i + 1));
   size_t array_keys = keys.size();
-  for (const auto& [k, v] : hash_) keys.push_back(k);
+  hash_.for_each([&](const Value& k, const Value&) { keys.push_back(k); });
   // Array keys are ascending and below every other positive number key, but the hash part
   // may hold negative or fractional numbers; sort everything that is not known to be in place.
   std::sort(keys.begin() + static_cast<std::ptrdiff_t>(array_keys), keys.end(), key_less);

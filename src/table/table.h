@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
+#include "table/hash_part.h"
 #include "table/value.h"
 
 namespace rpg {
@@ -107,22 +107,6 @@ class Table {
   friend void detail::free_table(Table*) noexcept;
   friend void detail::retain_table(Table*) noexcept;
 
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(const Value& v) const noexcept { return v.hash(); }
-    size_t operator()(std::string_view s) const noexcept;
-  };
-  struct KeyEq {
-    using is_transparent = void;
-    bool operator()(const Value& a, const Value& b) const noexcept { return a == b; }
-    bool operator()(const Value& a, std::string_view b) const noexcept {
-      return a.is_string() && a.as_string() == b;
-    }
-    bool operator()(std::string_view a, const Value& b) const noexcept {
-      return b.is_string() && b.as_string() == a;
-    }
-  };
-
   Value get_index(int64_t index) const;
   const Value* find_index(int64_t index) const noexcept;
   static bool array_slot(const Value& key, size_t& slot) noexcept;
@@ -132,7 +116,7 @@ class Table {
   uint32_t refs_ = 0;
   size_t holes_ = 0;  // nil entries inside arr_
   std::vector<Value> arr_;
-  std::unordered_map<Value, Value, KeyHash, KeyEq> hash_;
+  detail::HashPart hash_;
   std::shared_ptr<const StrictHook> strict_;
 };
 

@@ -11,5 +11,21 @@ class CombatSys;    // an entity's combat stats object
 class SkillBuilder; // handed to a skill's load hook
 class ItemInstance; // one item in a bag
 class Quest;
+class HookSink;     // what the server calls on the layer (implemented by ServerLayer)
+
+// The host's service tables, reached through ServerHost.
+class EventTable;
+class LootTable;
+class GiftTable;
+class DailyActTable;
+class HeadTitleTable;
+class ItemTable;
+class VipTable;
+class EntityTable;
+class ServerDataTable;
+class SceneTable;
+class ScnMgr;
+class NewServerTable;
+struct HostConstants;
 
 }  // namespace rpg::server

@@ -1,0 +1,83 @@
+// Hook dispatch: look an entry up by id and call its hook, as the server does for every item
+// use, timer run, arrival and skill check.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "server/hooks/hook_tables.h"
+
+namespace {
+
+using rpg::server::call;
+using rpg::server::HookResult;
+using rpg::server::MapHooks;
+using rpg::server::MonsterHooks;
+
+// As many map ids as the item table has items (418), a few sharing one entry as the layered
+// maps do; every entry has an empty `isskillallow` unless `with_hook`.
+rpg::server::HookTables make_tables(bool with_hook) {
+  rpg::server::HookTables t;
+  auto layered = std::make_shared<MapHooks>();
+  for (int64_t id = 280; id <= 291; ++id) t.gdMapExtension.set(id, layered);
+  for (int64_t id = 30000; id < 30406; ++id) t.gdMapExtension.add(id);
+  if (with_hook) {
+    for (int64_t id : t.gdMapExtension.ids())
+      if (auto* e = t.gdMapExtension.find(id)) e->isskillallow = [](int32_t) { return HookResult(); };
+  }
+  return t;
+}
+
+std::vector<int32_t> probe_ids() {
+  std::vector<int32_t> ids;
+  for (int32_t i = 0; i < 64; ++i) ids.push_back(30000 + (i * 97) % 406);
+  return ids;
+}
+
+void BM_DispatchEmptyHook(benchmark::State& state) {
+  auto tables = make_tables(false);
+  auto ids = probe_ids();
+  size_t i = 0;
+  for (auto _ : state) {
+    int32_t id = ids[i++ & 63];
+    benchmark::DoNotOptimize(call(tables.gdMapExtension, id, &MapHooks::isskillallow, id));
+  }
+}
+BENCHMARK(BM_DispatchEmptyHook);
+
+void BM_DispatchPresentHook(benchmark::State& state) {
+  auto tables = make_tables(true);
+  auto ids = probe_ids();
+  size_t i = 0;
+  for (auto _ : state) {
+    int32_t id = ids[i++ & 63];
+    benchmark::DoNotOptimize(call(tables.gdMapExtension, id, &MapHooks::isskillallow, id));
+  }
+}
+BENCHMARK(BM_DispatchPresentHook);
+
+void BM_DispatchAbsentEntry(benchmark::State& state) {
+  auto tables = make_tables(true);
+  int32_t id = 99999;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(call(tables.gdMapExtension, id, &MapHooks::isskillallow, id));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DispatchAbsentEntry);
+
+// A hook with an answer other than a code (the damage a monster takes instead).
+void BM_DispatchValueHook(benchmark::State& state) {
+  rpg::server::HookTables tables;
+  tables.gdMonsterExtension.add(2016).onAttacked = [](double, double, double holy) { return 1 + holy; };
+  tables.gdMonsterExtension.add(2017).onAttacked = [](double, double, double holy) { return 1 + holy; };
+  double damage = 250;
+  for (auto _ : state) {
+    auto applied = call(tables.gdMonsterExtension, 2016, &MonsterHooks::onAttacked, damage, damage, 3.0);
+    benchmark::DoNotOptimize(applied);
+  }
+}
+BENCHMARK(BM_DispatchValueHook);
+
+}  // namespace

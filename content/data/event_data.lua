@@ -1,1 +1,90 @@
--- data/event_data
+-- data/event_data: event records, event abbreviations and the tables of the activity panel.
+-- Reload: the panel tables below are kept (created only when absent); gdEventData and
+-- gdEventAbbr are assigned afresh, so records and abbreviations that the activity patches
+-- inserted at run time are gone until the patches run again. The module's C++ step then makes
+-- `EID` the current gdEventAbbr (the same table, not a copy).
+gdEventData = init_table_safely(gdEventData)
+gdEventTime = init_table_safely(gdEventTime)
+gdWorldMonEvent = init_table_safely(gdWorldMonEvent)
+gdActiveData = init_table_safely(gdActiveData)
+gdEventDailyReward = init_table_safely(gdEventDailyReward)
+gdEventWorldDataYLink = init_table_safely(gdEventWorldDataYLink)
+gdEventPVP = init_table_safely(gdEventPVP)
+
+-- There is no record 3. The summaries are our own content (conditions, times, numbered rules).
+gdEventData = {
+  [1] = {
+    id = 1,
+    name = "曼戈伏魔",
+    datax = 0, datay = 0, dataz = 0,
+    dates = {[0] = 1},
+    hidetip = 0,
+    icon = "topicon_tuchengxiangmo",
+    isactive = true,
+    loot = 321,
+    mainreward = "道具",
+    npc = 183,
+    refresh = 0,
+    requirelvl = 40,
+    summary = "[y(参与条件：等级40级以上)]\n[y(活动时间：每天10:00、14:00、19:00、22:00)]\n[w(1.妖魔在曼戈城内大举来袭，击退它们可获得丰厚道具)]\n[w(2.妖魔首领现身时请与其他勇士合力击杀)]",
+    visicon = 0,
+    discount = 4,
+    display = {40041, 40005, 40006, 40060},
+  },
+  [2] = {
+    id = 2,
+    name = "圣火争霸",
+    datax = 0, datay = 0, dataz = 0,
+    dates = {[0] = 1},
+    hidetip = 0,
+    icon = "topicon_xiaozhushou",
+    isactive = true,
+    loot = 322,
+    mainreward = "经验",
+    npc = 182,
+    refresh = 0,
+    requirelvl = 1,
+    summary = "[y(参与条件：所有玩家)]\n[y(活动时间：每天08:50至23:50，每小时第50分钟起持续10分钟)]\n[w(1.站在圣火周围即可持续获得经验)]\n[w(2.其中七个时段经验为平时的三倍)]",
+    visicon = 1,
+    discount = 1,
+    display = {1},
+  },
+  [4] = {
+    id = 4,
+    name = "大富翁",
+    datax = 0, datay = 0, dataz = 0,
+    dates = {[0] = 1},
+    hidetip = 0,
+    icon = "topicon_xiaozhushou",
+    isactive = true,
+    loot = 324,
+    mainreward = "金钱",
+    npc = 172,
+    refresh = 0,
+    requirelvl = 1,
+    summary = "[y(参与条件：所有玩家)]\n[y(活动时间：由占领曼戈城的行会首领开启)]\n[w(1.占城行会的首领在城主皇宫内抛洒金钱)]\n[w(2.进入城主皇宫即可拾取)]",
+    visicon = 1,
+  },
+}
+
+-- Abbreviation -> event id. Our own content: every id below except tckm (1) and gh (2).
+-- Ids keep clear of the world data keys (1000-1051, 10001-10204), the activity open-ids
+-- (20402-20419) and the sub-activity events that the patches insert (5000-5999).
+gdEventAbbr = {
+  -- world events
+  tckm = 1, gh = 2,
+  chdd = 5, czmb = 6, gcz = 7, gczzs = 8, hhzdz = 9, hlry = 10, mhxg = 11, mls = 12, mnhs = 13,
+  qfs = 14, scswj = 15, slhd = 16, tnzc = 17, xrboss = 18, ysjdc = 19, zszb = 20,
+  -- dungeons and activity maps
+  bkdk = 101, cyxg = 102, dyjj = 103, jtbg = 104, lhg = 105, lyt = 106, mhsd = 107, mjfy = 108,
+  mlsd = 109, rysd = 110, sdcq = 111, sdmy = 112, syld = 113, sz = 114, tdbk = 115, wngm = 116,
+  wxly = 117, yyxg = 118, zmjz = 119, zssd = 120,
+  -- daily targets
+  mrmrfb = 201, mrmrjdc = 202, mrmrqf = 203, mrmrsc = 204, mrmrzs = 205,
+  -- item and shop events
+  biggold = 301, smallgold = 302, itjylsd = 303, itjylsx = 304, itjylsz = 305, itjyyd = 306,
+  itjyyx = 307, itjyyz = 308, xydzp = 309,
+  -- names read by the NPC talk
+  bwlb = 401, embhs = 402, freeclearredname = 403, gzlm = 404, hjhd = 405, hscbd = 406, jwxg = 407,
+  mymy = 408, qfxzqfz = 409, syjj = 410, tdxm = 411, ygkd = 412, ymsm = 413,
+}

@@ -35,7 +35,7 @@ constexpr Module kDataModules[] = {
     {"data/opcode_definition", false, step_opcode_definition},
     // design tables, in the order of the client's data list
     {"data/area_checker", true, nullptr},
-    {"data/event_data", true, nullptr},
+    {"data/event_data", true, step_event_data},
     {"data/item_data", true, nullptr},
     {"data/item_data_ex", true, nullptr},
     {"data/gene_data", true, nullptr},

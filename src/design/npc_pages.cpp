@@ -1,0 +1,135 @@
+#include "design/npc_pages.h"
+
+#include <string>
+#include <utility>
+
+#include "core/record.h"
+
+namespace rpg::design {
+
+namespace {
+
+constexpr std::string_view kNpcWhere = "data/npc_data gdNPC";
+
+RecordReader page_reader(const TableRef& page, int64_t nid) {
+  return RecordReader(kNpcWhere, Value(nid), *page);
+}
+
+// The menu of a page: null when the page has none; a menu that is not a list is a DataError.
+const Table* page_menu(const TableRef& page, int64_t nid) {
+  return page_reader(page, nid).subtable_or_null("nFunction");
+}
+
+std::string menu_where(const Value& nid) {
+  return std::string(kNpcWhere) + "[" + to_display(nid) + "].nFunction";
+}
+
+// Decimal digits of a positive id.
+int digits(int64_t v) {
+  int n = 0;
+  for (; v > 0; v /= 10) ++n;
+  return n;
+}
+
+}  // namespace
+
+TableRef cb_get_npc_data(const Env& env, Host& host, int64_t nid) {
+  TableRef pages = env.table("gdNPC");
+  const Value* rec = pages ? pages->find(nid) : nullptr;
+  if (!rec) {
+    host.log_error("cb_get_npc_data, unknown nid:" + number_to_text(static_cast<double>(nid)));
+    return {};
+  }
+  if (!rec->is_table())
+    throw DataError(std::string(kNpcWhere) + ", key " + number_to_text(static_cast<double>(nid)) +
+                    ": expected a record, got a " + type_name(rec->type()));
+  return rec->table_ref();
+}
+
+std::string npc_page_name(const Env& env, Host& host, int64_t nid) {
+  TableRef page = cb_get_npc_data(env, host, nid);
+  return page ? std::string(page_reader(page, nid).text_or("name", "")) : std::string();
+}
+
+int64_t npc_hide_in_world_map(const Env& env, Host& host, int64_t nid) {
+  TableRef page = cb_get_npc_data(env, host, nid);
+  return page ? page_reader(page, nid).integer_or("hideInWorldMap", 0) : 0;
+}
+
+int64_t npc_menu_count(const Env& env, Host& host, int64_t nid) {
+  TableRef page = cb_get_npc_data(env, host, nid);
+  if (!page) return 0;
+  const Table* menu = page_menu(page, nid);
+  return menu ? menu->length() : 0;
+}
+
+std::string npc_menu_caption(const Env& env, Host& host, int64_t nid, int64_t position) {
+  TableRef page = cb_get_npc_data(env, host, nid);
+  if (!page) return {};
+  const Table* menu = page_menu(page, nid);
+  const Value* entry = menu ? menu->find(position) : nullptr;
+  if (!entry) return {};
+  const std::string where = menu_where(Value(nid));
+  if (!entry->is_table())
+    throw DataError(where + ", key " + number_to_text(static_cast<double>(position)) +
+                    ": expected a menu entry, got a " + type_name(entry->type()));
+  return std::string(RecordReader(where, Value(position), entry->as_table()).text_or("caption", ""));
+}
+
+bool npc_is_portal(const Env& env, Host& host, int64_t nid) {
+  TableRef page = cb_get_npc_data(env, host, nid);
+  return page && page_reader(page, nid).text_or("name", "") == kPortalNpcName;
+}
+
+std::optional<std::string> npc_caption_by_type(const Env& env, int64_t nid, int64_t ntype,
+                                               const Value& nfunc) {
+  TableRef pages = env.table("gdNPC");
+  const Value* rec = pages ? pages->find(nid) : nullptr;
+  if (!rec || !rec->is_table()) return std::nullopt;
+  const Table* menu = page_menu(rec->table_ref(), nid);
+  if (!menu) return std::nullopt;
+  const std::string where = menu_where(Value(nid));
+  const int64_t last = menu->length() > 0 ? menu->length() : 20;
+  for (int64_t pos = 1; pos <= last; ++pos) {
+    const Value* entry = menu->find(pos);
+    if (!entry) continue;
+    if (!entry->is_table())
+      throw DataError(where + ", key " + number_to_text(static_cast<double>(pos)) +
+                      ": expected a menu entry, got a " + type_name(entry->type()));
+    RecordReader r(where, Value(pos), entry->as_table());
+    const Value* t = r.table().find("ntype");
+    const Value* f = r.table().find("nfunc");
+    if (!t || !f || !(*t == Value(ntype)) || !(*f == nfunc)) continue;
+    return std::string(r.text_or("caption", ""));
+  }
+  return std::nullopt;
+}
+
+std::string fill_page_placeholders(std::string_view text, std::span<const Value> values) {
+  std::string out(text);
+  for (size_t i = 0; i < values.size(); ++i) {
+    std::string mark = "X";
+    mark += std::to_string(i + 1);
+    const std::string with = to_display(values[i]);
+    std::string next;
+    size_t from = 0;
+    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, from)) {
+      next.append(out, from, at - from);
+      next += with;
+      from = at + mark.size();
+    }
+    next.append(out, from, std::string::npos);
+    out = std::move(next);
+  }
+  return out;
+}
+
+bool is_sub_page_id(int64_t parent, int64_t child) {
+  if (parent <= 0 || child <= 0) return false;
+  const int extra = digits(child) - digits(parent);
+  if (extra == 1) return child / 10 == parent && child % 10 != 0;
+  if (extra == 2) return child / 100 == parent && child % 100 != 0;
+  return false;
+}
+
+}  // namespace rpg::design

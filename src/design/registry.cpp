@@ -65,7 +65,7 @@ constexpr Module kDataModules[] = {
     {"data/random_tips", true, nullptr},
     {"data/rewardex_data", true, step_rewardex_data},
     {"data/rubish_data", true, nullptr},
-    {"data/vip_data", true, nullptr},
+    {"data/vip_data", true, step_vip_data},
     {"data/anim_order_data", true, nullptr},
     {"data/headtitile_data", true, nullptr},
     {"data/special_reborn_item", true, nullptr},

@@ -1,1 +1,293 @@
--- data/monster_data
+-- data/monster_data: the design record of every monster, keyed by monster id (a monster
+-- entity's static id). Fields: id, name, anim, skillEffect / skillOffsetX / skillOffsetY (optional),
+-- aselectfail, atkmode, attr (attribute entries {type, data} or {type, min, max}), defaultskill, exp,
+-- intervalattack / intervalmove / intervaltrack (ms), isBoss, lvl, reward (a loot table name) and
+-- searchrange (cells). Optional fields the client reads: scale (1), isplant (0), InjuredOffsetX/Y (0).
+-- Reload: both tables are kept (created only when absent) and each record below is assigned again,
+-- so records added by others survive a reload.
+gdMonsters = init_table_safely(gdMonsters)
+gdMonstersReward = init_table_safely(gdMonstersReward)
+
+-- the newcomers' village
+gdMonsters[1] = {
+  id = 1, name = "黑衣刺客", anim = "g_216", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 6}, {type = 11, min = 0, max = 1}, {type = 13, min = 0, max = 1}, {type = 5, min = 0, max = 1}, {type = 7, min = 0, max = 1}, {type = 17, data = 0}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 500}},
+  defaultskill = 1001, exp = 20, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 3, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2] = {
+  id = 2, name = "石灵", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 8}, {type = 11, min = 0, max = 1}, {type = 13, min = 0, max = 1}, {type = 5, min = 0, max = 2}, {type = 7, min = 0, max = 2}, {type = 17, data = 0}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 500}},
+  defaultskill = 1001, exp = 20, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 4, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[3] = {
+  id = 3, name = "野狗", anim = "g_231", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 9}, {type = 11, min = 0, max = 1}, {type = 13, min = 0, max = 1}, {type = 5, min = 1, max = 2}, {type = 7, min = 1, max = 2}, {type = 17, data = 0}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 500}},
+  defaultskill = 1001, exp = 30, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 5, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[4] = {
+  id = 4, name = "小竹妖", anim = "g_212", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 10}, {type = 11, min = 0, max = 1}, {type = 13, min = 0, max = 1}, {type = 5, min = 1, max = 3}, {type = 7, min = 1, max = 3}, {type = 17, data = 0}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 500}},
+  defaultskill = 1001, exp = 40, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 8, reward = "0-10级怪", searchrange = 4,
+}
+
+-- our own content: newcomers' village (map 1)
+gdMonsters[5] = {
+  id = 5, name = "毒蜘蛛", anim = "g_232", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 12}, {type = 11, min = 0, max = 2}, {type = 13, min = 0, max = 2}, {type = 5, min = 2, max = 4}, {type = 7, min = 2, max = 4}, {type = 17, data = 0}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 500}},
+  defaultskill = 1001, exp = 45, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 9, reward = "0-10级怪", searchrange = 4,
+}
+
+-- our own content: outside the main city (map 2)
+gdMonsters[6] = {
+  id = 6, name = "稻草人", anim = "g_213", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 15}, {type = 11, min = 1, max = 2}, {type = 13, min = 1, max = 2}, {type = 5, min = 2, max = 5}, {type = 7, min = 2, max = 5}, {type = 17, data = 0}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 500}},
+  defaultskill = 1001, exp = 50, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 10, reward = "0-10级怪", searchrange = 4,
+}
+
+-- our own content: the tomb of map 129
+gdMonsters[7] = {
+  id = 7, name = "墓穴骷髅", anim = "g_241", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 420}, {type = 11, min = 8, max = 14}, {type = 13, min = 6, max = 12}, {type = 5, min = 30, max = 52}, {type = 7, min = 30, max = 52}, {type = 17, data = 3}, {type = 18, data = 8}, {type = 19, data = 2000}, {type = 20, data = 600}},
+  defaultskill = 1001, exp = 260, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 30, reward = "30-35级怪", searchrange = 5,
+}
+gdMonsters[8] = {
+  id = 8, name = "骷髅弓手", anim = "g_242", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400}, {type = 11, min = 8, max = 14}, {type = 13, min = 6, max = 12}, {type = 5, min = 32, max = 56}, {type = 7, min = 32, max = 56}, {type = 17, data = 3}, {type = 18, data = 8}, {type = 19, data = 2000}, {type = 20, data = 600}},
+  defaultskill = 1001, exp = 280, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 31, reward = "30-35级怪", searchrange = 6,
+}
+gdMonsters[9] = {
+  id = 9, name = "腐尸", anim = "g_243", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 520}, {type = 11, min = 9, max = 15}, {type = 13, min = 7, max = 13}, {type = 5, min = 33, max = 58}, {type = 7, min = 33, max = 58}, {type = 17, data = 3}, {type = 18, data = 8}, {type = 19, data = 2000}, {type = 20, data = 600}},
+  defaultskill = 1001, exp = 300, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 32, reward = "30-35级怪", searchrange = 5,
+}
+gdMonsters[10] = {
+  id = 10, name = "僵尸", anim = "g_244", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 560}, {type = 11, min = 9, max = 16}, {type = 13, min = 7, max = 14}, {type = 5, min = 35, max = 60}, {type = 7, min = 35, max = 60}, {type = 17, data = 3}, {type = 18, data = 8}, {type = 19, data = 2000}, {type = 20, data = 600}},
+  defaultskill = 1001, exp = 320, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 33, reward = "30-35级怪", searchrange = 5,
+}
+gdMonsters[11] = {
+  id = 11, name = "墓穴守卫", anim = "g_245", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600}, {type = 11, min = 10, max = 17}, {type = 13, min = 8, max = 14}, {type = 5, min = 36, max = 63}, {type = 7, min = 36, max = 63}, {type = 17, data = 4}, {type = 18, data = 8}, {type = 19, data = 2000}, {type = 20, data = 600}},
+  defaultskill = 1001, exp = 340, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 34, reward = "30-35级怪", searchrange = 5,
+}
+gdMonsters[12] = {
+  id = 12, name = "鬼火", anim = "g_246", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 650}, {type = 11, min = 10, max = 18}, {type = 13, min = 8, max = 15}, {type = 5, min = 38, max = 66}, {type = 7, min = 38, max = 66}, {type = 17, data = 4}, {type = 18, data = 9}, {type = 19, data = 2000}, {type = 20, data = 700}},
+  defaultskill = 1001, exp = 360, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 35, reward = "30-35级怪", searchrange = 5,
+}
+gdMonsters[13] = {
+  id = 13, name = "石像怪", anim = "g_247", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 700}, {type = 11, min = 11, max = 19}, {type = 13, min = 9, max = 16}, {type = 5, min = 39, max = 68}, {type = 7, min = 39, max = 68}, {type = 17, data = 4}, {type = 18, data = 9}, {type = 19, data = 2000}, {type = 20, data = 700}},
+  defaultskill = 1001, exp = 380, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 35, reward = "30-35级怪", searchrange = 5,
+}
+
+-- our own content: the snowfield of map 162
+gdMonsters[14] = {
+  id = 14, name = "雪原狼", anim = "g_251", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1100}, {type = 11, min = 16, max = 28}, {type = 13, min = 12, max = 22}, {type = 5, min = 60, max = 105}, {type = 7, min = 60, max = 105}, {type = 17, data = 5}, {type = 18, data = 10}, {type = 19, data = 2000}, {type = 20, data = 800}},
+  defaultskill = 1001, exp = 520, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 42, reward = "40-45级怪", searchrange = 5,
+}
+
+-- our own content: monsters without a spawn-index entry
+gdMonsters[15] = {
+  id = 15, name = "熔岩恶魔", anim = "g_261", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2600}, {type = 11, min = 30, max = 55}, {type = 13, min = 25, max = 45}, {type = 5, min = 120, max = 210}, {type = 7, min = 120, max = 210}, {type = 17, data = 6}, {type = 18, data = 12}, {type = 19, data = 2000}, {type = 20, data = 900}},
+  defaultskill = 1001, exp = 900, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 56, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[16] = {
+  id = 16, name = "熔岩蜘蛛", anim = "g_262", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2800}, {type = 11, min = 32, max = 58}, {type = 13, min = 26, max = 48}, {type = 5, min = 125, max = 220}, {type = 7, min = 125, max = 220}, {type = 17, data = 6}, {type = 18, data = 12}, {type = 19, data = 2000}, {type = 20, data = 900}},
+  defaultskill = 1001, exp = 980, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 58, reward = "55-60级怪", searchrange = 5,
+}
+
+-- our own content: the city guards (their names show in yellow)
+gdMonsters[17] = {
+  id = 17, name = "苍勒城卫兵", anim = "g_301", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 100000}, {type = 11, min = 500, max = 800}, {type = 13, min = 500, max = 800}, {type = 5, min = 2000, max = 3000}, {type = 7, min = 2000, max = 3000}, {type = 17, data = 20}, {type = 18, data = 20}, {type = 19, data = 5000}, {type = 20, data = 3000}},
+  defaultskill = 1001, exp = 0, intervalattack = 1000, intervalmove = 2000, intervaltrack = 500,
+  isBoss = 0, lvl = 80, reward = "51级怪金币", searchrange = 8,
+}
+gdMonsters[18] = {
+  id = 18, name = "苍勒城弓箭手", anim = "g_302", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 80000}, {type = 11, min = 400, max = 700}, {type = 13, min = 400, max = 700}, {type = 5, min = 2000, max = 3000}, {type = 7, min = 2000, max = 3000}, {type = 17, data = 20}, {type = 18, data = 20}, {type = 19, data = 5000}, {type = 20, data = 3000}},
+  defaultskill = 1001, exp = 0, intervalattack = 1000, intervalmove = 2000, intervaltrack = 500,
+  isBoss = 0, lvl = 80, reward = "51级怪金币", searchrange = 10,
+}
+
+-- our own content: elite of map 3
+gdMonsters[22] = {
+  id = 22, name = "苍勒城精英", anim = "g_221", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 680}, {type = 11, min = 6, max = 12}, {type = 13, min = 5, max = 10}, {type = 5, min = 25, max = 44}, {type = 7, min = 25, max = 44}, {type = 17, data = 3}, {type = 18, data = 7}, {type = 19, data = 2000}, {type = 20, data = 600}},
+  defaultskill = 1001, exp = 240, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 25, reward = "苍勒城精英", searchrange = 5,
+}
+
+-- our own content: collectables: the quest totem, the diamond ore and the blood stone
+gdMonsters[195] = {
+  id = 195, name = "神秘图腾", anim = "g_401", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 1}, {type = 11, min = 0, max = 0}, {type = 13, min = 0, max = 0}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 1, reward = "0-10级怪", searchrange = 0,
+}
+gdMonsters[197] = {
+  id = 197, name = "钻石矿", anim = "g_402", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 1}, {type = 11, min = 0, max = 0}, {type = 13, min = 0, max = 0}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 1, reward = "远古矿洞1", searchrange = 0,
+}
+gdMonsters[198] = {
+  id = 198, name = "血石", anim = "g_403", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 1}, {type = 11, min = 0, max = 0}, {type = 13, min = 0, max = 0}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 1, reward = "远古矿洞1", searchrange = 0,
+}
+
+-- our own content: snowfield leader of map 143
+gdMonsters[207] = {
+  id = 207, name = "雪域狼王", anim = "g_252", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 9000}, {type = 11, min = 40, max = 80}, {type = 13, min = 35, max = 70}, {type = 5, min = 200, max = 380}, {type = 7, min = 200, max = 380}, {type = 17, data = 6}, {type = 18, data = 10}, {type = 19, data = 2000}, {type = 20, data = 900}},
+  defaultskill = 1001, exp = 2000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "雪域精英", searchrange = 6,
+}
+
+-- our own content: temporary boss of the dragon-shadow pool (map 1022); its kill reward grows by wave
+gdMonsters[285] = {
+  id = 285, name = "龙影坛守护者", anim = "g_125", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 5, min = 600, max = 1200}, {type = 7, min = 600, max = 1200}, {type = 17, data = 6}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 1000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 60, reward = "龙影坛BOSS", searchrange = 5,
+}
+
+-- our own content: blood-moon glow, collected in maps 1002 and 1003
+gdMonsters[1120] = {
+  id = 1120, name = "血月之光", anim = "g_404", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 1}, {type = 11, min = 0, max = 0}, {type = 13, min = 0, max = 0}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 1, reward = "0-10级怪", searchrange = 0,
+}
+
+-- our own content: the flame general and the gene-immune monsters of his dungeon
+gdMonsters[1124] = {
+  id = 1124, name = "炎魔将军", anim = "g_130", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 11, min = 120, max = 240}, {type = 13, min = 120, max = 240}, {type = 5, min = 900, max = 1900}, {type = 7, min = 900, max = 1900}, {type = 17, data = 7}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 20000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 65, reward = "魔神封印1", searchrange = 6,
+}
+gdMonsters[1125] = {
+  id = 1125, name = "无双赤鬼", anim = "g_131", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 150000}, {type = 11, min = 100, max = 200}, {type = 13, min = 100, max = 200}, {type = 5, min = 700, max = 1500}, {type = 7, min = 700, max = 1500}, {type = 17, data = 7}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 8000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 62, reward = "无双赤鬼", searchrange = 5,
+}
+gdMonsters[1126] = {
+  id = 1126, name = "无头魂兵", anim = "g_132", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 120000}, {type = 11, min = 90, max = 180}, {type = 13, min = 90, max = 180}, {type = 5, min = 650, max = 1400}, {type = 7, min = 650, max = 1400}, {type = 17, data = 7}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 6000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 60, reward = "无头魂兵4", searchrange = 5,
+}
+gdMonsters[1127] = {
+  id = 1127, name = "傀儡妖人", anim = "g_133", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 250000}, {type = 11, min = 110, max = 220}, {type = 13, min = 110, max = 220}, {type = 5, min = 800, max = 1700}, {type = 7, min = 800, max = 1700}, {type = 17, data = 7}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 12000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 64, reward = "傀儡妖人", searchrange = 6,
+}
+gdMonsters[1128] = {
+  id = 1128, name = "牛魔王", anim = "g_134", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 280000}, {type = 11, min = 120, max = 230}, {type = 13, min = 120, max = 230}, {type = 5, min = 850, max = 1800}, {type = 7, min = 850, max = 1800}, {type = 17, data = 7}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 14000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 66, reward = "牛魔王4", searchrange = 5,
+}
+gdMonsters[1129] = {
+  id = 1129, name = "冰麒麟", anim = "g_135", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 11, min = 125, max = 240}, {type = 13, min = 125, max = 240}, {type = 5, min = 880, max = 1850}, {type = 7, min = 880, max = 1850}, {type = 17, data = 7}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 16000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 68, reward = "冰麒麟4", searchrange = 5,
+}
+gdMonsters[1130] = {
+  id = 1130, name = "冰骨魔龙", anim = "g_136", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 320000}, {type = 11, min = 130, max = 250}, {type = 13, min = 130, max = 250}, {type = 5, min = 900, max = 1900}, {type = 7, min = 900, max = 1900}, {type = 17, data = 7}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 18000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 70, reward = "冰骨魔龙4", searchrange = 5,
+}
+
+-- our own content: the flower thieves of the flower-thief event (hurt only by the flower-thief skill)
+gdMonsters[2016] = {
+  id = 2016, name = "采花大盗", anim = "g_270", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 5000}, {type = 11, min = 20, max = 40}, {type = 13, min = 20, max = 40}, {type = 5, min = 80, max = 150}, {type = 7, min = 80, max = 150}, {type = 17, data = 5}, {type = 18, data = 10}, {type = 19, data = 2000}, {type = 20, data = 800}},
+  defaultskill = 1001, exp = 300, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 40, reward = "采花大盗1", searchrange = 5,
+}
+gdMonsters[2017] = {
+  id = 2017, name = "采花大盗头目", anim = "g_271", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 8000}, {type = 11, min = 25, max = 50}, {type = 13, min = 25, max = 50}, {type = 5, min = 100, max = 190}, {type = 7, min = 100, max = 190}, {type = 17, data = 5}, {type = 18, data = 10}, {type = 19, data = 2000}, {type = 20, data = 800}},
+  defaultskill = 1001, exp = 600, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 45, reward = "采花大盗1", searchrange = 5,
+}
+
+-- our own content: commander of the city guard, spawned in the siege palace
+gdMonsters[2112] = {
+  id = 2112, name = "曼戈城统领", anim = "g_140", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 500000}, {type = 11, min = 150, max = 300}, {type = 13, min = 150, max = 300}, {type = 5, min = 1000, max = 2100}, {type = 7, min = 1000, max = 2100}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 30000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 70, reward = "曼戈城守卫军BOSS", searchrange = 6,
+}
+
+-- our own content: flower of the warriors' arena
+gdMonsters[2131] = {
+  id = 2131, name = "勇士之花", anim = "g_405", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 1}, {type = 11, min = 0, max = 0}, {type = 13, min = 0, max = 0}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 1, reward = "种子", searchrange = 0,
+}
+
+-- our own content: the escorted maidens (they do not attack)
+gdMonsters[2150] = {
+  id = 2150, name = "帮会美女", anim = "g_280", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 20000}, {type = 11, min = 30, max = 60}, {type = 13, min = 30, max = 60}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 10}, {type = 19, data = 0}, {type = 20, data = 800}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 1500, intervaltrack = 1000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 0,
+}
+gdMonsters[2151] = {
+  id = 2151, name = "受欺美女", anim = "g_281", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 10000}, {type = 11, min = 20, max = 40}, {type = 13, min = 20, max = 40}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 10}, {type = 19, data = 0}, {type = 20, data = 800}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 1500, intervaltrack = 1000,
+  isBoss = 0, lvl = 30, reward = "0-10级怪", searchrange = 0,
+}
+
+-- our own content: the twin bosses of map 9999 and their fused form
+gdMonsters[2200] = {
+  id = 2200, name = "双生魔将", anim = "g_150", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 450000}, {type = 11, min = 140, max = 280}, {type = 13, min = 140, max = 280}, {type = 5, min = 950, max = 2000}, {type = 7, min = 950, max = 2000}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 25000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 70, reward = "万年古墓BOSS", searchrange = 6,
+}
+gdMonsters[2201] = {
+  id = 2201, name = "合体魔将", anim = "g_151", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 900000}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 5, min = 1100, max = 2300}, {type = 7, min = 1100, max = 2300}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 50000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 72, reward = "万年古墓BOSS", searchrange = 6,
+}
+
+-- phantom of the fire dragon (a boss)
+gdMonsters[5315] = {
+  id = 5315, name = "火龙蛟残影", anim = "g_122", skillEffect = "e_506", skillOffsetX = 0, skillOffsetY = 60, aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 328656}, {type = 11, min = 100, max = 200}, {type = 13, min = 100, max = 200}, {type = 5, min = 798, max = 1772}, {type = 7, min = 798, max = 1772}, {type = 17, data = 7}, {type = 18, data = 6}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1007, exp = 1, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 75, reward = "亢金龙残影", searchrange = 5,
+}

@@ -40,7 +40,7 @@ constexpr Module kDataModules[] = {
     {"data/item_data_ex", true, nullptr},
     {"data/gene_data", true, nullptr},
     {"data/skill_data", true, nullptr},
-    {"data/loot_data", true, nullptr},
+    {"data/loot_data", true, step_loot_data},
     {"data/monster_data", true, nullptr},
     {"data/npc_data", true, nullptr},
     {"data/quest_data", true, nullptr},

@@ -133,8 +133,11 @@ gdEquipEnhance[11] = {id = 11, enhanceValue = 42}
 
 -- our own content: repair price of one point of durability, by the item's required level
 gdItemRepair[1] = {money = 1}
+gdItemRepair[5] = {money = 1}
 gdItemRepair[10] = {money = 1}
+gdItemRepair[15] = {money = 2}
 gdItemRepair[20] = {money = 2}
+gdItemRepair[25] = {money = 3}
 gdItemRepair[30] = {money = 3}
 gdItemRepair[35] = {money = 4}
 gdItemRepair[40] = {money = 4}
@@ -147,6 +150,8 @@ gdItemRepair[70] = {money = 7}
 gdItemRepair[75] = {money = 8}
 gdItemRepair[80] = {money = 8}
 gdItemRepair[85] = {money = 9}
+gdItemRepair[90] = {money = 9}
+gdItemRepair[95] = {money = 10}
 
 -- mount equipment advancement, by level
 gdHorseEquipJinJie = {

@@ -18,8 +18,8 @@ gdLoots = {
     {name = "超级魔法药", chance = 0.35, max = 1, min = 1, sid = 39007, type = 0},
   }},
   [2] = {id = 2, name = "新手装", type = 1, elems = {
-    {name = "布衣(男)", chance = 0.33, max = 1, min = 1, sid = 70000, type = 0},
-    {name = "布衣(女)", chance = 0.33, max = 1, min = 1, sid = 70001, type = 0},
+    {name = "新手布衣(男)", chance = 0.33, max = 1, min = 1, sid = 70000, type = 0},
+    {name = "新手布衣(女)", chance = 0.33, max = 1, min = 1, sid = 70001, type = 0},
     {name = "木剑", chance = 0.34, max = 1, min = 1, sid = 70002, type = 0},
   }},
   [3] = {id = 3, name = "10级装备", type = 1, elems = {
@@ -373,7 +373,7 @@ gdLoots = {
   [350] = {id = 350, name = "远古矿洞1", type = 1, elems = {
     {name = "钻石", chance = 0.2, max = 1, min = 1, sid = 40130, type = 0},
     {name = "血石", chance = 0.3, max = 1, min = 1, sid = 40131, type = 0},
-    {name = "一级灵石", chance = 0.5, max = 1, min = 1, sid = 40000, type = 0},
+    {name = "一阶升级石", chance = 0.5, max = 1, min = 1, sid = 40000, type = 0},
   }},
   -- our own content: drop of an elite or boss
   [363] = {id = 363, name = "魔神封印1", type = 1, elems = {
@@ -449,9 +449,9 @@ gdLoots = {
   }},
   -- our own content: items of the first treasure-hunt tier
   [579] = {id = 579, name = "1阶寻宝物品道具", type = 1, elems = {
-    {name = "一级灵石", chance = 0.4, max = 1, min = 1, sid = 40000, type = 0},
-    {name = "二级灵石", chance = 0.3, max = 1, min = 1, sid = 40001, type = 0},
-    {name = "重铸石", chance = 0.2, max = 1, min = 1, sid = 40014, type = 0},
+    {name = "一阶升级石", chance = 0.4, max = 1, min = 1, sid = 40000, type = 0},
+    {name = "二阶升级石", chance = 0.3, max = 1, min = 1, sid = 40001, type = 0},
+    {name = "转生晶石", chance = 0.2, max = 1, min = 1, sid = 40014, type = 0},
     {name = "幸运符", chance = 0.05, max = 1, min = 1, sid = 30328, type = 0},
     {name = "祝福油", chance = 0.05, max = 1, min = 1, sid = 30329, type = 0},
   }},

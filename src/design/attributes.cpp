@@ -118,17 +118,6 @@ std::vector<AttrAmount> absorb_amounts(const Env& env, int64_t item_sid, int64_t
   return out;
 }
 
-double item_repair_money(const Env& env, int64_t item_sid, double durability) {
-  TableRef item = find_row(env, kItemData, "gdItems", Value(item_sid));
-  if (!item) return 0;
-  int64_t level =
-      RecordReader(table_where(kItemData, "gdItems"), Value(item_sid), *item).integer_or("req_level", 0);
-  TableRef row = find_row(env, kItemDataEx, "gdItemRepair", Value(level));
-  if (!row) return 0;
-  double money = RecordReader(table_where(kItemDataEx, "gdItemRepair"), Value(level), *row).number("money");
-  return money * durability;
-}
-
 int64_t enhance_attribute_size(const Env& env) {
   TableRef steps = env.table("gdEnhanceAttribute");
   return steps ? steps->length() : 0;

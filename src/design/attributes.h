@@ -1,5 +1,6 @@
 // Attribute codes and attribute lists, and the lookups of the equipment-improvement tables
-// (data/item_data_ex) and the attribute bonus tables (data/attribute_data).
+// (data/item_data_ex) and the attribute bonus tables (data/attribute_data). The repair price is
+// `getItemRepairMoney` of the game tunables.
 #pragma once
 
 #include <cstdint>
@@ -60,11 +61,6 @@ std::optional<double> enhance_value(const Env& env, int64_t level);
 // of every range entry with a code up to 58. Nothing for an item without a record or without `attr`.
 std::vector<AttrAmount> absorb_amounts(const Env& env, int64_t item_sid, int64_t enhance_level,
                                        double factor);
-
-// The repair price of an item at `durability`: `money` of the `gdItemRepair` row of the item's
-// `req_level` (0 when the record has none) times the durability; 0 when the item or the row is
-// missing.
-double item_repair_money(const Env& env, int64_t item_sid, double durability);
 
 // The number of whole-body enhancement bonus steps (the length of `gdEnhanceAttribute`).
 int64_t enhance_attribute_size(const Env& env);

@@ -111,10 +111,13 @@ void find_loops(const Table& loots, Report& report) {
   });
 }
 
+// Checks one element and adds its chance to `sum` (NaN when the chance is not a number, so that
+// the table's sum is not reported on top).
 void check_element(const Table* loots, const std::string& ek, const Table& e, double& sum, Report& report) {
   const Value* chance = e.find("chance");
   if (!chance || !chance->is_number()) {
     report.add(ek + ".chance", "missing or not a number");
+    sum = std::nan("");
   } else {
     sum += chance->as_number();
     if (chance->as_number() < 0 || chance->as_number() > 1)
@@ -185,7 +188,7 @@ ContentProblems check_loot_tables(const Env& env) {
       }
       check_element(loots.get(), ek, e->as_table(), sum, report);
     }
-    if (std::fabs(sum - 1) > kChanceTolerance)
+    if (!std::isnan(sum) && std::fabs(sum - 1) > kChanceTolerance)
       report.add(k + ".elems", "the chances add up to " + number_to_text(sum) + ", not 1");
   });
   find_loops(*loots, report);

@@ -118,24 +118,24 @@ gdItems[70002] = {name = "木剑", icon = "item_70002", anim = "w_001", cate = 1
   type = ItemType_Equip_Weapon, class = 0, gender = 0, req_level = 1,
   attr = {{type = 5, min = 1, max = 3}}}
 
--- our own content: the mining tools; each grants its mining skill while worn (70174, the
--- diamond pick, works in the diamond mine only)
+-- our own content: the mining tools; each grants its mining skill while worn: 2040 mining,
+-- 2041 diamond mining for 70174, the diamond pick, which works in the diamond mine only
 gdItems[70167] = {name = "铁镐", icon = "item_70167", anim = "w_090", cate = 1,
-  type = ItemType_Equip_Weapon, req_level = 10, skillid = 2020, attr = {{type = 5, min = 1, max = 4}}}
+  type = ItemType_Equip_Weapon, req_level = 10, skillid = 2040, attr = {{type = 5, min = 1, max = 4}}}
 gdItems[70168] = {name = "精铁镐", icon = "item_70168", anim = "w_090", cate = 1,
-  type = ItemType_Equip_Weapon, req_level = 15, skillid = 2020, attr = {{type = 5, min = 2, max = 6}}}
+  type = ItemType_Equip_Weapon, req_level = 15, skillid = 2040, attr = {{type = 5, min = 2, max = 6}}}
 gdItems[70169] = {name = "钢镐", icon = "item_70169", anim = "w_091", cate = 1,
-  type = ItemType_Equip_Weapon, req_level = 20, skillid = 2020, attr = {{type = 5, min = 3, max = 8}}}
+  type = ItemType_Equip_Weapon, req_level = 20, skillid = 2040, attr = {{type = 5, min = 3, max = 8}}}
 gdItems[70170] = {name = "精钢镐", icon = "item_70170", anim = "w_091", cate = 1,
-  type = ItemType_Equip_Weapon, req_level = 25, skillid = 2020, attr = {{type = 5, min = 4, max = 10}}}
+  type = ItemType_Equip_Weapon, req_level = 25, skillid = 2040, attr = {{type = 5, min = 4, max = 10}}}
 gdItems[70171] = {name = "玄铁镐", icon = "item_70171", anim = "w_092", cate = 1,
-  type = ItemType_Equip_Weapon, req_level = 30, skillid = 2020, attr = {{type = 5, min = 5, max = 12}}}
+  type = ItemType_Equip_Weapon, req_level = 30, skillid = 2040, attr = {{type = 5, min = 5, max = 12}}}
 gdItems[70172] = {name = "寒铁镐", icon = "item_70172", anim = "w_092", cate = 1,
-  type = ItemType_Equip_Weapon, req_level = 35, skillid = 2020, attr = {{type = 5, min = 6, max = 14}}}
+  type = ItemType_Equip_Weapon, req_level = 35, skillid = 2040, attr = {{type = 5, min = 6, max = 14}}}
 gdItems[70173] = {name = "乌金镐", icon = "item_70173", anim = "w_093", cate = 1,
-  type = ItemType_Equip_Weapon, req_level = 40, skillid = 2020, attr = {{type = 5, min = 7, max = 16}}}
+  type = ItemType_Equip_Weapon, req_level = 40, skillid = 2040, attr = {{type = 5, min = 7, max = 16}}}
 gdItems[70174] = {name = "钻石镐", icon = "item_70174", anim = "w_093", cate = 1,
-  type = ItemType_Equip_Weapon, req_level = 40, skillid = 2021, attr = {{type = 5, min = 7, max = 16}}}
+  type = ItemType_Equip_Weapon, req_level = 40, skillid = 2041, attr = {{type = 5, min = 7, max = 16}}}
 
 -- our own content: the first wings
 gdItems[80000] = {name = "灵羽之翼", icon = "item_80000", anim = "c_000", cate = 1,

@@ -65,11 +65,26 @@ gdEventData = {
     summary = "[y(参与条件：所有玩家)]\n[y(活动时间：由占领曼戈城的行会首领开启)]\n[w(1.占城行会的首领在城主皇宫内抛洒金钱)]\n[w(2.进入城主皇宫即可拾取)]",
     visicon = 1,
   },
+  -- our own content: the sub-activity events that the loaded repay reward rows count in, as the
+  -- shipped configuration of the daily-spend (20404) and enhancement (20405) activities holds them;
+  -- the client's activity patches replace them with their own.
+  [5000] = {id = 5000, name = "消费达500元宝可领取：", datax = 0, datay = 0, dataz = 0, dates = {[0] = 1},
+    openworldid = 20404, gdID = 1001, req = 500, getcnt = 1, canrepeat = 1, refresh = 0},
+  [5001] = {id = 5001, name = "消费达1000元宝可领取：", datax = 0, datay = 0, dataz = 0, dates = {[0] = 1},
+    openworldid = 20404, gdID = 1002, req = 1000, getcnt = 1, canrepeat = 1, refresh = 0},
+  [5002] = {id = 5002, name = "消费达2000元宝可领取：", datax = 0, datay = 0, dataz = 0, dates = {[0] = 1},
+    openworldid = 20404, gdID = 1003, req = 2000, getcnt = 1, canrepeat = 1, refresh = 0},
+  [5003] = {id = 5003, name = "消费达5000元宝可领取：", datax = 0, datay = 0, dataz = 0, dates = {[0] = 1},
+    openworldid = 20404, gdID = 1004, req = 5000, getcnt = 1, canrepeat = 1, refresh = 0},
+  [5004] = {id = 5004, name = "消费达9999元宝可领取：", datax = 0, datay = 0, dataz = 0, dates = {[0] = 1},
+    openworldid = 20404, gdID = 1005, req = 9999, getcnt = 1, canrepeat = 1, refresh = 0},
+  [5006] = {id = 5006, name = "装备强化达8级可领取：", datax = 0, datay = 0, dataz = 0, dates = {},
+    openworldid = 20405, gdID = 2002, req = 8, getcnt = -1, canrepeat = 1},
 }
 
 -- Abbreviation -> event id. Our own content: every id below except tckm (1) and gh (2).
--- Ids keep clear of the world data keys (1000-1051, 10001-10204), the activity open-ids
--- (20402-20419) and the sub-activity events that the patches insert (5000-5999).
+-- Ids keep clear of the world data keys (1000-1051, 10001-10204) and the activity open-ids
+-- (20402-20419); 5000-6999 belong to the sub-activity events of the operations activities.
 gdEventAbbr = {
   -- world events
   tckm = 1, gh = 2,
@@ -87,4 +102,6 @@ gdEventAbbr = {
   -- names read by the NPC talk
   bwlb = 401, embhs = 402, freeclearredname = 403, gzlm = 404, hjhd = 405, hscbd = 406, jwxg = 407,
   mymy = 408, qfxzqfz = 409, syjj = 410, tdxm = 411, ygkd = 412, ymsm = 413,
+  -- the shipped sub-activity events above (the activity patches name them the same way)
+  huikui1 = 5000, huikui2 = 5001, huikui3 = 5002, huikui4 = 5003, huikui5 = 5004, huikui7 = 5006,
 }

@@ -79,12 +79,14 @@ const char* const kAbbreviations[] = {
     "freeclearredname", "gzlm", "hjhd", "hscbd", "jwxg", "mymy", "qfxzqfz", "syjj", "tdxm", "ygkd",
     "ymsm"};
 
-// Key spaces that event ids share and must keep clear of: script-owned world data keys, the
-// activity open-ids, and the sub-activity events the activity patches insert.
+// Key spaces that event ids share and must keep clear of: the script-owned world data keys and
+// the activity open-ids.
 bool clashing_event_id(double id) {
-  return (id >= 1000 && id <= 1051) || (id >= 10001 && id <= 10204) ||
-         (id >= 20402 && id <= 20419) || (id >= 5000 && id <= 5999);
+  return (id >= 1000 && id <= 1051) || (id >= 10001 && id <= 10204) || (id >= 20402 && id <= 20419);
 }
+bool is_open_id(const Value& v) { return v.is_number() && v.as_number() >= 20402 && v.as_number() <= 20419; }
+// The ids of the operations activities' sub-activity events.
+bool sub_activity_id(double id) { return id >= 5000 && id <= 6999; }
 
 class Report {
  public:
@@ -136,8 +138,13 @@ std::vector<std::string> broken_references(const Env& env) {
   // events
   if (env.table("EID").get() != abbr) r.add(ev, "EID", "is not the table gdEventAbbr");
   if (events->has(3)) r.add(ev, k("gdEventData", 3), "there is no record 3");
-  records(*events, ev, "gdEventData", r, [&](const Value& key, const Table&) {
+  records(*events, ev, "gdEventData", r, [&](const Value& key, const Table& rec) {
     if (clashing_event_id(key.number_or(0))) r.add(ev, k("gdEventData", key), "id in a shared key space");
+    const bool sub = rec.has("openworldid");
+    if (sub && !is_open_id(rec.get("openworldid")))
+      r.add(ev, k("gdEventData", key), "openworldid " + to_display(rec.get("openworldid")) + " is no activity open-id");
+    if (sub != sub_activity_id(key.number_or(0)))
+      r.add(ev, k("gdEventData", key), sub ? "a sub-activity event outside 5000-6999" : "a scheduled event inside 5000-6999");
   });
   for (auto name : kAbbreviations)
     if (!abbr->has(name)) r.add(ev, k("gdEventAbbr", Value(name)), "a required abbreviation is missing");
@@ -146,6 +153,8 @@ std::vector<std::string> broken_references(const Env& env) {
     if (!id.is_integer()) return r.add(ev, k("gdEventAbbr", key), "the event id is not a whole number");
     if (clashing_event_id(id.as_number()))
       r.add(ev, k("gdEventAbbr", key), "event id " + to_display(id) + " lies in a shared key space");
+    if (sub_activity_id(id.as_number()) && !events->has(id))
+      r.add(ev, k("gdEventAbbr", key), "sub-activity event " + to_display(id) + " has no record");
     if (!ids.insert(id.as_number()).second)
       r.add(ev, k("gdEventAbbr", key), "event id " + to_display(id) + " is named twice");
   });

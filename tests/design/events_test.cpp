@@ -60,6 +60,35 @@ TEST(DesignEvents, ScheduledRecordsAsGiven) {
   EXPECT_FALSE(events.get(4).as_table().has("discount"));
 }
 
+TEST(DesignEvents, ShippedSubActivityEvents) {
+  auto data = load_events();
+  const Table& events = data.table("gdEventData");
+  const Table& abbr = data.table("gdEventAbbr");
+  const struct {
+    int64_t id, openworldid, gdID, req, getcnt;
+    const char* name;
+    const char* abbreviation;
+  } rows[] = {{5000, 20404, 1001, 500, 1, "消费达500元宝可领取：", "huikui1"},
+              {5004, 20404, 1005, 9999, 1, "消费达9999元宝可领取：", "huikui5"},
+              {5006, 20405, 2002, 8, -1, "装备强化达8级可领取：", "huikui7"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    const Table& rec = events.get(row.id).as_table();
+    EXPECT_EQ(rec.get("id"), Value(row.id));
+    EXPECT_EQ(rec.get("name"), Value(row.name));
+    EXPECT_EQ(rec.get("openworldid"), Value(row.openworldid));
+    EXPECT_EQ(rec.get("gdID"), Value(row.gdID));
+    EXPECT_EQ(rec.get("req"), Value(row.req));
+    EXPECT_EQ(rec.get("getcnt"), Value(row.getcnt));
+    EXPECT_EQ(rec.get("canrepeat"), Value(1));
+    for (auto f : {"datax", "datay", "dataz"}) EXPECT_EQ(rec.get(f), Value(0)) << f;
+    EXPECT_EQ(abbr.get(row.abbreviation), Value(row.id));
+  }
+  // only the daily activity's events run by the day
+  EXPECT_EQ(events.get(5000).as_table().get("dates").as_table().get(0), Value(1));
+  EXPECT_TRUE(events.get(5006).as_table().get("dates").as_table().empty());
+}
+
 TEST(DesignEvents, LookupsByAbbreviationAndRequirement) {
   auto data = load_events();
   const Env& env = data.env();
@@ -122,7 +151,8 @@ TEST(DesignEvents, ReloadReplacesRecordsAndAbbreviationsKeepsPanelTables) {
   EXPECT_FALSE(events->has(5016));
   EXPECT_TRUE(events->has(1));
   EXPECT_TRUE(events->has(4));
-  EXPECT_EQ(events->size(), 3u);
+  EXPECT_TRUE(events->has(5000));  // the loaded configuration stands again
+  EXPECT_EQ(events->size(), old_events->size() - 1);
 
   const TableRef eid = env.table("EID");
   EXPECT_EQ(eid, env.table("gdEventAbbr"));

@@ -12,9 +12,6 @@
 
 namespace rpg::design {
 
-// The NPC for whom the client opens its recycling panel.
-inline constexpr int64_t kRecyclingNpc = 178;
-
 // `get_prop_spider` (sid): the `reqcnt` of the band that covers the item, or 0. The item's
 // `suite_id` chooses the table (0, no field or no record: `gdSpiderParts`; any other value:
 // `gdSpiderPackages`) and its `req_level` is the level (0 when absent). Bands are walked from 1

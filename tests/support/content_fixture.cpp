@@ -4,11 +4,11 @@
 
 namespace rpg::test {
 
-ClientData::ClientData(std::initializer_list<std::string_view> paths, std::filesystem::path root)
+ClientData::ClientData(const std::vector<std::string>& paths, std::filesystem::path root)
     : client_(std::move(root)) {
   client_.require_module("data/definition");
   client_.require_module("data/script_definition");
-  for (auto p : paths) client_.require_module(p);
+  for (const auto& p : paths) client_.require_module(p);
 }
 
 const Table& ClientData::table(std::string_view name) {

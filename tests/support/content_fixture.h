@@ -3,8 +3,9 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/client.h"
 
@@ -12,8 +13,9 @@ namespace rpg::test {
 
 class ClientData {
  public:
-  // Loads data/definition and data/script_definition, then each path in order.
-  explicit ClientData(std::initializer_list<std::string_view> paths,
+  // Loads data/definition and data/script_definition, then each path in order. (A vector, not an
+  // initializer list, so that `ClientData d{{"a", "b"}}` cannot read as one string_view.)
+  explicit ClientData(const std::vector<std::string>& paths,
                       std::filesystem::path root = RPG_TEST_CONTENT);
 
   sim::Client& client() { return client_; }

@@ -1,0 +1,428 @@
+// sim::Server: the stand-in game server. An in-memory, deterministic server that implements the
+// whole script interface (server/api) for real, so that rules run on it as on a real host that
+// keeps the same contract.
+//
+// How it behaves where the interface leaves a choice:
+// - Ids: entity ids and created instance ids are never reused within a run (created instances
+//   are numbered from 100000 up); a permanent map's instance id equals its map id.
+// - Hooks: the layer attaches a server::HookSink (`set_hook_sink`); the server calls it at the
+//   moment each hook belongs to, at once and nested (`addM` runs `onEntityEnter` before it
+//   returns, `close` runs `onSceneClose`, a convey runs leave then enter). Nesting deeper than
+//   kMaxHookDepth is refused with a log.error. No sink: no scripted behaviour anywhere.
+// - Lifetime: loops over a scene's entities walk a snapshot and skip entities gone meanwhile; a
+//   removed entity or closed scene stays readable until the outermost hook (or host operation)
+//   returns, while lookups by id give nothing from the moment of removal.
+// - Deaths: HP driven to 0 kills; the death is settled when the running hook returns:
+//   `onMonsterDie`, the scene's `onEntityDie`, the monster's then the map's `onEntityReward`,
+//   then the host's own experience payment unless the map paid, then the monster leaves.
+// - Time: a virtual clock. `advance(ms)` runs everything due in time order (equal times in
+//   arming order): scene and monster timers, gene ticks (one per second), time-to-live counts,
+//   scene object repeats, generator refreshes and the stop times of world event runs.
+// - State: memory, synced and saved values are kept apart everywhere (entity, item, scene, guild,
+//   world data, player event data); the journal records every message, announcement, function
+//   message, push, convey, refusal reported to a client, forwarded service call and log line,
+//   in order; the ledger records every change of currencies, experience and items with its reason.
+// - Input: the client entries (`chat`, `client_func_msg`, `client_use_item`) check what a real
+//   server checks before any hook runs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "defs/ids.h"
+#include "server/api/server_host.h"
+#include "sim/host_impl.h"
+#include "sim/server_entity.h"
+#include "sim/server_guild.h"
+#include "sim/server_scene.h"
+#include "table/env.h"
+
+namespace rpg::sim {
+
+struct JournalEntry {
+  enum class Kind {
+    Log,       // a log.info / log.error line or developer output
+    FuncMsg,   // a function message to one player's client
+    Float,     // a floating announcement (server, scene or guild)
+    SysChat,   // a server-wide system chat line
+    TeamChat,  // a team chat line to one player
+    Chat,      // a chat line a player spoke (accepted by the chat rule)
+    Sync,      // a value pushed to clients
+    Convey,    // a player moved between scenes
+    Refusal,   // a code other than Success reported to a player's client
+    Service,   // a call of a forwarding service (gift, daily act, escort ...)
+    Loot,      // a loot grant or a drop that did not fit
+  };
+  Kind kind;
+  std::string op;       // the operation ("sendFuncMsg", "syncProps", "conveyentitytoscene", ...)
+  int64_t target = 0;   // the entity, instance or guild it concerns; 0 for the whole server
+  std::string text;     // a message text or log line
+  std::vector<Value> data;
+};
+
+// One change of a currency, of experience or of items, with the reason recorded for it (0 when
+// the caller gave none).
+struct LedgerEntry {
+  server::EntityId entity;
+  std::string what;  // "gold", "money", "coupon", "honor", "exp", "item", "bind_item"
+  server::ItemSid sid = 0;
+  double delta;
+  server::ReasonCode reason;
+  int64_t detail;
+};
+
+struct PlayerSpec {
+  std::string name = "player";
+  int32_t career = 1;  // 1 warrior, 2 mage, 3 taoist
+  int32_t gender = 1;
+  int32_t level = 1;
+  std::optional<server::GlobalId> global_id;  // default: the next free one from 10001
+  server::MapId map = 2;
+  std::optional<server::Cell> cell;  // default: the map's default cell
+  bool staff = false;                // may speak on the system and gm chat channels
+  int32_t bag_cells = 80;
+};
+
+class Server final : public HostImpl<server::ServerHost> {
+ public:
+  static constexpr int kMaxHookDepth = 64;
+  static constexpr server::InstanceId kFirstCreatedInstance = 100000;
+
+  Server();
+  ~Server() override;
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // --- Host: log lines also go to the journal
+  void log_info(std::string_view text) override;
+  void log_error(std::string_view text) override;
+  void output(std::string_view line) override;
+
+  // --- ServerHost
+  void set_hook_sink(server::HookSink* sink) override { sink_ = sink; }
+  void set_layer_env(const Env* env) override { env_ = env; }
+  server::EventTable& Event() override;
+  server::LootTable& Loot() override;
+  server::GiftTable& Gift() override;
+  server::DailyActTable& DailyAct() override;
+  server::HeadTitleTable& HeadTitle() override;
+  server::ItemTable& Item() override;
+  server::VipTable& Vip() override;
+  server::ServerDataTable& ServerData() override;
+  server::NewServerTable& gNewServer() override;
+  server::ScnMgr& gdScnMgr() override;
+  server::SceneTable& scene_table() override;
+  server::EntityTable& entity_table() override;
+  const server::HostConstants& constants() const override { return constants_; }
+
+  server::Entity* find_entity(server::EntityId id) const override { return entity(id); }
+  server::Entity* find_player(server::GlobalId id) const override { return player(id); }
+
+  server::Guild* getGuild(server::GuildId id) const override;
+  void forEachGuild(const server::GuildVisitor& f) override;
+
+  double getWorldDataX(int32_t key) const override { return world_memory(key).x; }
+  double getWorldDataY(int32_t key) const override { return world_memory(key).y; }
+  double getWorldDataZ(int32_t key) const override { return world_memory(key).z; }
+  void setWorldDataX(int32_t key, double value) override { world_[key].x = value; }
+  void setWorldDataY(int32_t key, double value) override { world_[key].y = value; }
+  void setWorldDataZ(int32_t key, double value) override { world_[key].z = value; }
+  void setWorldDataStr(int32_t key, std::string_view text) override { world_[key].str = std::string(text); }
+  void setWorldDataS(int32_t key, std::string_view text) override { setWorldDataStr(key, text); }
+  void addWorldDataX(int32_t key, double delta = 1) override { world_[key].x += delta; }
+  void saveWorldData(int32_t key) override;
+  void syncWorldData(int32_t key) override;
+  void resetWorldData(int32_t key) override;
+  void updateHeadTitle(int32_t key) override;
+
+  int64_t getArearankLength() const override { return static_cast<int64_t>(arena_rank_.size()); }
+  std::optional<server::GlobalId> getArearankPid(int64_t rank) const override;
+  std::optional<int64_t> getPlayerRankInChart(int32_t chart, server::GlobalId player) const override;
+  bool isCrossServer() const override { return cross_server_; }
+  void cleanLastGCZData() override;
+  void recordCrossGCZResult(server::GuildId guild) override;
+  void gczRecord(server::GuildId winner, server::GuildId previous, std::string_view winner_name,
+                 std::string_view master_name) override;
+  void setGCZApply(server::GuildId guild) override;
+
+  void onInitLuckyPercent(int32_t luck, double min, double max) override;
+  int64_t getSkillTargetCnt() const override { return skill_target_cnt_; }
+
+  void syncFloatMessage(std::string_view text) override;
+  void syncsysChatMsg(std::string_view text) override;
+
+  // ===== Test and tool controls =====
+
+  // Players and the world.
+  SimEntity& add_player(const PlayerSpec& spec = {});
+  // The player logs off: he leaves his scene (leave hooks run) and is no longer online.
+  void log_off(SimEntity& player);
+  // The running permanent instance of that map (instance id = map id), opened when needed.
+  SimScene& open_map(server::MapId map);
+  SimGuild& add_guild(server::GuildId id, std::string name);
+  void join_guild(SimEntity& player, SimGuild& guild);
+  void join_team(SimEntity& leader, SimEntity& member);
+  void set_beginday(int64_t day) { beginday_ = day; }
+  void set_cross_server(bool on) { cross_server_ = on; }
+  void set_arena_ranking(std::vector<server::GlobalId> ranks) { arena_rank_ = std::move(ranks); }
+  void set_chart_rank(int32_t chart, server::GlobalId player, int64_t rank) { charts_[chart][player] = rank; }
+  void set_skill_target_cnt(int64_t n) { skill_target_cnt_ = n; }
+  server::HostConstants& mutable_constants() { return constants_; }
+  // The code a forwarding service answers ("Gift.getPlayerGift", "Entity.revive" ...); Success by default.
+  void set_service_answer(std::string_view op, server::ErrorCode code) { service_answers_[std::string(op)] = code; }
+  // Player event ids that `new_day` zeroes for every player.
+  void set_daily_events(std::vector<server::EventId> eids) { daily_events_ = std::move(eids); }
+  // Whether new instances get the monsters of their map's spawn groups (`gdMaps[map].monsters`),
+  // placed at each group's centre cell; on by default.
+  void set_map_spawns(bool on) { map_spawns_ = on; }
+  void new_day();
+  // A restart: rule-owned values keep only what was saved; memory of unsaved values is lost.
+  void simulate_restart();
+
+  // Virtual clock: runs everything due up to now + ms, in time order, then sets the clock there.
+  void advance(int64_t ms);
+
+  // The world event scheduler: a run of `eid` begins now and ends at `stop_unix` (Unix seconds).
+  // `onStart` is called with {starttime, otherdata}; `onStop` runs at the stop time, or at once
+  // with `stop_event`.
+  void start_event(server::EventId eid, int64_t stop_unix, TableRef otherdata = {});
+  void stop_event(server::EventId eid);
+
+  // Client entries, checked as a real server checks them.
+  // A chat line: channels 1 (system) and 8 (gm) take only players the server marks as staff
+  // (the chat rule itself lets anybody speak there); then `chatIsAllowed` decides.
+  server::ErrorCode chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra = {},
+                         std::optional<server::GlobalId> partner = std::nullopt);
+  // A function message from the client of the player with that global id (refused when he is not
+  // online, or when a data value is negative or not a number).
+  server::ErrorCode client_func_msg(server::GlobalId player, int32_t func, const Value& datax = {},
+                                    const Value& datay = {}, const Value& dataz = {});
+  // The player uses an item instance (refused when he does not hold it).
+  server::ErrorCode client_use_item(SimEntity& player, server::ItemIid iid);
+  // The player steps onto a portal of his map (index into the map record's `portals`, from 1).
+  server::ErrorCode step_on_portal(SimEntity& player, int64_t portal_index);
+  // A dead player chooses to revive at a safe place.
+  server::ErrorCode safe_revive(SimEntity& player);
+  // A player picks up / collects a monster (`onPickit`).
+  server::ErrorCode pick(SimEntity& player, SimEntity& monster);
+  // The player walks to a cell of his scene (scene objects there meet him).
+  void walk(SimEntity& entity, double x, double y);
+  // An attack: the monster's `onAttacked` may change the damage; the target loses it with the
+  // attacker as damage source.
+  void strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence);
+
+  // Lookups.
+  SimEntity* entity(server::EntityId id) const;
+  SimEntity* player(server::GlobalId id) const;
+  SimScene* scene(server::InstanceId id) const;
+  // Also the entities removed and scenes closed during the running hook (still readable).
+  SimEntity* entity_or_removed(server::EntityId id) const;
+  SimScene* scene_or_closed(server::InstanceId id) const;
+  SimGuild* guild(server::GuildId id) const;
+  std::vector<SimScene*> running_scenes() const;
+
+  // Observations.
+  const std::vector<JournalEntry>& journal() const { return journal_; }
+  std::vector<JournalEntry> journal_of(JournalEntry::Kind kind) const;
+  void clear_journal() { journal_.clear(); }
+  const std::vector<LedgerEntry>& ledger() const { return ledger_; }
+  struct WorldRecord {
+    double x = 0, y = 0, z = 0;
+    std::string str;
+  };
+  WorldRecord world_memory(int32_t key) const;
+  std::optional<WorldRecord> world_saved(int32_t key) const;
+  std::optional<WorldRecord> world_synced(int32_t key) const;
+  int64_t daily_target_count(const SimEntity& player, server::EventId eid) const;
+  int64_t bless_tree_count() const { return bless_tree_; }
+  const std::vector<std::vector<Value>>& siege_records() const { return siege_records_; }
+  const std::map<int32_t, std::pair<double, double>>& lucky_percent() const { return lucky_percent_; }
+  int hook_depth() const { return depth_; }
+
+  // ===== Used by the server's own object files =====
+  const Env* layer_env() const { return env_; }
+  // The design record `table[key]`, or null.
+  const Table* record(std::string_view table, int64_t key) const;
+  server::ErrorCode code(Error e) const { return static_cast<server::ErrorCode>(e); }
+  void journal_add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
+                   std::vector<Value> data = {});
+  void ledger_add(const SimEntity& e, const char* what, server::ItemSid sid, double delta, server::ReasonCode reason,
+                  int64_t detail);
+  // A code a hook or service answered for a player: non-Success is reported to his client.
+  server::ErrorCode report(const SimEntity* player, std::string_view op, server::ErrorCode code);
+  server::ErrorCode service_answer(std::string_view op) const;
+
+  // Hook calls: nested, with the depth guard; nothing without a sink.
+  template <class F>
+  void hook(F&& f) {
+    if (!sink_) return;
+    Scope scope(*this);
+    if (!scope.ok()) return;
+    f(*sink_);
+  }
+  template <class R, class F>
+  R hook_value(R fallback, F&& f) {
+    if (!sink_) return fallback;
+    Scope scope(*this);
+    if (!scope.ok()) return fallback;
+    return f(*sink_);
+  }
+  // Marks a host operation that removes or moves entities: removed objects stay readable and
+  // deaths are settled only when the outermost scope ends.
+  class Scope {
+   public:
+    explicit Scope(Server& s);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    bool ok() const { return ok_; }
+
+   private:
+    Server& s_;
+    bool ok_;
+  };
+
+  server::EntityId next_entity_id() { return next_entity_++; }
+  server::ItemIid next_item_iid() { return next_iid_++; }
+  uint64_t next_arming() { return ++armings_; }
+  // Creates an entity of that kind (not yet in a scene).
+  SimEntity& make_entity(EntityKind kind, int32_t static_id);
+  // Puts an entity into a scene at a cell; enter hooks (players and monsters) run.
+  void enter(SimEntity& e, SimScene& scene, server::Cell cell);
+  // Takes an entity out of its scene; the leave hooks run while it is still counted.
+  void leave(SimEntity& e, bool run_hooks = true);
+  // Removes an entity from the server (leaving its scene first): lookups give nothing from now.
+  void remove(SimEntity& e, bool run_hooks = true);
+  // A monster made from its `gdMonsters` record (nothing when the record is missing).
+  SimEntity* make_monster(int32_t monster);
+  // Creates an instance of a map (its `onLoad` runs inside); nothing for an unknown map.
+  SimScene* create_scene(server::MapId map, std::optional<server::InstanceId> id, std::optional<int64_t> stop,
+                         bool force = false);
+  // A removed item instance: readable until the outermost scope ends.
+  void discard_item(std::unique_ptr<SimItem> item);
+  int64_t create_team(SimEntity& leader);
+  void close_scene(SimScene& scene);
+  // Moves a player into a scene at a cell, recording where he came from.
+  server::ErrorCode convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op);
+  // The map's default cell (`defaultx`, `defaulty`), (0, 0) without a record.
+  server::Cell default_cell(server::MapId map) const;
+  bool map_known(server::MapId map) const;
+  SimScene* running_scene_of(server::MapId map) const;
+  // Team conveyance: the instance created for (team, map) during the current outermost scope.
+  std::map<std::pair<int64_t, server::MapId>, server::InstanceId>& team_instances() { return team_instances_; }
+  std::vector<SimEntity*> team_members(int64_t team) const;
+
+  // HP driven to 0: the entity is dead now; its death is settled when the outermost scope ends.
+  void kill(SimEntity& victim, server::EntityId source);
+  // Armed timers of a scene (owner_scene != 0) or monster.
+  void arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t count, server::InstanceId owner_scene,
+                 server::EntityId owner_entity);
+  // A generator's settings changed: re-arm its refresh.
+  void configure_generator(SimEntity& generator);
+  // An entity came onto a cell: scene objects there meet it.
+  void meet_objects(SimEntity& e);
+
+  // The internal wake-up queue of the virtual clock.
+  void schedule(int64_t due_ms, uint64_t order, std::function<void()> fn);
+
+  class EventImpl;
+  class LootImpl;
+  class GiftImpl;
+  class DailyActImpl;
+  class HeadTitleImpl;
+  class ItemImpl;
+  class VipImpl;
+  class EntityTableImpl;
+  class ServerDataImpl;
+  class NewServerImpl;
+  class SceneTableImpl;
+  class ScnMgrImpl;
+
+ private:
+  friend class EventImpl;
+  void settle();
+  void settle_death(server::EntityId victim);
+  void pay_kill(SimEntity& monster);
+  void spawn_map_groups(SimScene& scene);
+  void world_tick();
+  void refresh_generator(server::EntityId generator, uint64_t arming);
+  void fire_timer(server::InstanceId owner_scene, server::EntityId owner_entity, int32_t timer, uint64_t arming,
+                  uint64_t order);
+  void end_event_run(server::EventId eid, uint64_t run);
+
+  server::HookSink* sink_ = nullptr;
+  const Env* env_ = nullptr;
+  server::HostConstants constants_;
+
+  std::map<server::EntityId, std::unique_ptr<SimEntity>> entities_;
+  std::map<server::InstanceId, std::unique_ptr<SimScene>> scenes_;
+  std::map<server::GuildId, std::unique_ptr<SimGuild>> guilds_;
+  std::vector<std::unique_ptr<SimEntity>> removed_entities_;
+  std::vector<std::unique_ptr<SimScene>> closed_scenes_;
+  std::vector<std::unique_ptr<SimItem>> removed_items_;
+  std::map<int64_t, std::vector<server::EntityId>> teams_;
+  bool map_spawns_ = true;
+  std::vector<server::EntityId> pending_deaths_;
+  std::map<std::pair<int64_t, server::MapId>, server::InstanceId> team_instances_;
+
+  server::EntityId next_entity_ = 1;
+  server::ItemIid next_iid_ = 1;
+  server::GlobalId next_global_ = 10001;
+  server::InstanceId next_instance_ = kFirstCreatedInstance;
+  uint64_t next_scene_seq_ = 0;
+  uint64_t armings_ = 0;
+  int64_t next_team_ = 1;
+  int depth_ = 0;
+  bool settling_ = false;
+
+  struct Wake {
+    int64_t due;
+    uint64_t order;
+    friend bool operator<(const Wake& a, const Wake& b) {
+      return a.due != b.due ? a.due < b.due : a.order < b.order;
+    }
+  };
+  std::multimap<Wake, std::function<void()>> queue_;
+
+  std::map<int32_t, WorldRecord> world_;
+  std::map<int32_t, WorldRecord> world_saved_;
+  std::map<int32_t, WorldRecord> world_synced_;
+
+  std::vector<server::GlobalId> arena_rank_;
+  std::map<int32_t, std::map<server::GlobalId, int64_t>> charts_;
+  bool cross_server_ = false;
+  int64_t beginday_ = 1;
+  int64_t skill_target_cnt_ = 1;
+  int64_t bless_tree_ = 0;
+  std::vector<std::vector<Value>> siege_records_;
+  std::map<int32_t, std::pair<double, double>> lucky_percent_;
+  std::map<std::string, server::ErrorCode, std::less<>> service_answers_;
+  std::vector<server::EventId> daily_events_;
+  std::map<std::pair<server::GlobalId, server::EventId>, int64_t> daily_targets_;
+
+  std::vector<JournalEntry> journal_;
+  std::vector<LedgerEntry> ledger_;
+
+  std::unique_ptr<EventImpl> event_;
+  std::unique_ptr<LootImpl> loot_;
+  std::unique_ptr<GiftImpl> gift_;
+  std::unique_ptr<DailyActImpl> daily_act_;
+  std::unique_ptr<HeadTitleImpl> head_title_;
+  std::unique_ptr<ItemImpl> item_;
+  std::unique_ptr<VipImpl> vip_;
+  std::unique_ptr<EntityTableImpl> entity_table_;
+  std::unique_ptr<ServerDataImpl> server_data_;
+  std::unique_ptr<NewServerImpl> new_server_;
+  std::unique_ptr<SceneTableImpl> scene_table_;
+  std::unique_ptr<ScnMgrImpl> scn_mgr_;
+};
+
+}  // namespace rpg::sim

@@ -1,0 +1,230 @@
+// Stand-in bags and items: a fixed number of cells; an item stacks up to its record's `stack`,
+// else 1 for wearable equipment (category 1) and 999 for everything else; bound and unbound units
+// never share a stack; the virtual currency items 1, 2, 3, 4 and 6 need no cell; a grant that
+// does not fit answers `Item_BagisFull` and changes nothing.
+#include <algorithm>
+
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+namespace {
+
+constexpr int64_t kDefaultStack = 999;
+
+}  // namespace
+
+SimItem::SimItem(server::ItemIid iid, server::ItemSid sid, int64_t count, bool bound)
+    : iid_(iid), sid_(sid), count_(count), bound_(bound) {
+  if (bound) props_.set(value_of(ItemProp::Item_Bind), value_of(ItemProp::Item_Has_bind));
+}
+
+void SimEntity::set_bag_cells(int32_t n) {
+  if (n < 0) n = 0;
+  if (static_cast<size_t>(n) < cells_.size()) {
+    for (size_t i = static_cast<size_t>(n); i < cells_.size(); ++i) server_.discard_item(std::move(cells_[i]));
+  }
+  cells_.resize(static_cast<size_t>(n));
+}
+
+std::vector<const SimItem*> SimEntity::bag_items() const {
+  std::vector<const SimItem*> out;
+  for (const auto& c : cells_)
+    if (c) out.push_back(c.get());
+  return out;
+}
+
+SimItem* SimEntity::find_item(server::ItemIid iid) const {
+  for (const auto& c : cells_)
+    if (c && c->getIID() == iid) return c.get();
+  for (const auto& [pos, w] : worn_)
+    if (w->getIID() == iid) return w.get();
+  return nullptr;
+}
+
+SimItem& SimEntity::wear(int32_t position, server::ItemSid sid, bool bound) {
+  auto item = std::make_unique<SimItem>(server_.next_item_iid(), sid, 1, bound);
+  SimItem& ref = *item;
+  server_.discard_item(std::move(worn_[position]));
+  worn_[position] = std::move(item);
+  return ref;
+}
+
+SimItem& SimEntity::store(server::ItemSid sid, int64_t count, bool bound) {
+  storage_.push_back(std::make_unique<SimItem>(server_.next_item_iid(), sid, count, bound));
+  return *storage_.back();
+}
+
+int32_t SimEntity::getBagEmptyCnt() const {
+  return static_cast<int32_t>(std::count(cells_.begin(), cells_.end(), nullptr));
+}
+
+server::ErrorCode SimEntity::addItem(server::ItemSid sid, int64_t count, server::ReasonCode reason) {
+  return grant(sid, count, reason, false);
+}
+
+server::ErrorCode SimEntity::addBindItem(server::ItemSid sid, int64_t count, server::ReasonCode reason) {
+  return grant(sid, count, reason, true);
+}
+
+server::ErrorCode SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode reason, bool bound) {
+  if (count <= 0) {
+    server_.log_error("addItem: refused count " + std::to_string(count) + " of item " + std::to_string(sid));
+    return server_.code(Error::InvalidParam);
+  }
+  switch (sid) {
+    case 1: addExp(static_cast<double>(count), reason); return server::kSuccess;
+    case 2: give_currency(money_, "money", static_cast<double>(count), reason, 0); return server::kSuccess;
+    case 3: give_currency(gold_, "gold", static_cast<double>(count), reason, 0); return server::kSuccess;
+    case 4: give_currency(coupon_, "coupon", static_cast<double>(count), reason, 0); return server::kSuccess;
+    case 6: give_currency(honor_, "honor", static_cast<double>(count), reason, 0); return server::kSuccess;
+    default: break;
+  }
+  const Table* rec = server_.record("gdItems", sid);
+  if (!rec && server_.layer_env() && server_.layer_env()->table("gdItems")) return server_.code(Error::InvalidItem);
+  int64_t stack = kDefaultStack;
+  if (rec) {
+    const double s = rec->raw_get("stack").number_or(0);
+    if (s >= 1) stack = static_cast<int64_t>(s);
+    else if (rec->raw_get("cate").int_or(0) == 1) stack = 1;
+  }
+  // Room: the open stacks of this item and binding first, then the empty cells.
+  int64_t room = 0;
+  for (const auto& c : cells_) {
+    if (!c) room += stack;
+    else if (c->getSID() == sid && c->bound() == bound && c->count() < stack) room += stack - c->count();
+    if (room >= count) break;
+  }
+  if (room < count) return server_.code(Error::Item_BagisFull);
+  int64_t left = count;
+  for (auto& c : cells_) {
+    if (left == 0) break;
+    if (c && c->getSID() == sid && c->bound() == bound && c->count() < stack) {
+      const int64_t put = std::min(left, stack - c->count());
+      c->set_count(c->count() + put);
+      left -= put;
+      last_add_ = c.get();
+    }
+  }
+  for (auto& c : cells_) {
+    if (left == 0) break;
+    if (!c) {
+      const int64_t put = std::min(left, stack);
+      c = std::make_unique<SimItem>(server_.next_item_iid(), sid, put, bound);
+      left -= put;
+      last_add_ = c.get();
+    }
+  }
+  server_.ledger_add(*this, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0);
+  return server::kSuccess;
+}
+
+bool SimEntity::hasItem(server::ItemSid sid, int64_t count, std::optional<int32_t> containers) const {
+  if (count <= 0) return true;
+  int64_t held = getItemCount(sid);
+  if (containers && *containers == value_of(ItemProp::Bag_All)) {
+    for (const auto& [pos, w] : worn_)
+      if (w->getSID() == sid) held += w->count();
+    for (const auto& s : storage_)
+      if (s->getSID() == sid) held += s->count();
+  }
+  return held >= count;
+}
+
+int64_t SimEntity::getItemCount(server::ItemSid sid) const {
+  int64_t n = 0;
+  for (const auto& c : cells_)
+    if (c && c->getSID() == sid) n += c->count();
+  return n;
+}
+
+void SimEntity::rmvItem(server::ItemSid sid, int64_t count) {
+  if (count <= 0) {
+    server_.log_error("rmvItem: refused count " + std::to_string(count) + " of item " + std::to_string(sid));
+    return;
+  }
+  if (getItemCount(sid) < count) {
+    server_.log_error("rmvItem: item " + std::to_string(sid) + " held fewer than " + std::to_string(count));
+    return;
+  }
+  int64_t left = count;
+  for (auto& c : cells_) {
+    if (left == 0) break;
+    if (!c || c->getSID() != sid) continue;
+    const int64_t take = std::min(left, c->count());
+    c->set_count(c->count() - take);
+    left -= take;
+    if (c->count() == 0) server_.discard_item(std::move(c));
+  }
+  server_.ledger_add(*this, "item", sid, -static_cast<double>(count), 0, 0);
+}
+
+std::unique_ptr<SimItem> SimEntity::take_instance(server::ItemIid iid) {
+  for (auto& c : cells_)
+    if (c && c->getIID() == iid) return std::move(c);
+  for (auto it = worn_.begin(); it != worn_.end(); ++it) {
+    if (it->second->getIID() != iid) continue;
+    std::unique_ptr<SimItem> item = std::move(it->second);
+    worn_.erase(it);
+    return item;
+  }
+  return nullptr;
+}
+
+void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count) {
+  SimItem* item = find_item(iid);
+  if (!item) {
+    server_.log_error("rmvItemExactly: no item instance " + std::to_string(iid));
+    return;
+  }
+  const int64_t take = count ? *count : item->count();
+  if (take <= 0 || take > item->count()) {
+    server_.log_error("rmvItemExactly: refused count " + std::to_string(take) + " of instance " + std::to_string(iid));
+    return;
+  }
+  server_.ledger_add(*this, "item", item->getSID(), -static_cast<double>(take), 0, 0);
+  item->set_count(item->count() - take);
+  if (item->count() == 0) server_.discard_item(take_instance(iid));
+}
+
+void SimEntity::rmvItemAllBySid(server::ItemSid sid, std::optional<int64_t>) {
+  const int64_t held = getItemCount(sid);
+  if (held > 0) rmvItem(sid, held);
+}
+
+server::ItemInstance* SimEntity::getItemByPosition(int32_t position) const {
+  if (position < 0) {
+    auto it = worn_.find(position);
+    return it == worn_.end() ? nullptr : it->second.get();
+  }
+  if (position >= 1 && static_cast<size_t>(position) <= cells_.size()) return cells_[static_cast<size_t>(position) - 1].get();
+  return nullptr;
+}
+
+server::ItemInstance* SimEntity::getItemBySid(server::ItemSid sid) const {
+  for (const auto& c : cells_)
+    if (c && c->getSID() == sid) return c.get();
+  return nullptr;
+}
+
+void SimEntity::saveItemProps(server::ItemInstance& item, server::PropId id) {
+  SimItem* own = find_item(item.getIID());
+  if (own != &item) {
+    server_.log_error("saveItemProps: item instance " + std::to_string(item.getIID()) + " is not held");
+    return;
+  }
+  own->props().save(id);
+}
+
+void SimEntity::syncItemProps(server::ItemInstance& item, server::PropId id) {
+  SimItem* own = find_item(item.getIID());
+  if (own != &item) {
+    server_.log_error("syncItemProps: item instance " + std::to_string(item.getIID()) + " is not held");
+    return;
+  }
+  const double v = own->props().sync(id);
+  server_.journal_add(JournalEntry::Kind::Sync, "syncItemProps", id_, {}, {Value(item.getIID()), Value(id), Value(v)});
+}
+
+}  // namespace rpg::sim

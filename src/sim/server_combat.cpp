@@ -1,0 +1,271 @@
+// Stand-in genes, skills, effects, entity events and combat stats.
+//
+// Genes: `addGene` takes the defaults of the `gdGenes` record (a gene without a record is not
+// attached). Adding a gene the entity holds refreshes its duration with no second `onAttach`;
+// a gene of the same non-zero group replaces the old one (its `onDetach`, then the new
+// `onAttach`); each attach gets exactly one detach. One gene tick per simulated second calls
+// `onUpdate`; a timed gene ends (`onDetach`) when its seconds are used up.
+// Combat: HP and MP stay within 0 and their maximum (the percent codes raise the maximum);
+// HP driven to 0 kills, settled when the running hook returns.
+#include <algorithm>
+#include <cmath>
+
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+// --- genes
+
+void SimEntity::addGene(int32_t gene) {
+  const Table* rec = server_.record("gdGenes", gene);
+  if (!rec) {
+    server_.log_error("addGene: no gene record " + std::to_string(gene));
+    return;
+  }
+  GeneState g;
+  g.group = static_cast<int32_t>(rec->raw_get("groupid").int_or(0));
+  g.gene_class = static_cast<int32_t>(rec->raw_get("class").int_or(0));
+  g.remaining_s = rec->raw_get("duration").number_or(0);
+  g.timed = g.remaining_s > 0;
+  const Value dead = rec->raw_get("dead");
+  g.dead = dead.is_bool() ? (dead.as_bool() ? 1 : 0) : static_cast<int32_t>(dead.int_or(0));
+  const Value data = rec->raw_get("data");
+  if (data.is_table()) {
+    g.x = data.as_table().raw_get("x").number_or(0);
+    g.y = data.as_table().raw_get("y").number_or(0);
+    g.z = data.as_table().raw_get("z").number_or(0);
+  }
+  attach_gene(gene, g);
+}
+
+void SimEntity::addGeneEx(int32_t gene, int32_t group, int32_t gene_class, double duration_s, int32_t dead,
+                          double x, double y, double z) {
+  GeneState g;
+  g.group = group;
+  g.gene_class = gene_class;
+  g.remaining_s = duration_s;
+  g.timed = duration_s > 0;
+  g.dead = dead;
+  g.x = x;
+  g.y = y;
+  g.z = z;
+  attach_gene(gene, g);
+}
+
+void SimEntity::attach_gene(int32_t gene, GeneState state) {
+  if (removed_) return;
+  auto held = genes_.find(gene);
+  if (held != genes_.end()) {
+    held->second.remaining_s = state.remaining_s;
+    held->second.timed = state.timed;
+    return;
+  }
+  if (state.group != 0) {
+    for (const auto& [id, g] : genes_) {
+      if (g.group == state.group && !g.title) {
+        detach_gene(id);
+        break;
+      }
+    }
+  }
+  genes_[gene] = state;
+  if (state.title) server_.hook([&](server::HookSink& h) { h.headtitle_onAttach(*this, gene); });
+  else server_.hook([&](server::HookSink& h) { h.gene_onAttach(*this, gene); });
+}
+
+void SimEntity::detach_gene(int32_t gene) {
+  auto it = genes_.find(gene);
+  if (it == genes_.end()) return;
+  const bool title = it->second.title;
+  genes_.erase(it);
+  if (title) server_.hook([&](server::HookSink& h) { h.headtitle_onDetach(*this, gene); });
+  else server_.hook([&](server::HookSink& h) { h.gene_onDetach(*this, gene); });
+}
+
+void SimEntity::rmvGene(int32_t gene) { detach_gene(gene); }
+
+void SimEntity::attach_title_gene(int32_t gene) {
+  GeneState g;
+  g.title = true;
+  attach_gene(gene, g);
+}
+
+void SimEntity::detach_title_gene(int32_t gene) { detach_gene(gene); }
+
+void SimEntity::tick_genes() {
+  std::vector<int32_t> ids;
+  for (const auto& [id, g] : genes_) ids.push_back(id);
+  for (int32_t id : ids) {
+    if (removed_) return;
+    if (!genes_.count(id)) continue;
+    server_.hook([&](server::HookSink& h) { h.gene_onUpdate(*this, id); });
+    auto it = genes_.find(id);
+    if (it == genes_.end() || !it->second.timed) continue;
+    it->second.remaining_s -= 1;
+    if (it->second.remaining_s <= 0) detach_gene(id);
+  }
+}
+
+// --- effects and skills
+
+void SimEntity::addEffect(int32_t effect) {
+  effects_.insert(effect);
+  server_.journal_add(JournalEntry::Kind::Sync, "addEffect", id_, {}, {Value(effect)});
+}
+
+void SimEntity::rmvEffect(int32_t effect) {
+  effects_.erase(effect);
+  server_.journal_add(JournalEntry::Kind::Sync, "rmvEffect", id_, {}, {Value(effect)});
+}
+
+server::ErrorCode SimEntity::studySkill(int32_t skill) {
+  if (skills_.count(skill)) return server_.code(Error::AlreadyGet);
+  return addSkill(skill);
+}
+
+server::ErrorCode SimEntity::addSkill(int32_t skill) {
+  if (skills_.count(skill)) return server::kSuccess;
+  skills_.insert(skill);
+  server_.hook([&](server::HookSink& h) { h.skill_onAttach(*this, skill); });
+  return server::kSuccess;
+}
+
+server::ErrorCode SimEntity::rmvSkill(int32_t skill) {
+  if (!skills_.count(skill)) return server_.code(Error::NotLearnSkill);
+  skills_.erase(skill);
+  server_.hook([&](server::HookSink& h) { h.skill_onDetach(*this, skill); });
+  return server::kSuccess;
+}
+
+void SimEntity::castSkill(int32_t skill) {
+  server_.journal_add(JournalEntry::Kind::Service, "castSkill", id_, {}, {Value(skill)});
+}
+
+void SimEntity::useItemSkill(int32_t skill, server::EntityId target) {
+  server_.journal_add(JournalEntry::Kind::Service, "useItemSkill", id_, {}, {Value(skill), Value(target)});
+}
+
+void SimEntity::syncEntityBeUsedSkill(int32_t skill) {
+  server_.journal_add(JournalEntry::Kind::Sync, "syncEntityBeUsedSkill", id_, {}, {Value(skill)});
+}
+
+void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, double d3, server::Entity* entity) {
+  const auto& ep = server_.constants().EventProp;
+  server_.log_info("onEvent " + std::to_string(id_) + " group " + std::to_string(group) + " event " +
+                   std::to_string(event) + " " + number_to_text(d1) + " " + number_to_text(d2) + " " +
+                   number_to_text(d3));
+  if (group == ep.GT_Combat && event == ep.EID_Be_Attacked && entity) last_attacker_ = entity->getID();
+  if (event == ep.EID_Be_Collided) {
+    // Pushed by the distance (d2) straight away from the caster (d3).
+    if (SimEntity* caster = server_.entity(static_cast<server::EntityId>(d3))) {
+      auto sign = [](double v) { return static_cast<double>((v > 0) - (v < 0)); };
+      pos_.x += sign(pos_.x - caster->pos_.x) * d2;
+      pos_.y += sign(pos_.y - caster->pos_.y) * d2;
+    }
+  } else if (event == ep.EID_Fly) {
+    // The stand-in keeps no facing: the caster flies d2 cells along x.
+    pos_.x += d2;
+  }
+  if (isM()) {
+    const server::Cell raiser = entity ? entity->getPosition() : pos_;
+    server_.hook([&](server::HookSink& h) { h.monster_onEvent(*this, event, group, d1, d2, d3, raiser.x, raiser.y); });
+  }
+}
+
+void SimEntity::addRmvCleanEntity(server::Entity& object) { clean_with_me_.push_back(object.getID()); }
+
+// --- kill credit
+
+server::Entity* SimEntity::getCombatKiller() const { return killer_ ? server_.entity_or_removed(killer_) : nullptr; }
+
+server::Entity* SimEntity::getCombatOwner() const {
+  SimEntity* k = killer_ ? server_.entity_or_removed(killer_) : nullptr;
+  if (!k) return nullptr;
+  if (k->isP()) return k;
+  if (k->isPet() || k->isDog()) return k->getOwner();
+  return nullptr;
+}
+
+void SimEntity::syncPlayerCombatCombo() { server_.journal_add(JournalEntry::Kind::Sync, "syncPlayerCombatCombo", id_); }
+
+void SimEntity::syncEntityMaxHpChange() {
+  server_.journal_add(JournalEntry::Kind::Sync, "syncEntityMaxHpChange", id_, {},
+                      {Value(combat_ ? combat_->getMaxHP() : 0.0)});
+}
+
+// --- combat stats
+
+double SimCombat::getProps(int32_t code) const {
+  auto it = attr_.find(code);
+  return it == attr_.end() ? 0.0 : it->second;
+}
+
+void SimCombat::setProps(int32_t code, double value) { attr_[code] = value; }
+
+void SimCombat::addProps(int32_t code, double delta) { attr_[code] += delta; }
+
+namespace {
+double scaled(double base, double percent_points, int32_t percent_to_int) {
+  return base * (1 + percent_points / (100.0 * percent_to_int));
+}
+}  // namespace
+
+double SimCombat::getMaxHP() const {
+  const auto& c = owner_.server().constants().Combat;
+  return scaled(getProps(c.prop_HPMax), getProps(c.prop_End + c.prop_HPMax), c.PercentToInt);
+}
+
+double SimCombat::getMaxMP() const {
+  const auto& c = owner_.server().constants().Combat;
+  // Maximum MP is code 2, beside maximum HP (1), HP (3) and MP (4).
+  return scaled(getProps(2), getProps(c.prop_End + 2), c.PercentToInt);
+}
+
+double SimCombat::getHP() const { return getProps(owner_.server().constants().Combat.prop_HP); }
+double SimCombat::getMP() const { return getProps(owner_.server().constants().Combat.prop_MP); }
+
+void SimCombat::set_vitals(double max_hp, double max_mp) {
+  const auto& c = owner_.server().constants().Combat;
+  attr_[c.prop_HPMax] = max_hp;
+  attr_[c.prop_HP] = max_hp;
+  attr_[2] = max_mp;
+  attr_[c.prop_MP] = max_mp;
+}
+
+void SimCombat::change_hp(double delta, server::Entity* source) {
+  if (!owner_.isAlive() || owner_.removed() || !std::isfinite(delta)) return;
+  const int32_t code = owner_.server().constants().Combat.prop_HP;
+  const double hp = std::clamp(getHP() + delta, 0.0, std::max(0.0, getMaxHP()));
+  attr_[code] = hp;
+  if (hp <= 0 && delta < 0) owner_.server().kill(owner_, source ? source->getID() : 0);
+}
+
+void SimCombat::updateHP(double delta, double) { change_hp(delta, nullptr); }
+
+void SimCombat::updateHP(double delta, server::Entity& source) { change_hp(delta, &source); }
+
+void SimCombat::updateMP(double delta, double) {
+  if (!std::isfinite(delta)) return;
+  const int32_t code = owner_.server().constants().Combat.prop_MP;
+  attr_[code] = std::clamp(getMP() + delta, 0.0, std::max(0.0, getMaxMP()));
+}
+
+void SimCombat::updateHPPercent(double percent) { change_hp(getMaxHP() * percent / 100.0, nullptr); }
+
+void SimCombat::setMP(double value) {
+  if (!std::isfinite(value)) return;
+  attr_[owner_.server().constants().Combat.prop_MP] = std::clamp(value, 0.0, std::max(0.0, getMaxMP()));
+}
+
+double SimCombat::getImmunity(int32_t attribute_class) const {
+  auto it = immunity_.find(attribute_class);
+  return it == immunity_.end() ? 0.0 : it->second;
+}
+
+void SimCombat::syncHpnoChangeReason(int32_t reason, double display_delay) {
+  owner_.server().journal_add(JournalEntry::Kind::Sync, "syncHpnoChangeReason", owner_.getID(), {},
+                              {Value(reason), Value(display_delay)});
+}
+
+}  // namespace rpg::sim

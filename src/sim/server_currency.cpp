@@ -1,0 +1,135 @@
+// Stand-in currencies and experience. Balances are whole units: a fractional or numeric-text
+// charge is converted and charged as the next whole number up; a charge the balance cannot
+// cover takes nothing; a negative amount is refused everywhere; a change without a reason
+// records reason 0.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+namespace {
+
+// The amount of a charge: a number, or a text holding a number; nothing otherwise.
+std::optional<double> amount_of(const Value& v) {
+  if (v.is_number()) return v.as_number();
+  if (!v.is_string()) return std::nullopt;
+  std::string_view s = v.as_string();
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  double d = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+  if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+  return d;
+}
+
+bool valid(double amount) { return std::isfinite(amount) && amount >= 0; }
+
+}  // namespace
+
+bool SimEntity::take_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason,
+                              int64_t detail) {
+  if (!valid(amount)) {
+    server_.log_error(std::string("use ") + what + ": refused amount " + number_to_text(amount));
+    return false;
+  }
+  const auto charge = static_cast<int64_t>(std::ceil(amount));
+  if (charge > balance) {
+    server_.log_error(std::string("use ") + what + ": " + number_to_text(static_cast<double>(charge)) +
+                      " asked, " + number_to_text(static_cast<double>(balance)) + " held");
+    return false;
+  }
+  if (charge == 0) return true;
+  balance -= charge;
+  server_.ledger_add(*this, what, 0, -static_cast<double>(charge), reason, detail);
+  return true;
+}
+
+void SimEntity::give_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason,
+                              int64_t detail) {
+  if (!valid(amount)) {
+    server_.log_error(std::string("add ") + what + ": refused amount " + number_to_text(amount));
+    return;
+  }
+  const auto add = static_cast<int64_t>(std::llround(amount));
+  if (add == 0) return;
+  balance += add;
+  server_.ledger_add(*this, what, 0, static_cast<double>(add), reason, detail);
+}
+
+server::ErrorCode SimEntity::useGold(const Value& amount, server::ReasonCode reason, int64_t detail) {
+  const std::optional<double> a = amount_of(amount);
+  if (!a || !valid(*a)) {
+    server_.log_error("useGold: refused amount " + to_display(amount));
+    return server_.code(Error::InvalidParam);
+  }
+  if (static_cast<double>(gold_) < std::ceil(*a)) return server_.code(Error::NotEnoughGold);
+  take_currency(gold_, "gold", *a, reason, detail);
+  return server::kSuccess;
+}
+
+server::ErrorCode SimEntity::useCoupon(const Value& amount, server::ReasonCode reason) {
+  const std::optional<double> a = amount_of(amount);
+  if (!a || !valid(*a)) {
+    server_.log_error("useCoupon: refused amount " + to_display(amount));
+    return server_.code(Error::InvalidParam);
+  }
+  if (static_cast<double>(coupon_) < std::ceil(*a)) return server_.code(Error::NotEnoughDiamond);
+  take_currency(coupon_, "coupon", *a, reason, 0);
+  return server::kSuccess;
+}
+
+void SimEntity::useMoney(double amount, server::ReasonCode reason, int64_t detail) {
+  take_currency(money_, "money", amount, reason, detail);
+}
+
+void SimEntity::useHonor(double amount, server::ReasonCode reason, int64_t detail) {
+  take_currency(honor_, "honor", amount, reason, detail);
+}
+
+void SimEntity::addGold(double amount, server::ReasonCode reason, int64_t detail) {
+  give_currency(gold_, "gold", amount, reason, detail);
+}
+void SimEntity::addMoney(double amount, server::ReasonCode reason, int64_t detail) {
+  give_currency(money_, "money", amount, reason, detail);
+}
+void SimEntity::addCoupon(double amount, server::ReasonCode reason, int64_t detail) {
+  give_currency(coupon_, "coupon", amount, reason, detail);
+}
+void SimEntity::addHonor(double amount, server::ReasonCode reason, int64_t detail) {
+  give_currency(honor_, "honor", amount, reason, detail);
+}
+
+void SimEntity::addExp(double amount, server::ReasonCode reason, int64_t detail) {
+  if (!valid(amount)) {
+    server_.log_error("addExp: refused amount " + number_to_text(amount));
+    return;
+  }
+  if (amount == 0) return;
+  exp_ += amount;
+  server_.ledger_add(*this, "exp", 0, amount, reason, detail);
+  // Level-ups follow `gdlevelupexp`: row L is the total at the end of level L, so level L
+  // takes row L minus row L - 1.
+  const Env* env = server_.layer_env();
+  TableRef curve = env ? env->table("gdlevelupexp") : TableRef();
+  if (!curve) return;
+  bool changed = false;
+  for (;;) {
+    const Value* hi = curve->find(static_cast<int64_t>(level_));
+    const Value* next = curve->find(static_cast<int64_t>(level_) + 1);
+    if (!hi || !hi->is_number() || !next) break;
+    const Value* lo = curve->find(static_cast<int64_t>(level_) - 1);
+    const double need = hi->as_number() - (lo && lo->is_number() ? lo->as_number() : 0);
+    if (need <= 0 || exp_ < need) break;
+    exp_ -= need;
+    ++level_;
+    changed = true;
+  }
+  if (changed) setProps(value_of(EntityProp::attr_level_change_time), static_cast<double>(server_.unix_time()));
+}
+
+}  // namespace rpg::sim

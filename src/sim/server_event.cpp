@@ -1,0 +1,97 @@
+// Stand-in world event scheduler and global event data. A run begins with `start_event`: the
+// scheduler calls `onStart` with the run record {starttime, otherdata}; when it answers true the
+// run counts as running (`isActive`, `getStopTime`) until its stop time. At the stop time (or at
+// `stop_event`) `onStop` runs whatever `onStart` answered. Global event data is never saved and
+// never reset by the scheduler; an event that is not running has no stop time.
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+bool Server::EventImpl::isActive(server::EventId eid) const {
+  auto it = runs_.find(eid);
+  return it != runs_.end() && it->second.active && s_.unix_time() < it->second.stop;
+}
+
+std::optional<int64_t> Server::EventImpl::getStopTime(server::EventId eid) const {
+  if (!isActive(eid)) return std::nullopt;
+  return runs_.at(eid).stop;
+}
+
+void Server::EventImpl::start(server::EventId eid, int64_t stop_unix, TableRef otherdata) {
+  if (runs_.count(eid)) stop(eid, std::nullopt);
+  Run run;
+  run.id = next_run_++;
+  run.start = s_.unix_time();
+  run.stop = stop_unix;
+  run.record = TableRef::make();
+  run.record->set("starttime", Value(run.start));
+  run.record->set("otherdata", Value(otherdata ? otherdata : TableRef::make()));
+  const uint64_t id = run.id;
+  const TableRef record = run.record;
+  runs_[eid] = run;
+  const bool ok = s_.hook_value(false, [&](server::HookSink& h) { return h.event_onStart(eid, *record); });
+  auto it = runs_.find(eid);
+  if (it == runs_.end() || it->second.id != id) return;  // stopped from inside its own start
+  it->second.active = ok;
+  s_.journal_add(JournalEntry::Kind::Service, "Event.onStart", eid, {}, {Value(eid), Value(ok), Value(stop_unix)});
+  s_.schedule(stop_unix * 1000, s_.next_arming(), [this, eid, id] { stop(eid, id); });
+}
+
+void Server::EventImpl::stop(server::EventId eid, std::optional<uint64_t> run) {
+  auto it = runs_.find(eid);
+  if (it == runs_.end() || (run && it->second.id != *run)) return;
+  const TableRef record = it->second.record;
+  runs_.erase(it);
+  s_.journal_add(JournalEntry::Kind::Service, "Event.onStop", eid, {}, {Value(eid)});
+  s_.hook([&](server::HookSink& h) { h.event_onStop(eid, record.get()); });
+}
+
+void Server::start_event(server::EventId eid, int64_t stop_unix, TableRef otherdata) {
+  event_->start(eid, stop_unix, std::move(otherdata));
+}
+
+void Server::stop_event(server::EventId eid) { event_->stop(eid, std::nullopt); }
+
+void Server::EventImpl::useBlessTreeItem(server::Entity& entity, int32_t amount) {
+  s_.bless_tree_ += amount;
+  s_.journal_add(JournalEntry::Kind::Service, "Event.useBlessTreeItem", entity.getID(), {}, {Value(amount)});
+}
+
+void Server::EventImpl::MeiNvhuSongStart(server::Entity& player) {
+  s_.journal_add(JournalEntry::Kind::Service, "Event.MeiNvhuSongStart", player.getID());
+}
+
+server::ErrorCode Server::EventImpl::MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) {
+  s_.journal_add(JournalEntry::Kind::Service, "Event.MeiNvhuSongEnd", player.getID(), {},
+                 {Value(monster_gid), Value(flag)});
+  return s_.service_answer("Event.MeiNvhuSongEnd");
+}
+
+server::ErrorCode Server::EventImpl::HangHuiMeiNvHuSongStart(server::Entity& player, double flag) {
+  s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongStart", player.getID(), {}, {Value(flag)});
+  return s_.service_answer("Event.HangHuiMeiNvHuSongStart");
+}
+
+server::ErrorCode Server::EventImpl::HangHuiMeiNvHuSongEnd(server::Entity& player) {
+  s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongEnd", player.getID());
+  return s_.service_answer("Event.HangHuiMeiNvHuSongEnd");
+}
+
+void Server::EventImpl::HangHuiMeiNvHuSongDie(server::Entity& monster) {
+  s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongDie", monster.getID());
+}
+
+void Server::EventImpl::HangHuiMeiNvHuSongFailed(server::Entity& monster) {
+  s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongFailed", monster.getID());
+}
+
+void Server::EventImpl::walkstep(server::Entity& entity, int32_t steps) {
+  s_.journal_add(JournalEntry::Kind::Service, "Event.walkstep", entity.getID(), {}, {Value(steps)});
+}
+
+void Server::EventImpl::rollRandomSeed(server::Entity& entity) {
+  s_.journal_add(JournalEntry::Kind::Service, "Event.rollRandomSeed", entity.getID());
+}
+
+}  // namespace rpg::sim

@@ -1,0 +1,124 @@
+// The stand-in's client entries: what a player's client asks of the server, checked as a real
+// server checks it before any hook runs. A refusal is reported to the player's client (journal
+// kind Refusal) and changes nothing.
+#include <cmath>
+
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+namespace {
+constexpr int32_t kSystemChannel = 1;
+constexpr int32_t kGmChannel = 8;
+constexpr int32_t kPrivateChannel = 6;
+}  // namespace
+
+server::ErrorCode Server::chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra,
+                               std::optional<server::GlobalId> partner) {
+  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  // The chat rule lets anybody speak on the system and gm channels; this server keeps them to
+  // the players it marks as staff.
+  if ((channel == kSystemChannel || channel == kGmChannel) && !player.staff())
+    return report(&player, "chat", code(Error::PlayerNotAllowChat));
+  if (channel == kPrivateChannel && (!partner || !this->player(*partner)))
+    return report(&player, "chat", code(Error::TargetPlayerNotOnLine));
+  Scope scope(*this);
+  const server::ErrorCode c =
+      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.chatIsAllowed(player, channel, text, extra); });
+  if (c != server::kSuccess) return report(&player, "chat", c);
+  player.chat_lines().push_back({channel, unix_time(), std::string(text), partner});
+  journal_add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), {Value(channel)});
+  return server::kSuccess;
+}
+
+server::ErrorCode Server::client_func_msg(server::GlobalId gid, int32_t func, const Value& datax, const Value& datay,
+                                          const Value& dataz) {
+  SimEntity* p = player(gid);
+  if (!p) return code(Error::Player_is_OffLine);
+  for (const Value* v : {&datax, &datay, &dataz}) {
+    if (v->is_nil()) continue;
+    if (!v->is_number() || !std::isfinite(v->as_number()) || v->as_number() < 0)
+      return report(p, "client_func_msg", code(Error::InvalidParam));
+  }
+  Scope scope(*this);
+  const server::ErrorCode c = hook_value(
+      server::kSuccess, [&](server::HookSink& h) { return h.func_ClientResponse(*p, func, datax, datay, dataz); });
+  return report(p, "client_func_msg", c);
+}
+
+server::ErrorCode Server::client_use_item(SimEntity& player, server::ItemIid iid) {
+  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  server::ItemInstance* item = nullptr;
+  for (int32_t cell = 1; cell <= player.bag_cells() && !item; ++cell)
+    if (server::ItemInstance* i = player.getItemByPosition(cell); i && i->getIID() == iid) item = i;
+  if (!item) return report(&player, "client_use_item", code(Error::InvalidItem));
+  Scope scope(*this);
+  const server::ErrorCode c =
+      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.item_onUse(player, *item); });
+  return report(&player, "client_use_item", c);
+}
+
+server::ErrorCode Server::step_on_portal(SimEntity& player, int64_t portal_index) {
+  SimScene* s = scene(player.scene_id());
+  if (!s) return report(&player, "step_on_portal", code(Error::InvalidScene));
+  const Table* rec = record("gdMaps", s->getStaticID());
+  const Value portals = rec ? rec->raw_get("portals") : Value();
+  const Value portal = portals.is_table() ? portals.as_table().raw_get(Value(portal_index)) : Value();
+  if (!portal.is_table()) return report(&player, "step_on_portal", code(Error::InvalidParam));
+  Scope scope(*this);
+  const std::optional<server::ErrorCode> answer = hook_value(
+      std::optional<server::ErrorCode>(),
+      [&](server::HookSink& h) { return h.map_onTeleport(*s, player, portal.as_table()); });
+  if (answer) return report(&player, "onTeleport", *answer);
+  const Table& p = portal.as_table();
+  const auto map = static_cast<server::MapId>(p.raw_get("id").int_or(0));
+  SimScene* t = running_scene_of(map);
+  if (!t && map_known(map)) t = &open_map(map);
+  if (!t) return report(&player, "step_on_portal", code(Error::InvalidScene));
+  return convey(player, *t, {p.raw_get("tgtx").number_or(0), p.raw_get("tgty").number_or(0)}, "portal");
+}
+
+server::ErrorCode Server::safe_revive(SimEntity& player) {
+  if (player.isAlive()) return report(&player, "safe_revive", code(Error::InvalidParam));
+  SimScene* s = scene(player.scene_id());
+  if (!s) return report(&player, "safe_revive", code(Error::InvalidScene));
+  Scope scope(*this);
+  // Alive again with the HP it had (0); the map's revive moves and heals the player.
+  player.set_alive(true);
+  player.set_killer(0);
+  const server::ErrorCode c =
+      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.map_onSafeRevive(player, *s); });
+  return report(&player, "onSafeRevive", c);
+}
+
+server::ErrorCode Server::pick(SimEntity& player, SimEntity& monster) {
+  if (!player.isP() || !monster.isM() || monster.scene_id() != player.scene_id() || !entity(monster.getID()))
+    return report(&player, "onPickit", code(Error::InvalidEntity));
+  Scope scope(*this);
+  const server::ErrorCode c =
+      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.monster_onPickit(monster, player); });
+  return report(&player, "onPickit", c);
+}
+
+void Server::walk(SimEntity& e, double x, double y) {
+  if (SimScene* s = scene(e.scene_id())) s->flyEntity(e, x, y);
+}
+
+void Server::strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence) {
+  if (!target.combat() || !target.isAlive()) return;
+  Scope scope(*this);
+  const double holy = attacker.combat() ? attacker.combat()->getProps(constants_.Combat.prop_Holy_Damage) : 0;
+  double dealt = damage_after_defence;
+  if (target.isM()) {
+    const std::optional<double> answer = hook_value(std::optional<double>(), [&](server::HookSink& h) {
+      return h.monster_onAttacked(target, damage, damage_after_defence, holy);
+    });
+    if (answer) dealt = *answer;
+  }
+  if (target.removed() || !target.combat()) return;
+  target.set_last_attacker(attacker.getID());
+  target.combat()->updateHP(-dealt, attacker);
+}
+
+}  // namespace rpg::sim

@@ -1,0 +1,79 @@
+// Stand-in loot: `callReward` draws the `gdLoots` table of the loot id. One draw picks one
+// element by its chance (a real in [0, 1) against the running sum of the chances; nothing when
+// the chances add up to less and the draw falls beyond them); the count is drawn between `min`
+// and `max`; an element of `type` 1 names a further loot table, drawn in its place. Items are
+// granted with the caller's reason, bound for `LootItemBind`; a drop that does not fit is not
+// granted and is journaled. Drops of tables in `gdBroadcastLootID` or of items in
+// `gdBroadcastItemID` are announced to the whole server.
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+namespace {
+constexpr int kMaxNesting = 16;
+
+bool listed(const Env* env, std::string_view table, int64_t key) {
+  if (!env) return false;
+  TableRef t = env->table(table);
+  if (!t) return false;
+  const Value* v = t->find(key);
+  return v && v->truthy();
+}
+}  // namespace
+
+void Server::LootImpl::callReward(server::Entity& entity, int32_t loot, server::ReasonCode reason) {
+  SimEntity& p = sim_of(entity);
+  if (!p.isP()) {
+    s_.log_error("Loot.callReward: entity " + std::to_string(p.getID()) + " is not a player");
+    return;
+  }
+  Scope scope(s_);
+  draw(p, loot, reason, reason == value_of(Opcode::LootItemBind), 0);
+}
+
+void Server::LootImpl::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, bool bound, int depth) {
+  const Table* table = s_.record("gdLoots", loot);
+  if (!table) {
+    s_.log_error("Loot.callReward: no loot table " + std::to_string(loot));
+    return;
+  }
+  if (depth > kMaxNesting) {
+    s_.log_error("Loot.callReward: loot table " + std::to_string(loot) + " nests too deep");
+    return;
+  }
+  const Value elems = table->raw_get("elems");
+  if (!elems.is_table()) return;
+  const double r = s_.random_real();
+  double sum = 0;
+  const Table* pick = nullptr;
+  for (int64_t i = 1; i <= elems.as_table().length(); ++i) {
+    const Value e = elems.as_table().raw_get(Value(i));
+    if (!e.is_table()) continue;
+    sum += e.as_table().raw_get("chance").number_or(0);
+    if (r < sum) {
+      pick = e.table_ptr();
+      break;
+    }
+  }
+  if (!pick) return;
+  const auto sid = static_cast<int32_t>(pick->raw_get("sid").int_or(0));
+  if (pick->raw_get("type").int_or(0) == 1) {
+    draw(p, sid, reason, bound, depth + 1);
+    return;
+  }
+  const int64_t lo = pick->raw_get("min").int_or(1), hi = pick->raw_get("max").int_or(lo);
+  const int64_t count = hi > lo ? lo + s_.random_int(hi - lo + 1) - 1 : lo;
+  if (count <= 0) return;
+  const server::ErrorCode code = bound ? p.addBindItem(sid, count, reason) : p.addItem(sid, count, reason);
+  s_.journal_add(JournalEntry::Kind::Loot, code == server::kSuccess ? "granted" : "not granted", p.getID(), {},
+                 {Value(loot), Value(sid), Value(count), Value(code)});
+  if (code != server::kSuccess) return;
+  if (listed(s_.layer_env(), "gdBroadcastLootID", loot) || listed(s_.layer_env(), "gdBroadcastItemID", sid)) {
+    const Table* item = s_.record("gdItems", sid);
+    const std::string name = item ? std::string(item->raw_get("name").string_or("")) : std::to_string(sid);
+    s_.syncFloatMessage(p.getName() + "获得了" + name);
+  }
+}
+
+}  // namespace rpg::sim

@@ -1,0 +1,172 @@
+// Stand-in scene instances: spawns, generators, scene objects, ground items, counts and
+// visits over snapshots, cell blocks, properties and strings, timers, announcements, closing.
+#include <algorithm>
+#include <cmath>
+
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+namespace {
+bool any_kind(const SimEntity&) { return true; }
+bool player_kind(const SimEntity& e) { return e.isP(); }
+bool monster_kind(const SimEntity& e) { return e.isM(); }
+}  // namespace
+
+SimScene::SimScene(Server& server, server::InstanceId id, server::MapId map, uint64_t created)
+    : server_(server), id_(id), map_(map), created_(created) {}
+
+server::Entity* SimScene::addM(int32_t monster, double x, double y) {
+  if (closed_) return nullptr;
+  Server::Scope scope(server_);
+  SimEntity* m = server_.make_monster(monster);
+  if (!m) {
+    server_.log_error("addM: no monster record " + std::to_string(monster));
+    return nullptr;
+  }
+  server_.hook([&](server::HookSink& h) { h.monster_onLoad(*m); });
+  if (!m->removed() && !closed_) server_.enter(*m, *this, {x, y});
+  return m;
+}
+
+server::Entity* SimScene::addMG(int32_t kind, double x, double y) {
+  if (closed_) return nullptr;
+  SimEntity& g = server_.make_entity(EntityKind::Generator, kind);
+  server_.enter(g, *this, {x, y});
+  return &g;
+}
+
+server::Entity* SimScene::addS(int32_t object, double x, double y) {
+  if (closed_) return nullptr;
+  Server::Scope scope(server_);
+  SimEntity& o = server_.make_entity(EntityKind::Object, object);
+  server_.enter(o, *this, {x, y});
+  server_.hook([&](server::HookSink& h) { h.object_onLoad(o); });
+  return &o;
+}
+
+void SimScene::addI(server::ItemSid item, int64_t count, double x, double y) {
+  if (closed_ || count <= 0) return;
+  SimEntity& i = server_.make_entity(EntityKind::GroundItem, item);
+  i.ground_count = count;
+  server_.enter(i, *this, {x, y});
+}
+
+server::Entity* SimScene::getEntity(server::EntityId id) const {
+  if (closed_) return nullptr;
+  SimEntity* e = server_.entity(id);
+  return e && e->scene_id() == id_ ? e : nullptr;
+}
+
+void SimScene::rmvEntity(server::EntityId id) {
+  SimEntity* e = static_cast<SimEntity*>(getEntity(id));
+  if (!e) return;
+  if (e->isP()) {
+    server_.log_error("rmvEntity: " + std::to_string(id) + " is a player; players are conveyed, not removed");
+    return;
+  }
+  server_.remove(*e);
+}
+
+void SimScene::drop_member(server::EntityId id) {
+  members_.erase(std::remove(members_.begin(), members_.end(), id), members_.end());
+}
+
+std::vector<SimEntity*> SimScene::live_members() const { return snapshot(&any_kind); }
+
+std::vector<SimEntity*> SimScene::snapshot(bool (*want)(const SimEntity&)) const {
+  std::vector<SimEntity*> out;
+  for (server::EntityId id : members_) {
+    SimEntity* e = server_.entity(id);
+    if (e && e->scene_id() == id_ && want(*e)) out.push_back(e);
+  }
+  return out;
+}
+
+int64_t SimScene::getEntityCount() const { return static_cast<int64_t>(snapshot(&any_kind).size()); }
+int64_t SimScene::getEntityPCount() const { return static_cast<int64_t>(snapshot(&player_kind).size()); }
+int64_t SimScene::getEntityMCount() const { return static_cast<int64_t>(snapshot(&monster_kind).size()); }
+
+void SimScene::visit(bool (*want)(const SimEntity&), const server::EntityVisitor& f) {
+  Server::Scope scope(server_);
+  std::vector<server::EntityId> ids;
+  for (SimEntity* e : snapshot(want)) ids.push_back(e->getID());
+  for (server::EntityId id : ids) {
+    // Skip entities removed or moved out meanwhile.
+    SimEntity* e = server_.entity(id);
+    if (e && e->scene_id() == id_) f(*e);
+  }
+}
+
+void SimScene::forEachEntity(const server::EntityVisitor& f) { visit(&any_kind, f); }
+void SimScene::forEachEntityP(const server::EntityVisitor& f) { visit(&player_kind, f); }
+void SimScene::forEachEntityM(const server::EntityVisitor& f) { visit(&monster_kind, f); }
+
+void SimScene::flyEntity(server::Entity& entity, double x, double y) {
+  SimEntity& e = sim_of(entity);
+  if (e.scene_id() != id_ || e.removed()) {
+    server_.log_error("flyEntity: entity " + std::to_string(e.getID()) + " is not in instance " + std::to_string(id_));
+    return;
+  }
+  e.place(id_, {x, y});
+  server_.meet_objects(e);
+}
+
+// --- cell blocks
+
+void SimScene::addBlock(int32_t x, int32_t y, int32_t flags) { blocks_[{x, y}] |= flags; }
+
+void SimScene::rmvBlock(int32_t x, int32_t y, int32_t flags) {
+  auto it = blocks_.find({x, y});
+  if (it == blocks_.end()) return;
+  it->second &= ~flags;
+  if (it->second == 0) blocks_.erase(it);
+}
+
+bool SimScene::hasBlock(int32_t x, int32_t y) const { return block_flags(x, y) != 0; }
+
+int32_t SimScene::block_flags(int32_t x, int32_t y) const {
+  auto it = blocks_.find({x, y});
+  return it == blocks_.end() ? 0 : it->second;
+}
+
+// --- pushes
+
+void SimScene::syncProps(server::PropId id) {
+  const double v = props_.sync(id);
+  std::vector<Value> data{Value(id), Value(v)};
+  for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
+  server_.journal_add(JournalEntry::Kind::Sync, "Scene.syncProps", id_, {}, std::move(data));
+}
+
+void SimScene::syncString(server::PropId id) {
+  std::string v = strings_.sync(id);
+  std::vector<Value> data{Value(id)};
+  for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
+  server_.journal_add(JournalEntry::Kind::Sync, "Scene.syncString", id_, std::move(v), std::move(data));
+}
+
+void SimScene::syncFloatMessage(std::string_view text) {
+  std::vector<Value> data;
+  for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
+  server_.journal_add(JournalEntry::Kind::Float, "Scene.syncFloatMessage", id_, std::string(text), std::move(data));
+}
+
+// --- timers
+
+void SimScene::addTimerEvent(int32_t timer, int64_t ms, int32_t count) {
+  if (closed_) return;
+  server_.arm_timer(timers_, timer, ms, count, id_, 0);
+}
+
+void SimScene::rmvTimerEvent(int32_t timer) { timers_.erase(timer); }
+
+void SimScene::resetTimerEvent(int32_t timer, int64_t ms, int32_t count) {
+  if (closed_) return;
+  server_.arm_timer(timers_, timer, ms, count, id_, 0);
+}
+
+void SimScene::close() { server_.close_scene(*this); }
+
+}  // namespace rpg::sim

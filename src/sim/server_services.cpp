@@ -1,0 +1,108 @@
+// Stand-in service tables. The forwarding services (gifts, daily finishes and rewards, hollow
+// items, repairs, the red-name clearing, revives, escorts) answer the code a test set with
+// `set_service_answer`, Success by default, and record their call in the journal. Daily target
+// counts, head titles and their genes are kept for real.
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+namespace {
+server::ErrorCode forward(Server& s, std::string_view op, const server::Entity& e, std::vector<Value> data = {}) {
+  s.journal_add(JournalEntry::Kind::Service, std::string(op), e.getID(), {}, std::move(data));
+  return s.service_answer(op);
+}
+}  // namespace
+
+server::ErrorCode Server::GiftImpl::getPlayerGift(server::Entity& entity, int32_t gift_index) {
+  return forward(s_, "Gift.getPlayerGift", entity, {Value(gift_index)});
+}
+server::ErrorCode Server::GiftImpl::getNSLoginGift(server::Entity& entity) {
+  return forward(s_, "Gift.getNSLoginGift", entity);
+}
+
+server::ErrorCode Server::DailyActImpl::Finish(server::Entity& entity, int32_t index) {
+  return forward(s_, "DailyAct.Finish", entity, {Value(index)});
+}
+server::ErrorCode Server::DailyActImpl::GetReward(server::Entity& entity, int32_t index) {
+  return forward(s_, "DailyAct.GetReward", entity, {Value(index)});
+}
+void Server::DailyActImpl::AddTargetCnt(server::Entity& entity, server::EventId eid) {
+  if (!entity.isP()) return;
+  ++s_.daily_targets_[{entity.getGlobalID(), eid}];
+  s_.journal_add(JournalEntry::Kind::Service, "DailyAct.AddTargetCnt", entity.getID(), {}, {Value(eid)});
+}
+
+int32_t Server::HeadTitleImpl::title_gene(const SimEntity& player, int32_t title) const {
+  const Table* rec = s_.record("gdHeadTitle", title);
+  if (!rec) return 0;
+  const Value genes = rec->raw_get("geneid");
+  if (!genes.is_table()) return 0;
+  const int64_t slot = 2 * (player.getStaticID() - 1) + player.getGender();
+  return static_cast<int32_t>(genes.as_table().raw_get(Value(slot)).int_or(0));
+}
+
+server::ErrorCode Server::HeadTitleImpl::entityGetHeadTitle(server::Entity& entity, int32_t title) {
+  SimEntity& p = sim_of(entity);
+  if (!p.isP()) return s_.code(Error::InvalidEntity);
+  if (s_.layer_env() && s_.layer_env()->table("gdHeadTitle") && !s_.record("gdHeadTitle", title))
+    return s_.code(Error::InvalidParam);
+  if (!p.titles().insert(title).second) return server::kSuccess;
+  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
+  if (const int32_t gene = title_gene(p, title)) p.attach_title_gene(gene);
+  return server::kSuccess;
+}
+
+void Server::HeadTitleImpl::syncAndSaveHas(server::Entity& entity) {
+  SimEntity& p = sim_of(entity);
+  std::vector<Value> data;
+  for (int32_t t : p.titles()) data.emplace_back(t);
+  s_.journal_add(JournalEntry::Kind::Sync, "HeadTitle.syncAndSaveHas", p.getID(), {}, std::move(data));
+}
+
+void Server::HeadTitleImpl::entityRmvHeadTitle(server::Entity& entity, int32_t title) {
+  SimEntity& p = sim_of(entity);
+  if (!p.titles().erase(title)) return;
+  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.entityRmvHeadTitle", p.getID(), {}, {Value(title)});
+  if (const int32_t gene = title_gene(p, title)) p.detach_title_gene(gene);
+}
+
+void Server::HeadTitleImpl::checkPrayCnt(server::Entity& entity) {
+  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.checkPrayCnt", entity.getID(), {},
+                 {Value(entity.getProps(value_of(EntityProp::attr_worldpray_cnt)))});
+}
+
+server::ErrorCode Server::ItemImpl::findHollowItem(server::Entity& entity, server::ItemIid iid) {
+  return forward(s_, "Item.findHollowItem", entity, {Value(iid)});
+}
+server::ErrorCode Server::ItemImpl::RepairAllItem(server::Entity& entity) {
+  return forward(s_, "Item.RepairAllItem", entity);
+}
+void Server::ItemImpl::onPutOff(server::Entity& entity, server::ItemInstance& item) {
+  forward(s_, "Item.onPutOff", entity, {Value(item.getIID())});
+}
+void Server::ItemImpl::onPutOn(server::Entity& entity, server::ItemInstance& item) {
+  forward(s_, "Item.onPutOn", entity, {Value(item.getIID())});
+}
+
+server::ErrorCode Server::VipImpl::useClearRedName(server::Entity& entity) {
+  return forward(s_, "Vip.useClearRedName", entity);
+}
+
+server::ErrorCode Server::EntityTableImpl::revive(server::Entity& entity, int32_t relive_kind) {
+  return forward(s_, "Entity.revive", entity, {Value(relive_kind)});
+}
+
+bool Server::EntityTableImpl::checkEntityMaxLevel(server::Entity& entity) const {
+  // The cap is the last level of the experience curve (95 without one).
+  int64_t cap = 95;
+  if (const Env* env = s_.layer_env())
+    if (TableRef curve = env->table("gdlevelupexp"); curve && curve->max_index() > 0) cap = curve->max_index();
+  return entity.getLevel() >= cap;
+}
+
+void Server::NewServerImpl::rewardBest(int32_t which) {
+  s_.journal_add(JournalEntry::Kind::Service, "gNewServer.rewardBest", 0, {}, {Value(which)});
+}
+
+}  // namespace rpg::sim

@@ -1,0 +1,215 @@
+// Stand-in scene creation and conveyance (the host's `Scene` table and `gdScnMgr`).
+//
+// - A convey into a map goes to its earliest created running instance, else to its permanent
+//   instance (instance id = map id), opened on demand; a map without a `gdMaps` record is refused.
+// - Cells: `conveyentitytoscene` the map's `defaultx`/`defaulty`; `enterScene` and
+//   `conveyentitytoAnywhere` the given cell; `conveytoRandomPos` a cell of `map_empty_<art>`
+//   drawn from the random source.
+// - `conveyBack` returns to the scene and cell held before entering the current instance (that
+//   map's running instance when the scene is gone); with no history, map 2 at (147, 130).
+//   Players of a closed instance go the same way.
+// - `conveyTeamtoNewInstance` makes one new instance and moves the caller and every team member
+//   standing in the caller's instance; a later call in the same hook for a member of that team
+//   to that map uses the same instance. Nobody's allowance or level is checked.
+// - `conveytoSafeArea` without an area: the last safe area the player was sent to, else the
+//   first area of the current map's `area` list, else area 2.
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+namespace {
+
+constexpr server::MapId kFallbackMap = 2;
+constexpr server::Cell kFallbackCell{147, 130};
+
+}  // namespace
+
+server::Scene* SimEntity::getScene() const { return server_.scene(scene_); }
+
+SimScene* Server::SceneTableImpl::target_of(server::MapId map) {
+  if (SimScene* s = s_.running_scene_of(map)) return s;
+  if (!s_.map_known(map)) return nullptr;
+  return &s_.open_map(map);
+}
+
+std::optional<server::InstanceId> Server::SceneTableImpl::onCreate(server::MapId map, std::optional<int64_t> stop_time) {
+  SimScene* s = s_.create_scene(map, std::nullopt, stop_time);
+  if (!s) {
+    s_.log_error("Scene.onCreate: no map " + std::to_string(map));
+    return std::nullopt;
+  }
+  return s->getID();
+}
+
+server::ErrorCode Server::SceneTableImpl::conveyentitytoscene(server::Entity& entity, server::MapId map) {
+  SimScene* t = target_of(map);
+  if (!t) return s_.report(&sim_of(entity), "conveyentitytoscene", s_.code(Error::InvalidScene));
+  return s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoscene");
+}
+
+server::ErrorCode Server::SceneTableImpl::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
+  SimEntity& e = sim_of(entity);
+  if (!e.isP()) return s_.code(Error::InvalidEntity);
+  Scope scope(s_);
+  SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
+  if (!t) return s_.report(&e, "conveyentitytoNewInstance", s_.code(Error::InvalidScene));
+  return s_.convey(e, *t, s_.default_cell(map), "conveyentitytoNewInstance");
+}
+
+server::ErrorCode Server::SceneTableImpl::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
+  SimEntity& e = sim_of(entity);
+  if (!e.isP()) return s_.code(Error::InvalidEntity);
+  Scope scope(s_);
+  const int64_t team_key = e.team() != 0 ? e.team() : -e.getID();
+  auto& memo = s_.team_instances();
+  auto it = memo.find({team_key, map});
+  if (it != memo.end()) {
+    if (SimScene* t = s_.scene(it->second)) {
+      if (e.scene_id() == t->getID()) return server::kSuccess;
+      return s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+    }
+  }
+  SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
+  if (!t) return s_.report(&e, "conveyTeamtoNewInstance", s_.code(Error::InvalidScene));
+  memo[{team_key, map}] = t->getID();
+  const server::InstanceId from = e.scene_id();
+  std::vector<server::EntityId> others;
+  if (e.team() != 0)
+    for (SimEntity* m : s_.team_members(e.team()))
+      if (m != &e && m->scene_id() == from) others.push_back(m->getID());
+  const server::ErrorCode code = s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+  if (code != server::kSuccess) return code;
+  for (server::EntityId id : others)
+    if (SimEntity* m = s_.entity(id); m && m->scene_id() == from && !t->closed())
+      s_.convey(*m, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+  return code;
+}
+
+void Server::SceneTableImpl::conveyentitytoNextScene(server::Entity& entity, server::MapId map) {
+  // Each layer is an instance of its own, made when the player moves on to it.
+  conveyentitytoNewInstance(entity, map);
+}
+
+void Server::SceneTableImpl::conveyentitytoSpecificInstance(server::Entity& entity, server::MapId map,
+                                                            server::InstanceId instance) {
+  SimScene* t = s_.scene(instance);
+  if (!t || t->getStaticID() != map) {
+    s_.log_error("conveyentitytoSpecificInstance: no running instance " + std::to_string(instance) + " of map " +
+                 std::to_string(map));
+    return;
+  }
+  s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoSpecificInstance");
+}
+
+void Server::SceneTableImpl::conveyentitytoNPC(server::Entity& entity, int32_t npc) {
+  // The NPC's placement in `gdMaps` (first map in id order); the player stands one cell below it.
+  TableRef maps = s_.layer_env() ? s_.layer_env()->table("gdMaps") : TableRef();
+  std::optional<server::MapId> map;
+  server::Cell cell;
+  if (maps) {
+    maps->for_each_until([&](const Value& key, const Value& rec) {
+      if (!rec.is_table()) return true;
+      const Value npcs = rec.as_table().raw_get("npcs");
+      if (!npcs.is_table()) return true;
+      for (int64_t i = 1; i <= npcs.as_table().length(); ++i) {
+        const Value p = npcs.as_table().raw_get(Value(i));
+        if (!p.is_table() || p.as_table().raw_get("id").int_or(-1) != npc) continue;
+        map = static_cast<server::MapId>(key.int_or(0));
+        cell = {p.as_table().raw_get("posx").number_or(0), p.as_table().raw_get("posy").number_or(0) + 1};
+        return false;
+      }
+      return true;
+    });
+  }
+  if (!map) {
+    s_.log_error("conveyentitytoNPC: no placement of NPC " + std::to_string(npc));
+    return;
+  }
+  if (SimScene* t = target_of(*map)) s_.convey(sim_of(entity), *t, cell, "conveyentitytoNPC");
+}
+
+void Server::SceneTableImpl::conveyentitytoAnywhere(server::Entity& entity, server::MapId map, double x, double y) {
+  SimScene* t = target_of(map);
+  if (!t) {
+    s_.log_error("conveyentitytoAnywhere: no map " + std::to_string(map));
+    return;
+  }
+  s_.convey(sim_of(entity), *t, {x, y}, "conveyentitytoAnywhere");
+}
+
+void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
+  SimEntity& e = sim_of(entity);
+  const std::optional<BackPlace> back = e.back();
+  SimScene* t = nullptr;
+  server::Cell cell = kFallbackCell;
+  if (back) {
+    t = s_.scene(back->instance);
+    if (!t) t = target_of(back->map);
+    cell = back->cell;
+  }
+  if (!t) {
+    t = target_of(kFallbackMap);
+    cell = kFallbackCell;
+  }
+  if (!t) t = &s_.open_map(kFallbackMap);
+  s_.convey(e, *t, cell, "conveyBack");
+  e.back().reset();
+}
+
+server::ErrorCode Server::SceneTableImpl::conveytoRandomPos(server::Entity& entity) {
+  SimEntity& e = sim_of(entity);
+  SimScene* s = s_.scene(e.scene_id());
+  if (!s) return s_.report(&e, "conveytoRandomPos", s_.code(Error::InvalidScene));
+  const Table* rec = s_.record("gdMaps", s->getStaticID());
+  TableRef cells;
+  if (rec && s_.layer_env()) {
+    const Value art = rec->raw_get("resource");
+    if (art.is_string()) cells = s_.layer_env()->table("map_empty_" + std::string(art.as_string()));
+  }
+  server::Cell cell = e.getPosition();
+  if (cells && cells->length() > 0) {
+    const Value c = cells->raw_get(Value(s_.random_int(cells->length())));
+    if (c.is_table()) cell = {c.as_table().raw_get(Value(1)).number_or(0), c.as_table().raw_get(Value(2)).number_or(0)};
+  } else if (rec) {
+    const int64_t sx = rec->raw_get("sizex").int_or(0), sy = rec->raw_get("sizey").int_or(0);
+    if (sx > 0 && sy > 0)
+      cell = {static_cast<double>(s_.random_int(sx) - 1), static_cast<double>(s_.random_int(sy) - 1)};
+  }
+  return s_.convey(e, *s, cell, "conveytoRandomPos");
+}
+
+server::ErrorCode Server::SceneTableImpl::conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area) {
+  SimEntity& e = sim_of(entity);
+  int32_t a = 2;
+  if (area) {
+    a = *area;
+  } else if (e.last_safe_area()) {
+    a = *e.last_safe_area();
+  } else if (const Table* rec = s_.record("gdMaps", e.scene_id() ? s_.scene(e.scene_id())->getStaticID() : 0)) {
+    const Value list = rec->raw_get("area");
+    if (list.is_table() && list.as_table().raw_get(Value(1)).is_number())
+      a = static_cast<int32_t>(list.as_table().raw_get(Value(1)).int_or(2));
+  }
+  const Table* ar = s_.record("gdAreaToMap", a);
+  if (!ar) return s_.report(&e, "conveytoSafeArea", s_.code(Error::InvalidParam));
+  const auto map = static_cast<server::MapId>(ar->raw_get("map").int_or(0));
+  SimScene* t = target_of(map);
+  if (!t) return s_.report(&e, "conveytoSafeArea", s_.code(Error::InvalidScene));
+  const server::ErrorCode code = s_.convey(
+      e, *t, {ar->raw_get("defaultx").number_or(0), ar->raw_get("defaulty").number_or(0)}, "conveytoSafeArea");
+  if (code == server::kSuccess) e.last_safe_area() = a;
+  return code;
+}
+
+void Server::ScnMgrImpl::enterScene(server::Entity& entity, server::MapId map, double x, double y) {
+  SimScene* t = s_.running_scene_of(map);
+  if (!t && s_.map_known(map)) t = &s_.open_map(map);
+  if (!t) {
+    s_.log_error("gdScnMgr.enterScene: no map " + std::to_string(map));
+    return;
+  }
+  s_.convey(sim_of(entity), *t, {x, y}, "gdScnMgr.enterScene");
+}
+
+}  // namespace rpg::sim

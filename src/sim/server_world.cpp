@@ -1,0 +1,85 @@
+// Stand-in world data (memory, synced and saved records), rankings, cross-server and siege
+// records, combat functions and server-wide messages.
+#include "sim/server.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+Server::WorldRecord Server::world_memory(int32_t key) const {
+  auto it = world_.find(key);
+  return it == world_.end() ? WorldRecord{} : it->second;
+}
+
+std::optional<Server::WorldRecord> Server::world_saved(int32_t key) const {
+  auto it = world_saved_.find(key);
+  if (it == world_saved_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<Server::WorldRecord> Server::world_synced(int32_t key) const {
+  auto it = world_synced_.find(key);
+  if (it == world_synced_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Server::saveWorldData(int32_t key) { world_saved_[key] = world_memory(key); }
+
+void Server::syncWorldData(int32_t key) {
+  const WorldRecord r = world_memory(key);
+  world_synced_[key] = r;
+  journal_add(JournalEntry::Kind::Sync, "syncWorldData", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
+}
+
+void Server::resetWorldData(int32_t key) { world_.erase(key); }
+
+void Server::updateHeadTitle(int32_t key) {
+  const WorldRecord r = world_memory(key);
+  journal_add(JournalEntry::Kind::Service, "updateHeadTitle", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
+}
+
+std::optional<server::GlobalId> Server::getArearankPid(int64_t rank) const {
+  if (rank < 1 || rank > static_cast<int64_t>(arena_rank_.size())) return std::nullopt;
+  return arena_rank_[static_cast<size_t>(rank - 1)];
+}
+
+std::optional<int64_t> Server::getPlayerRankInChart(int32_t chart, server::GlobalId player) const {
+  auto c = charts_.find(chart);
+  if (c == charts_.end()) return std::nullopt;
+  auto it = c->second.find(player);
+  if (it == c->second.end()) return std::nullopt;
+  return it->second;
+}
+
+void Server::cleanLastGCZData() { journal_add(JournalEntry::Kind::Service, "cleanLastGCZData", 0); }
+
+void Server::recordCrossGCZResult(server::GuildId guild) {
+  journal_add(JournalEntry::Kind::Service, "recordCrossGCZResult", guild, {}, {Value(guild)});
+}
+
+void Server::gczRecord(server::GuildId winner, server::GuildId previous, std::string_view winner_name,
+                       std::string_view master_name) {
+  siege_records_.push_back({Value(winner), Value(previous), Value(winner_name), Value(master_name)});
+  journal_add(JournalEntry::Kind::Service, "gczRecord", winner, {}, siege_records_.back());
+}
+
+void Server::setGCZApply(server::GuildId guild_id) {
+  if (SimGuild* g = guild(guild_id)) g->setProps(value_of(GuildProp::guild_apply_gcz), 1);
+  journal_add(JournalEntry::Kind::Service, "setGCZApply", guild_id, {}, {Value(guild_id)});
+}
+
+void Server::onInitLuckyPercent(int32_t luck, double min, double max) { lucky_percent_[luck] = {min, max}; }
+
+void Server::syncFloatMessage(std::string_view text) {
+  journal_add(JournalEntry::Kind::Float, "syncFloatMessage", 0, std::string(text));
+}
+
+void Server::syncsysChatMsg(std::string_view text) {
+  journal_add(JournalEntry::Kind::SysChat, "syncsysChatMsg", 0, std::string(text));
+}
+
+int64_t Server::daily_target_count(const SimEntity& player, server::EventId eid) const {
+  auto it = daily_targets_.find({player.getGlobalID(), eid});
+  return it == daily_targets_.end() ? 0 : it->second;
+}
+
+}  // namespace rpg::sim

@@ -14,6 +14,8 @@ gdAreaToMap = init_table_safely(gdAreaToMap)
 -- range}; NPC placements {id (NPC page), posx, posy}, listed in the order the client shows them;
 -- portals {id (target map), srcx, srcy, tgtx, tgty, tag}.
 gdMaps = {
+  -- our own content: eventid, hideInWorldMap and mine of maps 1 and 2 (ordinary field maps on the
+  -- world map, outside any event, not mined)
   [1] = {
     id = 1, name = "清河村", area = {1},
     backnpc = 0, block = 0, defaultx = 79, defaulty = 62, eventid = 0,

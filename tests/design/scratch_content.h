@@ -38,7 +38,7 @@ class ScratchContent {
   // The message of the ModuleError that loading `path` from this folder raises ("" if none).
   std::string load_failure(std::string_view path) const {
     try {
-      ClientData data({path}, root_);
+      ClientData data({std::string(path)}, root_);
     } catch (const ModuleError& e) {
       return e.what();
     }

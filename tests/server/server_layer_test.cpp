@@ -1,0 +1,197 @@
+// The server layer's load on the stand-in server, its id locks and its hook dispatch.
+#include "server/hooks/server_layer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "defs/ids.h"
+#include "design/registry.h"
+#include "server/hooks/rule_modules.h"
+#include "sim/server.h"
+
+namespace rpg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A player of that level.
+sim::PlayerSpec at_level(int32_t level) {
+  sim::PlayerSpec spec;
+  spec.level = level;
+  return spec;
+}
+
+TEST(ServerLayer, LoadsInItsFixedOrder) {
+  sim::Server server;
+  ServerLayer layer(server, RPG_TEST_CONTENT);
+  std::vector<std::string> loaded;
+  layer.load([&](std::string_view path) { loaded.emplace_back(path); });
+
+  std::vector<std::string> expected = {"data/definition", "data/script_definition",
+                                       "data/opcode_definition"};
+  for (auto path : design::server_design_modules()) expected.emplace_back(path);
+  for (const Module& m : server::rule_modules()) expected.emplace_back(m.path);
+  EXPECT_EQ(loaded, expected);
+  EXPECT_EQ(layer.loader().loaded_count(), expected.size());
+  EXPECT_TRUE(server.error_lines().empty());
+
+  // The server's own tables are there; a second load runs nothing again.
+  EXPECT_TRUE(layer.env().table("gdChatRules"));
+  EXPECT_TRUE(layer.env().table("gdBagslot"));
+  loaded.clear();
+  layer.load([&](std::string_view path) { loaded.emplace_back(path); });
+  EXPECT_TRUE(loaded.empty());
+}
+
+// A copy of the content folder in which one module's file is broken or missing.
+class BrokenContent {
+ public:
+  BrokenContent() : root_(fs::temp_directory_path() / ("rpg-server-layer-" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    fs::copy(RPG_TEST_CONTENT, root_, fs::copy_options::recursive);
+  }
+  ~BrokenContent() { fs::remove_all(root_); }
+  const fs::path& root() const { return root_; }
+  void write(const std::string& path, const std::string& text) {
+    std::ofstream(root_ / (path + ".lua"), std::ios::binary | std::ios::trunc) << text;
+  }
+  void remove(const std::string& path) { fs::remove(root_ / (path + ".lua")); }
+
+ private:
+  fs::path root_;
+};
+
+TEST(ServerLayer, FailingModuleStopsTheLoad) {
+  struct Case {
+    bool missing;
+    const char* reason_part;
+  };
+  for (const Case c : {Case{false, "monster_data.lua:2:"}, Case{true, "module not found"}}) {
+    BrokenContent content;
+    if (c.missing) content.remove("data/monster_data");
+    else content.write("data/monster_data", "gdMonsters = {}\ngdMonsters[1] = = 2\n");
+
+    sim::Server server;
+    ServerLayer layer(server, content.root());
+    std::vector<std::string> loaded;
+    try {
+      layer.load([&](std::string_view path) { loaded.emplace_back(path); });
+      ADD_FAILURE() << "the load went through";
+    } catch (const ModuleError& e) {
+      EXPECT_EQ(e.path(), "data/monster_data");
+      EXPECT_NE(e.reason().find(c.reason_part), std::string::npos) << e.reason();
+    }
+    // The modules before it stay loaded; nothing after it ran.
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), "data/loot_data");
+    EXPECT_TRUE(layer.loader().is_loaded("data/item_data"));
+    EXPECT_FALSE(layer.loader().is_loaded("data/monster_data"));
+    EXPECT_FALSE(layer.loader().is_loaded("data/npc_data"));
+  }
+}
+
+// On the server `Error` and `Opcode` are strict once the definitions are loaded: an absent name
+// prints and calls `index_forbidden`, and nothing can be added.
+TEST(ServerLayer, ErrorAndOpcodeAreLocked) {
+  sim::Server server;
+  ServerLayer layer(server, RPG_TEST_CONTENT);
+  layer.load();
+  TableRef error = layer.env().table("Error");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->get("goldbowltodayhasget"), Value(11012));
+  EXPECT_EQ(error->get("Success"), Value(0));
+  EXPECT_EQ(server.index_forbidden_calls(), 0);
+
+  EXPECT_TRUE(error->get("goldbowltodayhasgot").is_nil());
+  EXPECT_EQ(server.index_forbidden_calls(), 1);
+  error->set("brandNewCode", Value(12345));
+  EXPECT_FALSE(error->has("brandNewCode"));
+  EXPECT_EQ(server.index_forbidden_calls(), 2);
+  std::vector<std::string> expected = {"###try to access index: \tgoldbowltodayhasgot",
+                                       "###try to add new index: \tbrandNewCode"};
+  EXPECT_EQ(server.output_lines(), expected);
+
+  TableRef opcode = layer.env().table("Opcode");
+  ASSERT_TRUE(opcode);
+  EXPECT_EQ(opcode->get("KV_gift"), Value(10160));
+  EXPECT_TRUE(opcode->get("op_nothing").is_nil());
+  EXPECT_EQ(server.index_forbidden_calls(), 3);
+}
+
+// The host's hook calls reach the layer's tables: an entry shared by several maps answers for
+// each, timers by id, and an absent entry or hook is no behaviour.
+TEST(ServerLayer, HostCallsReachTheHookTables) {
+  sim::Server server;
+  ServerLayer layer(server, RPG_TEST_CONTENT);
+  layer.load();
+  auto& hooks = layer.hooks();
+
+  std::vector<std::string> calls;
+  auto shared = std::make_shared<server::MapHooks>();
+  shared->onTimerEvent[1] = [&](server::Scene& scene) {
+    calls.push_back(std::to_string(scene.getStaticID()) + ": timer 1");
+    return server::HookResult();
+  };
+  hooks.gdMapExtension.set({2, 3}, shared);
+  server.open_map(2).addTimerEvent(1, 1000);
+  server.open_map(3).addTimerEvent(1, 2000);
+  server.open_map(3).addTimerEvent(2, 500);  // no hook under timer 2
+  server.open_map(4).addTimerEvent(1, 500);  // no entry for map 4
+  server.advance(2000);
+  EXPECT_EQ(calls, (std::vector<std::string>{"2: timer 1", "3: timer 1"}));
+
+  // A skill's entry stands under its id, else under its record's `script`.
+  std::vector<std::string> skills;
+  hooks.gdSkillExtension.add("zsBase").onAttach = [&](server::Entity&, const Table& record) {
+    skills.push_back(to_display(record.get("id")) + " by zsBase");
+    return server::HookResult();
+  };
+  hooks.gdSkillExtension.add(102).onAttach = [&](server::Entity&, const Table&) {
+    skills.push_back("own 102");
+    return server::HookResult();
+  };
+  sim::SimEntity& player = server.add_player(at_level(20));
+  layer.skill_onAttach(player, 101);
+  layer.skill_onAttach(player, 102);
+  layer.skill_onAttach(player, 999999);  // no record: nothing
+  EXPECT_EQ(skills, (std::vector<std::string>{"101 by zsBase", "own 102"}));
+}
+
+// An item use: nothing for an item without an entry; a refusal skips onUsed; an accepted use of
+// an entry with onUsed runs it at once and tells the host to remove nothing itself.
+TEST(ServerLayer, ItemUseRunsOnUsedAfterAnAcceptedUse) {
+  sim::Server server;
+  ServerLayer layer(server, RPG_TEST_CONTENT);
+  layer.load();
+  sim::SimEntity& player = server.add_player(at_level(20));
+  sim::SimItem& item = player.store(30001, 7);
+
+  EXPECT_EQ(layer.item_onUse(player, item), server::kSuccess);
+
+  int used = 0;
+  server::ErrorCode answer = static_cast<server::ErrorCode>(Error::Item_BagisFull);
+  auto& entry = layer.hooks().gdItemExtension.add(30001);
+  entry.onUse = [&](server::Entity&, int64_t, int64_t) { return server::HookResult(answer); };
+  entry.onUsed = [&](server::Entity&, server::ItemInstance& it) {
+    EXPECT_EQ(it.getIID(), item.getIID());
+    ++used;
+    return server::HookResult(server::kSuccess);
+  };
+  EXPECT_EQ(layer.item_onUse(player, item), answer);
+  EXPECT_EQ(used, 0);
+
+  answer = server::kSuccess;
+  EXPECT_EQ(layer.item_onUse(player, item), static_cast<server::ErrorCode>(Error::bowlnoneedrmv));
+  EXPECT_EQ(used, 1);
+
+  entry.onUsed = nullptr;
+  EXPECT_EQ(layer.item_onUse(player, item), server::kSuccess);
+}
+
+}  // namespace
+}  // namespace rpg

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "server/hooks/hook_tables.h"
+#include "server/hooks/server_layer.h"
+#include "sim/server.h"
 
 namespace {
 
@@ -79,5 +81,19 @@ void BM_DispatchValueHook(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DispatchValueHook);
+
+// The host's call through the server layer: the instance's map id, the lookup, the call.
+void BM_DispatchThroughLayer(benchmark::State& state) {
+  rpg::sim::Server server;
+  rpg::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  layer.hooks().gdMapExtension.add(2).onTimerEvent[1] = [](rpg::server::Scene&) { return HookResult(); };
+  rpg::server::Scene& scene = server.open_map(2);
+  rpg::server::HookSink& sink = layer;
+  for (auto _ : state) {
+    sink.map_onTimerEvent(scene, 1);
+    benchmark::DoNotOptimize(sink.map_isskillallow(scene, 101));
+  }
+}
+BENCHMARK(BM_DispatchThroughLayer);
 
 }  // namespace

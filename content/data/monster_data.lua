@@ -138,6 +138,14 @@ gdMonsters[22] = {
   isBoss = 0, lvl = 25, reward = "苍勒城精英", searchrange = 5,
 }
 
+-- our own content: the target of the daily demon-hunt quest (levels 66 to 70)
+gdMonsters[75] = {
+  id = 75, name = "魔化战将", anim = "g_255", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 12000}, {type = 11, min = 60, max = 110}, {type = 13, min = 55, max = 100}, {type = 5, min = 300, max = 560}, {type = 7, min = 300, max = 560}, {type = 17, data = 7}, {type = 18, data = 12}, {type = 19, data = 2000}, {type = 20, data = 1000}},
+  defaultskill = 1001, exp = 1500, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 68, reward = "55-60级怪", searchrange = 6,
+}
+
 -- our own content: collectables: the quest totem, the diamond ore and the blood stone
 gdMonsters[195] = {
   id = 195, name = "神秘图腾", anim = "g_401", aselectfail = 0, atkmode = 0,

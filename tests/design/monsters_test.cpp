@@ -123,11 +123,11 @@ TEST_F(MonsterData, BossLevelByName) {
   EXPECT_EQ(boss_level_by_name(data.env(), "无此怪物"), std::nullopt);
 }
 
-// Every monster that the combat rules, the maps and the spawn index name has a record.
+// Every monster that the combat rules, the maps, the spawn index and the quests name has a record.
 TEST_F(MonsterData, MonstersNamedByTheRulesExist) {
   const int64_t ids[] = {1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,
-                         15,   16,   17,   18,   22,   195,  197,  198,  207,  285,  1120, 1124, 1125, 1126,
-                         1127, 1128, 1129, 1130, 2016, 2017, 2112, 2131, 2150, 2151, 2200, 2201, 5315};
+                         15,   16,   17,   18,   22,   75,   195,  197,  198,  207,  285,  1120, 1124, 1125,
+                         1126, 1127, 1128, 1129, 1130, 2016, 2017, 2112, 2131, 2150, 2151, 2200, 2201, 5315};
   for (int64_t id : ids) {
     SCOPED_TRACE(id);
     MonsterRecord m = monster(id);

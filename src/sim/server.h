@@ -84,9 +84,9 @@ struct PlayerSpec {
   int32_t career = 1;  // 1 warrior, 2 mage, 3 taoist
   int32_t gender = 1;
   int32_t level = 1;
-  std::optional<server::GlobalId> global_id;  // default: the next free one from 10001
+  std::optional<server::GlobalId> global_id = std::nullopt;  // default: the next free one from 10001
   server::MapId map = 2;
-  std::optional<server::Cell> cell;  // default: the map's default cell
+  std::optional<server::Cell> cell = std::nullopt;  // default: the map's default cell
   bool staff = false;                // may speak on the system and gm chat channels
   int32_t bag_cells = 80;
 };
@@ -424,5 +424,9 @@ class Server final : public HostImpl<server::ServerHost> {
   std::unique_ptr<SceneTableImpl> scene_table_;
   std::unique_ptr<ScnMgrImpl> scn_mgr_;
 };
+
+// The stand-in's own entity behind an interface reference (every entity of this server is one).
+inline SimEntity& sim_of(server::Entity& e) { return static_cast<SimEntity&>(e); }
+inline const SimEntity& sim_of(const server::Entity& e) { return static_cast<const SimEntity&>(e); }
 
 }  // namespace rpg::sim

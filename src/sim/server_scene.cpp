@@ -27,7 +27,8 @@ server::Entity* SimScene::addM(int32_t monster, double x, double y) {
   }
   server_.hook([&](server::HookSink& h) { h.monster_onLoad(*m); });
   if (!m->removed() && !closed_) server_.enter(*m, *this, {x, y});
-  return m;
+  // Removed by its own arrival hooks: nothing (the object goes when the scope ends).
+  return m->removed() ? nullptr : m;
 }
 
 server::Entity* SimScene::addMG(int32_t kind, double x, double y) {
@@ -43,7 +44,7 @@ server::Entity* SimScene::addS(int32_t object, double x, double y) {
   SimEntity& o = server_.make_entity(EntityKind::Object, object);
   server_.enter(o, *this, {x, y});
   server_.hook([&](server::HookSink& h) { h.object_onLoad(o); });
-  return &o;
+  return o.removed() ? nullptr : &o;
 }
 
 void SimScene::addI(server::ItemSid item, int64_t count, double x, double y) {

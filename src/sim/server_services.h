@@ -183,8 +183,4 @@ class Server::ScnMgrImpl final : public server::ScnMgr {
   Server& s_;
 };
 
-// The stand-in's own entity behind an interface reference (every entity of this server is one).
-inline SimEntity& sim_of(server::Entity& e) { return static_cast<SimEntity&>(e); }
-inline const SimEntity& sim_of(const server::Entity& e) { return static_cast<const SimEntity&>(e); }
-
 }  // namespace rpg::sim

@@ -1,0 +1,137 @@
+// Bad input to the stand-in server: negative amounts, charges beyond the balance, items and
+// players that are not there, and the client entries' checks. Each gives a refusal and
+// changes nothing.
+#include <gtest/gtest.h>
+
+#include "sim/server_test_sink.h"
+
+namespace rpg::test {
+namespace {
+
+using sim::JournalEntry;
+
+struct InputFixture : ServerFixture {
+  InputFixture() : p(server.add_player()) {
+    p.set_gold(100);
+    p.set_coupon(10);
+    p.set_money(50);
+    p.set_honor(5);
+  }
+  sim::SimEntity& p;
+  size_t ledger() const { return server.ledger().size(); }
+};
+
+TEST(ServerInput, ChargesConvertRoundUpAndRefuseWhenShort) {
+  struct Case {
+    Value amount;
+    server::ErrorCode code;
+    int64_t gold_after;
+  };
+  const Case cases[] = {
+      {Value(30), server::kSuccess, 70},
+      {Value(12.5), server::kSuccess, 87},   // the next whole number up
+      {Value("40"), server::kSuccess, 60},   // numeric text
+      {Value(101), value_of(Error::NotEnoughGold), 100},
+      {Value(99.5), server::kSuccess, 0},
+      {Value(-1), value_of(Error::InvalidParam), 100},
+      {Value("ten"), value_of(Error::InvalidParam), 100},
+      {Value(), value_of(Error::InvalidParam), 100},
+  };
+  for (const Case& c : cases) {
+    InputFixture f;
+    EXPECT_EQ(f.p.useGold(c.amount, value_of(Opcode::Op_Activity), 220), c.code) << to_display(c.amount);
+    EXPECT_EQ(f.p.getGold(), c.gold_after) << to_display(c.amount);
+  }
+  InputFixture f;
+  EXPECT_EQ(f.p.useCoupon(Value(0.375)), server::kSuccess);
+  EXPECT_EQ(f.p.getCoupon(), 9);
+  EXPECT_EQ(f.server.ledger().back().reason, 0);  // no reason given: 0 recorded
+  EXPECT_EQ(f.p.useCoupon(Value(10)), value_of(Error::NotEnoughDiamond));
+  EXPECT_EQ(f.p.getCoupon(), 9);
+}
+
+TEST(ServerInput, UncheckedSpendsAndGrantsRefuseBadAmounts) {
+  InputFixture f;
+  const size_t before = f.ledger();
+  f.p.useMoney(51, 0);  // short: nothing taken, no balance goes negative
+  f.p.useHonor(-3, 0);
+  f.p.addGold(-5);
+  f.p.addExp(-1);
+  f.p.addGuildContribution(-4, true);
+  EXPECT_EQ(f.p.getMoney(), 50);
+  EXPECT_EQ(f.p.getHonor(), 5);
+  EXPECT_EQ(f.p.getGold(), 100);
+  EXPECT_EQ(f.p.getExp(), 0);
+  EXPECT_EQ(f.ledger(), before);
+  EXPECT_EQ(f.p.addItem(30001, -2), value_of(Error::InvalidParam));
+  EXPECT_EQ(f.p.addItem(30001, 0), value_of(Error::InvalidParam));
+  EXPECT_EQ(f.p.getBagEmptyCnt(), 80);
+  f.p.useMoney(20, value_of(Opcode::Op_Activity), 210);
+  EXPECT_EQ(f.p.getMoney(), 30);
+  EXPECT_EQ(f.server.ledger().back().detail, 210);
+}
+
+TEST(ServerInput, ItemsThePlayerDoesNotHold) {
+  InputFixture f;
+  f.p.addItem(30001, 3);
+  const server::ItemIid iid = f.p.getItemLastAdd()->getIID();
+  f.p.rmvItemExactly(iid + 1000);
+  f.p.rmvItemExactly(iid, 4);  // beyond the stack
+  EXPECT_EQ(f.p.getItemCount(30001), 3);
+
+  EXPECT_EQ(f.server.client_use_item(f.p, iid + 1000), value_of(Error::InvalidItem));
+  EXPECT_EQ(f.sink.count("onUse"), 0);
+  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 1u);
+  f.sink.on_use = [](server::Entity&, server::ItemInstance&) { return value_of(Error::Item_CantDoIt); };
+  EXPECT_EQ(f.server.client_use_item(f.p, iid), value_of(Error::Item_CantDoIt));
+  EXPECT_EQ(f.sink.count("onUse 30001"), 1);
+  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 2u);
+}
+
+TEST(ServerInput, FunctionMessagesFromPlayersOfflineOrWithBadData) {
+  InputFixture f;
+  const server::GlobalId gid = f.p.getGlobalID();
+  EXPECT_EQ(f.server.client_func_msg(gid + 1, 3, Value(1)), value_of(Error::Player_is_OffLine));
+  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(-1)), value_of(Error::InvalidParam));
+  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(1), Value("x")), value_of(Error::InvalidParam));
+  EXPECT_EQ(f.sink.count("ClientResponse"), 0);
+  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(2)), server::kSuccess);
+  EXPECT_EQ(f.sink.count("ClientResponse 3"), 1);
+
+  f.server.log_off(f.p);
+  EXPECT_EQ(f.server.find_player(gid), nullptr);
+  EXPECT_EQ(f.server.find_entity(f.p.getID()), nullptr);
+  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(2)), value_of(Error::Player_is_OffLine));
+}
+
+TEST(ServerInput, SystemAndGmChannelsAreForStaffOnly) {
+  InputFixture f;
+  sim::SimEntity& gm = f.server.add_player({.name = "gm", .staff = true});
+  for (int32_t channel : {1, 8}) {
+    EXPECT_EQ(f.server.chat(f.p, channel, "hello"), value_of(Error::PlayerNotAllowChat)) << channel;
+    EXPECT_EQ(f.server.chat(gm, channel, "hello"), server::kSuccess) << channel;
+  }
+  EXPECT_EQ(f.sink.count("chatIsAllowed 1"), 1);  // only the staff line reached the rule
+  f.sink.on_chat = [](server::Entity&, int32_t, std::string_view) { return value_of(Error::PlayerNotAllowChat); };
+  EXPECT_EQ(f.server.chat(f.p, 2, "buy"), value_of(Error::PlayerNotAllowChat));
+  EXPECT_EQ(f.p.getLastChatAmount(2, 60), 0);  // a refused line is not counted
+  EXPECT_EQ(f.server.chat(f.p, 6, "psst", {}, 424242), value_of(Error::TargetPlayerNotOnLine));
+}
+
+TEST(ServerInput, ChatCounters) {
+  InputFixture f;
+  sim::SimEntity& friend_ = f.server.add_player({.name = "friend"});
+  for (const char* line : {"a", "b", "a", "a", "c", "a", "a", "a"}) f.server.chat(f.p, 2, line);
+  f.server.chat(f.p, 3, "a");
+  f.server.chat(f.p, 6, "hi", {}, friend_.getGlobalID());
+  EXPECT_EQ(f.p.getLastChatAmount(2, 60), 8);
+  EXPECT_EQ(f.p.getChatStatistics(2, 5), 4);  // never above the history length
+  EXPECT_EQ(f.p.getChatStatistics(2, 3), 3);
+  EXPECT_EQ(f.p.getPrivateChatPartnerCount(60), 1);
+  f.server.advance(61000);
+  EXPECT_EQ(f.p.getLastChatAmount(2, 60), 0);
+  EXPECT_EQ(f.p.getPrivateChatPartnerCount(60), 0);
+}
+
+}  // namespace
+}  // namespace rpg::test

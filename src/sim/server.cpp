@@ -86,6 +86,59 @@ void Server::output(std::string_view line) {
   journal_add(JournalEntry::Kind::Log, "print", 0, std::string(line));
 }
 
+void Server::index_forbidden() {
+  log_error("index_forbidden");
+  HostImpl::index_forbidden();
+}
+
+void Server::hook_failed(const std::exception& e) { log_error(std::string("hook failed: ") + e.what()); }
+
+namespace {
+
+// Days since 1970-01-01 to a civil date (proleptic Gregorian).
+void civil_from_days(int64_t z, int32_t& y, int32_t& m, int32_t& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int32_t>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int32_t>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int32_t>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+}
+
+int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2 ? 1 : 0;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+
+}  // namespace
+
+server::LocalTime Server::local_time() const {
+  const int64_t local = floor_div(now_ms(), 1000) + utc_offset_s_;
+  const int64_t days = floor_div(local, 86400);
+  const int64_t secs = local - days * 86400;
+  server::LocalTime t;
+  civil_from_days(days, t.year, t.month, t.day);
+  t.weekday = static_cast<int32_t>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+  t.hour = static_cast<int32_t>(secs / 3600);
+  t.minute = static_cast<int32_t>(secs / 60 % 60);
+  t.second = static_cast<int32_t>(secs % 60);
+  return t;
+}
+
+void Server::set_local_time(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
+  const int64_t local = days_from_civil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+  set_unix_time(local - utc_offset_s_);
+}
+
 server::EventTable& Server::Event() { return *event_; }
 server::LootTable& Server::Loot() { return *loot_; }
 server::GiftTable& Server::Gift() { return *gift_; }

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,8 +106,11 @@ class Server final : public HostImpl<server::ServerHost> {
   void log_info(std::string_view text) override;
   void log_error(std::string_view text) override;
   void output(std::string_view line) override;
+  // Logs "index_forbidden" through log.error, then returns (or fails the script in Fail mode).
+  void index_forbidden() override;
 
   // --- ServerHost
+  server::LocalTime local_time() const override;
   void set_hook_sink(server::HookSink* sink) override { sink_ = sink; }
   void set_layer_env(const Env* env) override { env_ = env; }
   server::EventTable& Event() override;
@@ -175,6 +179,11 @@ class Server final : public HostImpl<server::ServerHost> {
   void set_arena_ranking(std::vector<server::GlobalId> ranks) { arena_rank_ = std::move(ranks); }
   void set_chart_rank(int32_t chart, server::GlobalId player, int64_t rank) { charts_[chart][player] = rank; }
   void set_skill_target_cnt(int64_t n) { skill_target_cnt_ = n; }
+  // The server's time zone as seconds east of UTC (default 8 hours).
+  void set_utc_offset(int64_t seconds) { utc_offset_s_ = seconds; }
+  // Sets the clock to that local date and time (do it before arming timers: the virtual clock
+  // should only move forward once things are scheduled).
+  void set_local_time(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second = 0);
   server::HostConstants& mutable_constants() { return constants_; }
   // The code a forwarding service answers ("Gift.getPlayerGift", "Entity.revive" ...); Success by default.
   void set_service_answer(std::string_view op, server::ErrorCode code) { service_answers_[std::string(op)] = code; }
@@ -260,21 +269,33 @@ class Server final : public HostImpl<server::ServerHost> {
   server::ErrorCode report(const SimEntity* player, std::string_view op, server::ErrorCode code);
   server::ErrorCode service_answer(std::string_view op) const;
 
-  // Hook calls: nested, with the depth guard; nothing without a sink.
+  // Hook calls: nested, with the depth guard; nothing without a sink. A hook that fails (a
+  // script error such as a refused access to a locked table) is logged and counts as having
+  // done nothing; the server goes on.
   template <class F>
   void hook(F&& f) {
     if (!sink_) return;
     Scope scope(*this);
     if (!scope.ok()) return;
-    f(*sink_);
+    try {
+      f(*sink_);
+    } catch (const std::exception& e) {
+      hook_failed(e);
+    }
   }
   template <class R, class F>
   R hook_value(R fallback, F&& f) {
     if (!sink_) return fallback;
     Scope scope(*this);
     if (!scope.ok()) return fallback;
-    return f(*sink_);
+    try {
+      return f(*sink_);
+    } catch (const std::exception& e) {
+      hook_failed(e);
+      return fallback;
+    }
   }
+  void hook_failed(const std::exception& e);
   // Marks a host operation that removes or moves entities: removed objects stay readable and
   // deaths are settled only when the outermost scope ends.
   class Scope {
@@ -401,6 +422,7 @@ class Server final : public HostImpl<server::ServerHost> {
   bool cross_server_ = false;
   int64_t beginday_ = 1;
   int64_t skill_target_cnt_ = 1;
+  int64_t utc_offset_s_ = 8 * 3600;
   int64_t bless_tree_ = 0;
   std::vector<std::vector<Value>> siege_records_;
   std::map<int32_t, std::pair<double, double>> lucky_percent_;

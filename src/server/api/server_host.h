@@ -74,8 +74,20 @@ struct HostConstants {
   } WorldBlob;
 };
 
+// The server's local date and time (its own time zone), from the same clock as `unix_time`.
+struct LocalTime {
+  int32_t year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
+  int32_t weekday = 4;                      // 0 Sunday, 1 Monday .. 6 Saturday
+  int32_t hour = 0, minute = 0, second = 0;
+  friend bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
 class ServerHost : public Host {
  public:
+  // --- standard services beside Host's clock and random source
+  // Local date, weekday, hour and minute of the current time (schedules by weekday and hour).
+  virtual LocalTime local_time() const = 0;
+
   // --- attaching the layer
   // Where hook calls go; null: no scripted behaviour anywhere.
   virtual void set_hook_sink(HookSink* sink) = 0;

@@ -1,0 +1,105 @@
+// The stand-in server's world: local time, monster generators, scene objects, conveyance
+// fallbacks and failing hooks.
+#include <gtest/gtest.h>
+
+#include "sim/server_test_sink.h"
+
+namespace rpg::test {
+namespace {
+
+TEST(ServerWorld, LocalTimeFollowsTheClockAndTimeZone) {
+  ServerFixture f;
+  f.server.set_local_time(2027, 3, 5, 22, 30);  // a Friday
+  EXPECT_EQ(f.server.local_time(), (server::LocalTime{2027, 3, 5, 5, 22, 30, 0}));
+  f.server.advance(int64_t{2} * 3600 * 1000);
+  EXPECT_EQ(f.server.local_time(), (server::LocalTime{2027, 3, 6, 6, 0, 30, 0}));
+  f.server.set_utc_offset(0);
+  EXPECT_EQ(f.server.local_time().hour, 16);
+}
+
+TEST(ServerWorld, GeneratorsRefreshUpToTheirLimitAndTakeTheirMonsters) {
+  ServerFixture f;
+  server::Scene& s = f.server.open_map(3);
+  server::Entity* g = s.addMG(1, 128, 144);
+  ASSERT_NE(g, nullptr);
+  g->setProps(value_of(EntityProp::attr_mg_refresh_interval), 1000);
+  g->setProps(value_of(EntityProp::attr_mg_refresh_range), 15);
+  g->setProps(value_of(EntityProp::attr_mg_refresh_sid_begin), 19);
+  g->setProps(value_of(EntityProp::attr_mg_refresh_count_begin), 2);
+  g->setProps(value_of(EntityProp::attr_mg_refresh_limit_begin), 3);
+  f.server.advance(999);
+  EXPECT_EQ(s.getEntityMCount(), 0);
+  f.server.advance(1);
+  EXPECT_EQ(s.getEntityMCount(), 2);
+  f.server.advance(5000);
+  EXPECT_EQ(s.getEntityMCount(), 3);
+  s.forEachEntityM([](server::Entity& m) {
+    EXPECT_LE(std::abs(m.getPositionX() - 128), 15);
+    EXPECT_LE(std::abs(m.getPositionY() - 144), 15);
+  });
+  EXPECT_EQ(s.getEntityCount(), 4);  // the generator counts too
+  s.rmvEntity(g->getID());
+  EXPECT_EQ(s.getEntityCount(), 0);
+}
+
+TEST(ServerWorld, SceneObjectsMeetVisitorsAndLiveTheirTime) {
+  ServerFixture f;
+  sim::SimEntity& p = f.server.add_player({.map = 3, .cell = server::Cell{10, 10}});
+  server::Scene& s = *p.getScene();
+  server::Entity* spot = s.addS(100, 20, 20);
+  ASSERT_NE(spot, nullptr);
+  EXPECT_EQ(f.sink.count("object.onLoad"), 1);
+  spot->setProps(value_of(EntityProp::attr_s_script_duration), 7);
+  spot->setProps(value_of(EntityProp::attr_time_to_live), 30);
+  f.server.walk(p, 20, 20);
+  EXPECT_EQ(f.sink.count("object.onUpdate"), 1);
+  f.server.advance(14000);
+  EXPECT_EQ(f.sink.count("object.onUpdate"), 3);  // again every 7 s while he stays
+  f.server.walk(p, 21, 20);
+  f.server.advance(7000);
+  EXPECT_EQ(f.sink.count("object.onUpdate"), 3);
+  f.server.advance(9000);
+  EXPECT_EQ(s.getEntityCount(), 1);  // its 30 s are over
+}
+
+TEST(ServerWorld, ConveyanceFallbacks) {
+  ServerFixture f(R"(
+gdMaps = {}
+gdMaps[2] = {id = 2, defaultx = 74, defaulty = 52, area = {2}}
+gdMaps[3] = {id = 3, defaultx = 1, defaulty = 1, area = {}}
+gdMaps[220] = {id = 220, defaultx = 30, defaulty = 40}
+gdAreaToMap = {}
+gdAreaToMap[2] = {id = 2, map = 2, defaultx = 80, defaulty = 90}
+)");
+  sim::SimEntity& p = f.server.add_player({.map = 220});
+  EXPECT_EQ(p.getPosition(), (server::Cell{30, 40}));
+  f.server.scene_table().conveyBack(p);  // no history: map 2 at (147, 130)
+  EXPECT_EQ(p.getScene()->getStaticID(), 2);
+  EXPECT_EQ(p.getPosition(), (server::Cell{147, 130}));
+  f.server.scene_table().conveyentitytoscene(p, 3);
+  EXPECT_EQ(f.server.scene_table().conveytoSafeArea(p), server::kSuccess);  // map 3 lists no area: area 2
+  EXPECT_EQ(p.getScene()->getStaticID(), 2);
+  EXPECT_EQ(p.getPosition(), (server::Cell{80, 90}));
+  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 4444), value_of(Error::InvalidScene));
+  EXPECT_EQ(f.server.scene_table().onCreate(4444), std::nullopt);
+  EXPECT_EQ(p.getScene()->getStaticID(), 2);
+  f.server.open_map(220).setProps(value_of(SceneProp::prop_scene_enter_disable), 1);
+  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), value_of(Error::Scene_Not_Allow));
+}
+
+TEST(ServerWorld, AFailingHookIsLoggedAndTheServerGoesOn) {
+  ServerFixture f;
+  f.server.set_index_forbidden(sim::IndexForbidden::Fail);
+  f.sink.on_timer = [&](server::Scene&, int32_t) { f.server.index_forbidden(); };
+  server::Scene& s = f.server.open_map(3);
+  s.addTimerEvent(1, 1000, 2);
+  f.server.advance(2000);
+  EXPECT_EQ(f.sink.count("onTimerEvent 1"), 2);
+  const auto errors = f.server.error_lines();
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0], "index_forbidden");
+  EXPECT_EQ(errors[1].rfind("hook failed: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace rpg::test

@@ -426,6 +426,7 @@ void Server::join_team(SimEntity& leader, SimEntity& member) {
     old.erase(std::remove(old.begin(), old.end(), member.getID()), old.end());
   }
   member.set_team(leader.team());
+  member.props().set(value_of(EntityProp::attr_team_id), static_cast<double>(leader.team()));
   teams_[leader.team()].push_back(member.getID());
 }
 

@@ -188,6 +188,7 @@ void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count
   if (item->count() == 0) server_.discard_item(take_instance(iid));
 }
 
+// The second argument some callers pass has no meaning the rules rely on; every unit goes.
 void SimEntity::rmvItemAllBySid(server::ItemSid sid, std::optional<int64_t>) {
   const int64_t held = getItemCount(sid);
   if (held > 0) rmvItem(sid, held);

@@ -17,30 +17,6 @@ constexpr std::array<std::string_view, kEquipOperationCount> kOperationKeys = {
 
 }  // namespace
 
-std::vector<AttrEntry> read_attr_list(std::string_view where, const Value& key,
-                                      std::string_view path, const Table& list) {
-  NestedRecord l(where, key, std::string(path), list);
-  std::vector<AttrEntry> out;
-  const int64_t n = list.length();
-  out.reserve(static_cast<size_t>(n));
-  for (int64_t i = 1; i <= n; ++i) {
-    NestedRecord e = l.element(i);
-    std::optional<int64_t> type = e.optional_integer("type");
-    if (!type) continue;
-    AttrEntry a;
-    a.type = *type;
-    if (e.table().has("data")) {
-      a.data = e.number("data");
-    } else if (e.table().has("min") || e.table().has("max")) {
-      a.ranged = true;
-      a.min = e.number_or("min", 0);
-      a.max = e.number_or("max", 0);
-    }
-    out.push_back(a);
-  }
-  return out;
-}
-
 std::string_view ItemView::text(std::string_view field) const {
   return NestedRecord(kItemsWhere, Value(sid_), "", *rec_).text_or(field, "");
 }
@@ -52,7 +28,7 @@ int64_t ItemView::integer(std::string_view field) const {
 std::vector<AttrEntry> ItemView::attr() const {
   const Table* list = NestedRecord(kItemsWhere, Value(sid_), "", *rec_).subtable_or_null("attr");
   if (!list) return {};
-  return read_attr_list(kItemsWhere, Value(sid_), "attr", *list);
+  return read_attr_list(*list, std::string(kItemsWhere) + ", key " + std::to_string(sid_) + ", field 'attr'");
 }
 
 void ItemView::check() const {

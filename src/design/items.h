@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/layer.h"
+#include "design/attributes.h"
 
 namespace rpg::design {
 
@@ -29,23 +30,6 @@ inline constexpr int64_t ItemType_Equip_Fashion = 12;
 inline constexpr int64_t ItemType_Equip_Magic_Weapon = 13;
 inline constexpr int64_t ItemType_Equip_Material = 14;
 inline constexpr int64_t ItemType_Equip_Foot = 15;
-
-// One entry of an `attr` list: {type, data} adds data to code type; {type, min, max} adds min to
-// code type and max to code type + 1.
-struct AttrEntry {
-  int64_t type = 0;
-  bool ranged = false;  // the {type, min, max} form
-  double data = 0;
-  double min = 0;
-  double max = 0;
-};
-
-// Reads an attribute list: entries at positions 1 to the list's length; an entry that holds
-// `data` is the {type, data} form even when it also holds `min` and `max`; an entry without
-// `type` is skipped; a missing `min` or `max` of a range reads as 0. `where`, `key` and `path`
-// name the list in errors.
-std::vector<AttrEntry> read_attr_list(std::string_view where, const Value& key,
-                                      std::string_view path, const Table& list);
 
 // A `gdItems` record. Every field is optional: a missing number reads as 0 and a missing text
 // as ""; a field of the wrong type is a DataError naming module, sid and field.
@@ -74,7 +58,8 @@ class ItemView {
   int64_t datax() const { return integer("datax"); }
   int64_t datay() const { return integer("datay"); }
   int64_t suite_id() const { return integer("suite_id"); }
-  // The `attr` list; empty when the record has none.
+  // The `attr` list (read as every attribute list is, see attributes.h); empty when the record
+  // has none.
   std::vector<AttrEntry> attr() const;
 
   // Reads every field once (the module's load check).

@@ -106,13 +106,13 @@ TEST(ItemData, AttributeEntries) {
            "attr", env);
   auto attr = design::find_item(env, 7)->attr();
   ASSERT_EQ(attr.size(), 3u);  // the entry without type is skipped
-  EXPECT_TRUE(attr[0].ranged);
+  EXPECT_TRUE(attr[0].is_range);
   EXPECT_EQ(attr[0].type, 5);
   EXPECT_EQ(attr[0].min, 1);
   EXPECT_EQ(attr[0].max, 3);
-  EXPECT_FALSE(attr[1].ranged);  // data wins over min and max
+  EXPECT_FALSE(attr[1].is_range);  // data wins over min and max
   EXPECT_EQ(attr[1].data, 100);
-  EXPECT_TRUE(attr[2].ranged);
+  EXPECT_TRUE(attr[2].is_range);
   EXPECT_EQ(attr[2].min, 2);
   EXPECT_EQ(attr[2].max, 0);
 }

@@ -236,7 +236,7 @@ TEST(ItemsContent, RecordsNameSkillsWeaponsAndKinds) {
     if (item.cate() == 1 && !data.table("gdItemOperaByCate").has(Value(item.type())))
       faults.add(kItems, at + ".type", "equipment kind " + num(item.type()) + " has no gdItemOperaByCate row");
     for (const auto& a : item.attr())
-      if (a.ranged && a.min > a.max) faults.add(kItems, at + ".attr", "a range with min above max");
+      if (a.is_range && a.min > a.max) faults.add(kItems, at + ".attr", "a range with min above max");
   });
   // The mining tools grant a skill while worn, so each names one.
   for (int64_t sid = 70167; sid <= 70174; ++sid) {

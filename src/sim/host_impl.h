@@ -48,8 +48,11 @@ class HostImpl : public Base {
   void log_info(std::string_view text) override { record(LogLine::Kind::Info, text); }
   void log_error(std::string_view text) override { record(LogLine::Kind::Error, text); }
   void output(std::string_view line) override { record(LogLine::Kind::Output, line); }
+  // Both stand-ins log the call and return, so that the read yields nothing; a test may choose
+  // to fail the script instead.
   void index_forbidden() override {
     ++index_forbidden_calls_;
+    this->log_error("index_forbidden");
     if (index_forbidden_mode_ == IndexForbidden::Fail)
       throw ScriptError("index_forbidden: access to an absent member of a locked table");
   }

@@ -86,11 +86,6 @@ void Server::output(std::string_view line) {
   journal_add(JournalEntry::Kind::Log, "print", 0, std::string(line));
 }
 
-void Server::index_forbidden() {
-  log_error("index_forbidden");
-  HostImpl::index_forbidden();
-}
-
 void Server::hook_failed(const std::exception& e) { log_error(std::string("hook failed: ") + e.what()); }
 
 namespace {

@@ -106,8 +106,6 @@ class Server final : public HostImpl<server::ServerHost> {
   void log_info(std::string_view text) override;
   void log_error(std::string_view text) override;
   void output(std::string_view line) override;
-  // Logs "index_forbidden" through log.error, then returns (or fails the script in Fail mode).
-  void index_forbidden() override;
 
   // --- ServerHost
   server::LocalTime local_time() const override;

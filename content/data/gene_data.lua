@@ -126,6 +126,23 @@ gdGenes[40204] = {id = 40204, name = "生命之果", class = 100, data = {x = 0,
 gdGenes[40205] = {id = 40205, name = "灵力之果", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "魔法上限增加5%", duration = 7200, groupid = 102, icon = "label_tubiao_shengmingzengjia.png", save = 1}
 gdGenes[40206] = {id = 40206, name = "敏捷之果", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "准确增加5点", duration = 7200, groupid = 103, icon = "label_tubiao_shengmingzengjia.png", save = 1}
 gdGenes[50000] = {id = 50000, name = "勇士图腾", class = 100, data = {x = 5, y = 0, z = 0}, dead = false, desc = "拾取图腾，攻击力增加", duration = 300, groupid = 104, icon = "label_tubiao_gongjizengjia.png", save = 0}
+-- our own content: the buff genes of the VIP levels (50000 + level) and of the two member cards.
+-- The privileges themselves are applied by the game server from the VIP tables; the gene shows
+-- the state and lasts as long as the level or the card. One group for the VIP levels, so a new
+-- level replaces the buff of the old one.
+gdGenes[50001] = {id = 50001, name = "VIP1特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升0.5%，杀怪经验增加1%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50002] = {id = 50002, name = "VIP2特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升1%，杀怪经验增加3%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50003] = {id = 50003, name = "VIP3特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升1.5%，杀怪经验增加6%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50004] = {id = 50004, name = "VIP4特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升2%，杀怪经验增加10%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50005] = {id = 50005, name = "VIP5特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升3%，杀怪经验增加15%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50006] = {id = 50006, name = "VIP6特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升5%，杀怪经验增加20%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50007] = {id = 50007, name = "VIP7特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升7%，杀怪经验增加25%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50008] = {id = 50008, name = "VIP8特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升10%，杀怪经验增加30%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50009] = {id = 50009, name = "VIP9特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升13%，杀怪经验增加40%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50010] = {id = 50010, name = "VIP10特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "全属性提升16%，杀怪经验增加50%", duration = 0, groupid = 108, icon = "label_tubiao_vip.png", save = 1}
+gdGenes[50011] = {id = 50011, name = "月卡特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "刷怪经验+10%，每日原地复活+1，强化成功率+5%", duration = 0, groupid = 0, icon = "label_tubiao_yueka.png", save = 1}
+gdGenes[50012] = {id = 50012, name = "终身卡特权", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = "刷怪经验+15%，每日原地复活+1，强化成功率+5%", duration = 0, groupid = 0, icon = "label_tubiao_zhongshenka.png", save = 1}
+-- our own content, as above: the genes of the head titles and the rules
 gdGenes[50100] = {id = 50100, name = "第一战士", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = 0, duration = 0, groupid = 0, icon = 0, save = 1}
 gdGenes[50101] = {id = 50101, name = "第一法师", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = 0, duration = 0, groupid = 0, icon = 0, save = 1}
 gdGenes[50102] = {id = 50102, name = "第一道士", class = 0, data = {x = 0, y = 0, z = 0}, dead = false, desc = 0, duration = 0, groupid = 0, icon = 0, save = 1}
@@ -147,6 +164,14 @@ gdGenes[60000] = {id = 60000, name = "避毒药剂", class = 0, data = {x = 0, y
 gdGenes[60001] = {id = 60001, name = "攻击药剂", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击力增加35%", duration = 1800, groupid = 106, icon = "label_tubiao_gongjizengjia.png", save = 0}
 gdGenes[60002] = {id = 60002, name = "防御药剂", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御增加25%", duration = 1800, groupid = 107, icon = "label_tubiao_fangyuzengjia.png", save = 0}
 gdGenes[60003] = {id = 60003, name = "中毒", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "身中副本毒雾", duration = 0, groupid = 0, icon = "label_tubiao_zhongdu.png", save = 0}
+
+-- our own content: the other guild auras, 70001-70005, in the form of the ancestors' aura below:
+-- x is the aura's amount, the lifetime its ten minutes, and each aura has a group of its own.
+gdGenes[70001] = {id = 70001, name = "嗜血光环", class = 100, data = {x = 10, y = 0, z = 0}, dead = false, desc = "伤害输出+10%", duration = 600, groupid = 71, icon = "label_tubiao_gongjizengjia.png", save = 0}
+gdGenes[70002] = {id = 70002, name = "圣盾光环", class = 100, data = {x = 50, y = 0, z = 0}, dead = false, desc = "最大物理防御+50", duration = 600, groupid = 72, icon = "label_tubiao_fangyuzengjia.png", save = 0}
+gdGenes[70003] = {id = 70003, name = "神赐光环", class = 100, data = {x = 50, y = 0, z = 0}, dead = false, desc = "最大魔法防御+50", duration = 600, groupid = 73, icon = "label_tubiao_fangyuzengjia.png", save = 0}
+gdGenes[70004] = {id = 70004, name = "永恒光环", class = 100, data = {x = 5, y = 0, z = 0}, dead = false, desc = "生命值上限+5%", duration = 600, groupid = 74, icon = "label_tubiao_shengmingzengjia.png", save = 0}
+gdGenes[70005] = {id = 70005, name = "秘法光环", class = 100, data = {x = 5, y = 0, z = 0}, dead = false, desc = "魔法值上限+5%", duration = 600, groupid = 75, icon = "label_tubiao_mofazengjia.png", save = 0}
 
 -- the ancestors' aura
 gdGenes[70006] = {id = 70006, name = "先祖光环", class = 100, data = {x = 20, y = 0, z = 0}, dead = false, desc = "杀怪经验增加5%", duration = 1800, groupid = 76, icon = "label_tubiao_jingu.png", save = 0}

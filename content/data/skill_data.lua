@@ -131,6 +131,12 @@ gdSkills[5084] = {id = 5084, name = "蓄势", lvl = 1, class = 0, type = 1, reql
 gdSkills[2020] = {id = 2020, name = "催泪烟雾", lvl = 1, class = 0, type = 1, reqlvl = 1, mana = 0, cooldown = 5000, delay = 3, distance = 1, range = 3, position = 0, target = 7, attack = 0, datau = 0, datax = 20035, datay = 0, dataz = 0, killsheild = 0, tgtexp = 0, durable = 1, script = "addBuff", effect_src = "e_075", effect_src2 = "r_075", effect_mid = "none", effect_tgt = "e_175", icon = "cuileiyanwu", sound = 0, desc = "释放催泪烟雾，使周围敌人攻击降低10%", desc_before_learn = 0}
 gdSkills[2021] = {id = 2021, name = "强效催泪烟雾", lvl = 1, class = 0, type = 1, reqlvl = 1, mana = 0, cooldown = 5000, delay = 3, distance = 1, range = 3, position = 0, target = 7, attack = 0, datau = 0, datax = 20034, datay = 0, dataz = 0, killsheild = 0, tgtexp = 0, durable = 1, script = "addBuff", effect_src = "e_076", effect_src2 = "r_076", effect_mid = "none", effect_tgt = "e_176", icon = "qiangxiaocuilei", sound = 0, desc = "释放强效催泪烟雾，使周围敌人攻击降低35%", desc_before_learn = 0}
 
+-- our own content: the skills of the mining tools, held while a tool is worn and cast at an ore
+-- cell; `desc_before_learn` names the loot table a strike draws from. 2040 (picks 70167-70173)
+-- works in the mine map `kd` only, 2041 (the diamond pick 70174) in the treasure-mine cave `bkdk`.
+gdSkills[2040] = {id = 2040, name = "采矿", lvl = 1, class = 0, type = 1, reqlvl = 1, mana = 0, cooldown = 1000, delay = 3, distance = 1, range = 0, position = 0, target = 7, attack = 0, datau = 0, datax = 0, datay = 0, dataz = 0, killsheild = 0, tgtexp = 0, durable = 1, script = "Mining", effect_src = "e_077", effect_src2 = "r_077", effect_mid = "none", effect_tgt = "e_177", icon = "caikuang", sound = 0, desc = "挥动矿镐开采矿石，只能在矿区中使用", desc_before_learn = "远古矿洞1"}
+gdSkills[2041] = {id = 2041, name = "钻石开采", lvl = 1, class = 0, type = 1, reqlvl = 1, mana = 0, cooldown = 1000, delay = 3, distance = 1, range = 0, position = 0, target = 7, attack = 0, datau = 0, datax = 0, datay = 0, dataz = 0, killsheild = 0, tgtexp = 0, durable = 1, script = "DiamondMining", effect_src = "e_078", effect_src2 = "r_078", effect_mid = "none", effect_tgt = "e_178", icon = "zuanshikaicai", sound = 0, desc = "挥动钻石镐开采珍贵矿石，只能在宝矿洞窟中使用", desc_before_learn = "远古矿洞1"}
+
 -- career -> family (id of its first level) -> {type, level ids in order}; replaced at every load
 gdPlayerSkill = {
   [1] = {

@@ -137,7 +137,7 @@ TEST(ItemData, WrongFieldTypesNameModuleKeyAndField) {
   EXPECT_EQ(message([&] { seven->req_level(); }),
             "data/item_data gdItems, key 7, field 'req_level': expected a whole number, got a string");
   EXPECT_EQ(message([&] { seven->attr(); }),
-            "data/item_data gdItems, key 7, field 'attr[2].type': expected a whole number, got a string");
+            "data/item_data gdItems, key 7, field 'attr' entry, key 2, field 'type': expected a number, got a string");
   EXPECT_EQ(message([&] { design::find_item(env, 8)->req_level(); }),
             "data/item_data gdItems, key 8, field 'req_level': expected a whole number, got 2.5");
   EXPECT_THROW(design::find_item(env, 9), DataError);

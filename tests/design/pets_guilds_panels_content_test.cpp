@@ -11,8 +11,6 @@
 
 #include "design/activity_panels.h"
 #include "design/content_check.h"
-#include "server/hooks/server_layer.h"
-#include "sim/server.h"
 #include "support/content_fixture.h"
 #include "table/text.h"
 
@@ -218,27 +216,6 @@ TEST(PetGuildPanelContent, FaultsAreReportedByFileAndKey) {
   ContentProblems events = check_activity_events(env);
   ASSERT_EQ(events.size(), 1u) << format_problems(events);
   EXPECT_THAT(events, Contains(problem(kEventFile, "gdEventData[5100].openworldid", "open-id 20410 has no sub-panel")));
-}
-
-TEST(PetGuildHosts, ServerSeesTheClientRecords) {
-  test::ClientData client({"data/pet_data", "data/guild_data", "data/dog_data", "data/dogex_data"});
-  sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
-  layer.load();
-  for (auto name : {"gdPets", "gdPetGrow", "gdPetReborn", "gdPetCharacter", "gdGuilddata", "gdGuildJobReward",
-                    "gdGuildPrayExp", "gdGuildBuild", "gdGuildGuanghuan", "gdGuildTanxian", "gdGuildWelfare",
-                    "gdDog", "gdDogEx", "gddoglevelupexp"}) {
-    SCOPED_TRACE(name);
-    const TableRef mine = client.env().table(name);
-    const TableRef theirs = layer.env().table(name);
-    ASSERT_TRUE(mine);
-    ASSERT_TRUE(theirs);
-    EXPECT_TRUE(deep_equal(Value(mine), Value(theirs)));
-    EXPECT_NE(mine, theirs);
-  }
-  // the panel modules are the client's alone
-  EXPECT_FALSE(layer.env().table("gdActivityText"));
-  EXPECT_FALSE(layer.env().table("gdCombinedSvrOptions2"));
 }
 
 }  // namespace

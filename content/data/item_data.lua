@@ -5,7 +5,8 @@
 --
 -- Record form of gdItems (every field optional; a reader takes 0 for a missing number and ""
 -- for a missing text): name, icon, anim, anim2 (weapons: female art), horseanim (mounts), cate
--- (1 equipment, 3 usable item), type (equipment kind 1-15 below), class (1 warrior, 2 mage,
+-- (0 currency, 1 equipment, 2 material or token, 3 usable item, 4 mount), type (equipment kind
+-- 1-15 below; 1 for the other categories but currency), class (1 warrior, 2 mage,
 -- 3 taoist, 0 all), gender (1 male, 2 female, 0 both), req_level, rebornlvl, skillid, exweapon,
 -- datax, datay, datas, suite_id, attr (entries {type = code, data = n} or
 -- {type = code, min = a, max = b}).
@@ -141,3 +142,387 @@ gdItems[70174] = {name = "钻石镐", icon = "item_70174", anim = "w_093", cate 
 gdItems[80000] = {name = "灵羽之翼", icon = "item_80000", anim = "c_000", cate = 1,
   type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
   attr = {{type = 1, data = 100}, {type = 2, data = 100}}}
+
+-- our own content: named by the login rewards (gdLoginReward, days 2, 6 and 7): the first of the
+-- seven soul stones of levels 5, 8 and 10 (level L begins at 10007 + 7 x (L - 1))
+gdItems[10035] = {name = "五级生命魂石", icon = "item_10035", cate = 2, type = 1}
+gdItems[10056] = {name = "八级生命魂石", icon = "item_10056", cate = 2, type = 1}
+gdItems[10070] = {name = "十级生命魂石", icon = "item_10070", cate = 2, type = 1}
+
+-- our own content: named by the open-server tasks, the login rewards, the guild exploration and
+-- shop 1: experience charms (a kill-experience gene for one or two hours; the divine charms for
+-- eight hours)
+gdItems[30000] = {name = "1.5倍经验符(1小时)", icon = "item_30000", cate = 3, type = 1}
+gdItems[30001] = {name = "1.5倍经验符(2小时)", icon = "item_30001", cate = 3, type = 1}
+gdItems[30002] = {name = "双倍经验符(1小时)", icon = "item_30002", cate = 3, type = 1}
+gdItems[30003] = {name = "双倍经验符(2小时)", icon = "item_30003", cate = 3, type = 1}
+gdItems[30005] = {name = "2.5倍经验符(1小时)", icon = "item_30005", cate = 3, type = 1}
+gdItems[30164] = {name = "10倍经验神符(8小时)", icon = "item_30164", cate = 3, type = 1}
+gdItems[30165] = {name = "6倍经验神符(8小时)", icon = "item_30165", cate = 3, type = 1}
+
+-- our own content: named by quest 40: the first pack of the newcomer's level chain
+gdItems[30006] = {name = "新手礼包(一)", icon = "item_30006", cate = 3, type = 1, req_level = 1}
+
+-- our own content: named by shop 1 and the login rewards: the random teleport scroll, the guild
+-- return scroll and their bundles of 50 (30015 random teleport, 30016 return scrolls)
+gdItems[30015] = {name = "随机传送卷包", icon = "item_30015", cate = 3, type = 1}
+gdItems[30016] = {name = "回城卷包", icon = "item_30016", cate = 3, type = 1}
+gdItems[30024] = {name = "随机传送卷", icon = "item_30024", cate = 3, type = 1}
+gdItems[30025] = {name = "行会回城卷", icon = "item_30025", cate = 3, type = 1}
+
+-- our own content: named by the recycling bands and the guild exploration: the repair oil that
+-- restores all worn equipment, and the blessing oil that moves a weapon's luck
+gdItems[30017] = {name = "战神油", icon = "item_30017", cate = 3, type = 1}
+gdItems[30018] = {name = "祝福油", icon = "item_30018", cate = 3, type = 1}
+
+-- our own content: named by the daily quest rewards (gdReward): the daily gift box
+gdItems[30027] = {name = "日常礼盒", icon = "item_30027", cate = 3, type = 1}
+
+-- our own content: named by the login rewards, the guild welfare and exploration tables and the
+-- gift packs: the mystery egg (a treasure-hunt draw), the gene fruits, the bonfire charms and the
+-- guild fund bags
+gdItems[30033] = {name = "小宗门资金袋", icon = "item_30033", cate = 3, type = 1}
+gdItems[30034] = {name = "宗门资金袋", icon = "item_30034", cate = 3, type = 1}
+gdItems[30042] = {name = "神秘蛋", icon = "item_30042", cate = 3, type = 1}
+gdItems[30046] = {name = "苹果", icon = "item_30046", cate = 3, type = 1}
+gdItems[30051] = {name = "超级苹果", icon = "item_30051", cate = 3, type = 1}
+gdItems[30052] = {name = "篝火符", icon = "item_30052", cate = 3, type = 1}
+gdItems[30053] = {name = "高级篝火符", icon = "item_30053", cate = 3, type = 1}
+
+-- our own content: named by the open-server tasks, the lucky wheel and the guild exploration:
+-- amount items (money, experience and honour)
+gdItems[30060] = {name = "金条", icon = "item_30060", cate = 3, type = 1}
+gdItems[30064] = {name = "历练丹", icon = "item_30064", cate = 3, type = 1}
+gdItems[30191] = {name = "千万经验丹", icon = "item_30191", cate = 3, type = 1}
+gdItems[30192] = {name = "经验丹", icon = "item_30192", cate = 3, type = 1}
+gdItems[30206] = {name = "真元丹", icon = "item_30206", cate = 3, type = 1}
+gdItems[30208] = {name = "小真元丹", icon = "item_30208", cate = 3, type = 1}
+
+-- our own content: named by the gift packs, the repay rewards and the investment plan: reborn
+-- spirits
+gdItems[30091] = {name = "大转生灵魄", icon = "item_30091", cate = 3, type = 1}
+gdItems[30094] = {name = "小转生灵魄", icon = "item_30094", cate = 3, type = 1}
+
+-- our own content: named by the named rewards (gdRewardEx, "技能书1" to "技能书8"): skill books of the
+-- first level of a career's skill family, with that level's career and level
+gdItems[30097] = {name = "基础刀法", icon = "item_30097", cate = 3, type = 1, class = 1, req_level = 12}
+gdItems[30099] = {name = "摄魂咒", icon = "item_30099", cate = 3, type = 1, class = 3, req_level = 14}
+gdItems[30104] = {name = "鬼煞刀法", icon = "item_30104", cate = 3, type = 1, class = 1, req_level = 28}
+gdItems[30106] = {name = "风刃", icon = "item_30106", cate = 3, type = 1, class = 1, req_level = 25}
+gdItems[30110] = {name = "幻火阵", icon = "item_30110", cate = 3, type = 1, class = 2, req_level = 24}
+gdItems[30112] = {name = "火球术", icon = "item_30112", cate = 3, type = 1, class = 2, req_level = 12}
+gdItems[30114] = {name = "落雷", icon = "item_30114", cate = 3, type = 1, class = 2, req_level = 20}
+gdItems[30116] = {name = "神念压制", icon = "item_30116", cate = 3, type = 1, class = 2, req_level = 22}
+gdItems[30125] = {name = "甘霖咒", icon = "item_30125", cate = 3, type = 1, class = 3, req_level = 12}
+gdItems[30127] = {name = "幻剑诀", icon = "item_30127", cate = 3, type = 1, class = 3, req_level = 25}
+gdItems[30130] = {name = "匿踪帷幕", icon = "item_30130", cate = 3, type = 1, class = 3, req_level = 30}
+gdItems[30132] = {name = "灵魂锻炼术", icon = "item_30132", cate = 3, type = 1, class = 3, req_level = 18}
+gdItems[30134] = {name = "神圣护体术", icon = "item_30134", cate = 3, type = 1, class = 3, req_level = 33}
+
+-- our own content: named by the gift packs, the repay rewards, the lucky wheel and the open-server
+-- tasks: voucher cards, pet items, packs and the soul-stone bags of levels 8 to 12
+gdItems[30211] = {name = "宠物金蚕王", icon = "item_30211", cate = 3, type = 1}
+gdItems[30270] = {name = "灵石代金卡", icon = "item_30270", cate = 3, type = 1}
+gdItems[30271] = {name = "宠物代金卡", icon = "item_30271", cate = 3, type = 1}
+gdItems[30272] = {name = "魂石代金卡", icon = "item_30272", cate = 3, type = 1}
+gdItems[30314] = {name = "八级魂石袋", icon = "item_30314", cate = 3, type = 1}
+gdItems[30315] = {name = "九级魂石袋", icon = "item_30315", cate = 3, type = 1}
+gdItems[30316] = {name = "十级魂石袋", icon = "item_30316", cate = 3, type = 1}
+gdItems[30317] = {name = "十一级魂石袋", icon = "item_30317", cate = 3, type = 1}
+gdItems[30345] = {name = "十二级魂石袋", icon = "item_30345", cate = 3, type = 1}
+gdItems[30359] = {name = "神装宝箱", icon = "item_30359", cate = 3, type = 1, req_level = 60}
+gdItems[30360] = {name = "黄金雷锤礼包", icon = "item_30360", cate = 3, type = 1, req_level = 30}
+gdItems[30456] = {name = "特戒礼包", icon = "item_30456", cate = 3, type = 1}
+gdItems[30457] = {name = "ios宠物福袋", icon = "item_30457", cate = 3, type = 1}
+
+-- our own content: named by shop 1: the PK pill
+gdItems[30293] = {name = "洗红丹", icon = "item_30293", cate = 3, type = 1}
+
+-- our own content: named by the pet table (eggid), gift pack 1 and the login rewards: the pet eggs
+gdItems[38000] = {name = "被封印的天宫玉兔", icon = "item_38000", cate = 3, type = 1}
+gdItems[38001] = {name = "被封印的无双熊猫人", icon = "item_38001", cate = 3, type = 1}
+gdItems[38003] = {name = "被封印的浴火凤凰", icon = "item_38003", cate = 3, type = 1}
+
+-- our own content: named by quest 20, gift pack 2 and the guild exploration and welfare tables:
+-- potions
+gdItems[39003] = {name = "超级金创药", icon = "item_39003", cate = 3, type = 1}
+gdItems[39017] = {name = "千年人参", icon = "item_39017", cate = 3, type = 1}
+gdItems[39018] = {name = "人参王", icon = "item_39018", cate = 3, type = 1}
+gdItems[39019] = {name = "小雪莲", icon = "item_39019", cate = 3, type = 1}
+gdItems[39024] = {name = "攻击药水(中)", icon = "item_39024", cate = 3, type = 1}
+gdItems[39026] = {name = "防御药水(中)", icon = "item_39026", cate = 3, type = 1}
+gdItems[39029] = {name = "红玫瑰", icon = "item_39029", cate = 3, type = 1}
+gdItems[39043] = {name = "特级回春丹", icon = "item_39043", cate = 3, type = 1}
+
+-- our own content: named by shop 1, the gift packs, the lucky wheel, the repay rewards, the
+-- open-server tasks, the login rewards, the recycling bands and the guild office rewards: forging,
+-- pet and mount materials, tokens and usable charms
+gdItems[40007] = {name = "白色羽毛", icon = "item_40007", cate = 2, type = 1}
+gdItems[40011] = {name = "灵魂石", icon = "item_40011", cate = 2, type = 1}
+gdItems[40012] = {name = "强化保护符", icon = "item_40012", cate = 2, type = 1}
+gdItems[40013] = {name = "翅膀合成符", icon = "item_40013", cate = 2, type = 1}
+gdItems[40016] = {name = "足迹晶魄", icon = "item_40016", cate = 2, type = 1}
+gdItems[40039] = {name = "寒冰令", icon = "item_40039", cate = 2, type = 1}
+gdItems[40046] = {name = "飞鞋", icon = "item_40046", cate = 3, type = 1}
+gdItems[40048] = {name = "宗门贡献令", icon = "item_40048", cate = 2, type = 1}
+gdItems[40049] = {name = "复活丹", icon = "item_40049", cate = 3, type = 1}
+gdItems[40051] = {name = "副本通行证", icon = "item_40051", cate = 2, type = 1}
+gdItems[40052] = {name = "斑斓石", icon = "item_40052", cate = 2, type = 1}
+gdItems[40053] = {name = "宠物项圈", icon = "item_40053", cate = 2, type = 1}
+gdItems[40058] = {name = "宝石精华", icon = "item_40058", cate = 2, type = 1}
+gdItems[40060] = {name = "鉴定图鉴", icon = "item_40060", cate = 2, type = 1}
+gdItems[40068] = {name = "背包扩展符", icon = "item_40068", cate = 3, type = 1}
+gdItems[40071] = {name = "幻武水晶", icon = "item_40071", cate = 2, type = 1}
+gdItems[40077] = {name = "凤凰翎", icon = "item_40077", cate = 2, type = 1}
+gdItems[40113] = {name = "灵兽之魂", icon = "item_40113", cate = 3, type = 1}
+gdItems[40116] = {name = "藏宝图", icon = "item_40116", cate = 3, type = 1}
+gdItems[40125] = {name = "5级完美强化符", icon = "item_40125", cate = 2, type = 1}
+gdItems[40126] = {name = "8级完美强化符", icon = "item_40126", cate = 2, type = 1}
+gdItems[40132] = {name = "追踪令", icon = "item_40132", cate = 3, type = 1}
+gdItems[40140] = {name = "宠物进阶属性符", icon = "item_40140", cate = 2, type = 1}
+gdItems[40141] = {name = "宠物极品属性符", icon = "item_40141", cate = 2, type = 1}
+gdItems[40143] = {name = "磐龙许愿盒", icon = "item_40143", cate = 3, type = 1}
+gdItems[40151] = {name = "坐骑培养丹", icon = "item_40151", cate = 2, type = 1}
+gdItems[40152] = {name = "坐骑进阶丹", icon = "item_40152", cate = 2, type = 1}
+gdItems[40153] = {name = "坐骑装备强化石", icon = "item_40153", cate = 2, type = 1}
+
+-- our own content: named by the exchange list of the wish box 40143: the coiled-dragon set (every
+-- career)
+gdItems[60180] = {name = "浑天磐龙之刃", icon = "item_60180", anim = "w_060", cate = 1,
+  type = ItemType_Equip_Weapon, class = 0, gender = 0, req_level = 60,
+  attr = {{type = 5, min = 60, max = 135}, {type = 7, min = 60, max = 135}, {type = 9, min = 60, max = 135}}}
+gdItems[60181] = {name = "浑天磐龙头盔", icon = "item_60181", cate = 1,
+  type = ItemType_Equip_Helmet, class = 0, gender = 0, req_level = 60,
+  attr = {{type = 11, min = 8, max = 16}, {type = 13, min = 8, max = 16}}}
+gdItems[60182] = {name = "浑天磐龙宝甲(男)", icon = "item_60182", anim = "m_060", cate = 1,
+  type = ItemType_Equip_Cloth, class = 0, gender = 1, req_level = 60,
+  attr = {{type = 11, min = 18, max = 38}, {type = 13, min = 15, max = 32}}}
+gdItems[60183] = {name = "浑天磐龙宝甲(女)", icon = "item_60183", anim = "m_061", cate = 1,
+  type = ItemType_Equip_Cloth, class = 0, gender = 2, req_level = 60,
+  attr = {{type = 11, min = 18, max = 38}, {type = 13, min = 15, max = 32}}}
+gdItems[60184] = {name = "浑天磐龙项链", icon = "item_60184", cate = 1,
+  type = ItemType_Equip_Neckless, class = 0, gender = 0, req_level = 60,
+  attr = {{type = 5, min = 8, max = 18}, {type = 7, min = 8, max = 18}, {type = 9, min = 8, max = 18}}}
+gdItems[60185] = {name = "浑天磐龙护腕", icon = "item_60185", cate = 1,
+  type = ItemType_Equip_Bangle, class = 0, gender = 0, req_level = 60,
+  attr = {{type = 11, min = 5, max = 10}, {type = 13, min = 5, max = 10}}}
+gdItems[60186] = {name = "浑天磐龙宝石", icon = "item_60186", cate = 1,
+  type = ItemType_Equip_Stone, class = 0, gender = 0, req_level = 60,
+  attr = {{type = 1, data = 600}, {type = 2, data = 600}}}
+gdItems[60187] = {name = "浑天磐龙靴子", icon = "item_60187", cate = 1,
+  type = ItemType_Equip_Shoes, class = 0, gender = 0, req_level = 60,
+  attr = {{type = 11, min = 6, max = 12}, {type = 13, min = 5, max = 10}}}
+gdItems[60188] = {name = "浑天磐龙腰带", icon = "item_60188", cate = 1,
+  type = ItemType_Equip_Belt, class = 0, gender = 0, req_level = 60,
+  attr = {{type = 11, min = 6, max = 12}, {type = 13, min = 5, max = 10}}}
+gdItems[60189] = {name = "浑天磐龙勋章", icon = "item_60189", cate = 1,
+  type = ItemType_Equip_Medal, class = 0, gender = 0, req_level = 60,
+  attr = {{type = 1, data = 800}, {type = 11, min = 4, max = 8}}}
+
+-- our own content: named by the exchange list of the voucher currency (key 2000): the matchless top
+-- set (every career), made by rebirth forging
+gdItems[60276] = {name = "绝世无双", icon = "item_60276", anim = "w_070", cate = 1,
+  type = ItemType_Equip_Weapon, class = 0, gender = 0, req_level = 70,
+  attr = {{type = 5, min = 90, max = 200}, {type = 7, min = 90, max = 200}, {type = 9, min = 90, max = 200}}}
+gdItems[60279] = {name = "绝世无双头盔", icon = "item_60279", cate = 1,
+  type = ItemType_Equip_Helmet, class = 0, gender = 0, req_level = 70,
+  attr = {{type = 11, min = 12, max = 24}, {type = 13, min = 12, max = 24}}}
+gdItems[60280] = {name = "绝世无双腰带", icon = "item_60280", cate = 1,
+  type = ItemType_Equip_Belt, class = 0, gender = 0, req_level = 70,
+  attr = {{type = 11, min = 9, max = 18}, {type = 13, min = 8, max = 16}}}
+gdItems[60281] = {name = "绝世无双战靴", icon = "item_60281", cate = 1,
+  type = ItemType_Equip_Shoes, class = 0, gender = 0, req_level = 70,
+  attr = {{type = 11, min = 9, max = 18}, {type = 13, min = 8, max = 16}}}
+gdItems[60282] = {name = "绝世无双项链", icon = "item_60282", cate = 1,
+  type = ItemType_Equip_Neckless, class = 0, gender = 0, req_level = 70,
+  attr = {{type = 5, min = 12, max = 27}, {type = 7, min = 12, max = 27}, {type = 9, min = 12, max = 27}}}
+gdItems[60283] = {name = "绝世无双护腕", icon = "item_60283", cate = 1,
+  type = ItemType_Equip_Bangle, class = 0, gender = 0, req_level = 70,
+  attr = {{type = 11, min = 8, max = 15}, {type = 13, min = 8, max = 15}}}
+gdItems[60284] = {name = "绝世无双宝石", icon = "item_60284", cate = 1,
+  type = ItemType_Equip_Stone, class = 0, gender = 0, req_level = 70,
+  attr = {{type = 1, data = 1000}, {type = 2, data = 1000}}}
+
+-- our own content: named by gift pack 5 (by career) and the named reward "2级特戒": the special rings
+-- of grades 1 and 2, paralysis for warriors, mana shield for mages, revival for taoists
+gdItems[60223] = {name = "复生戒指", icon = "item_60223", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 40,
+  attr = {{type = 9, min = 10, max = 20}, {type = 24, data = 1000}}}
+gdItems[60224] = {name = "八卦錾金复生戒指", icon = "item_60224", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 50,
+  attr = {{type = 9, min = 15, max = 30}, {type = 24, data = 2000}}}
+gdItems[60231] = {name = "定身戒指", icon = "item_60231", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 40,
+  attr = {{type = 5, min = 10, max = 20}, {type = 23, data = 1}}}
+gdItems[60232] = {name = "星瀚幽路定身戒指", icon = "item_60232", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 50,
+  attr = {{type = 5, min = 15, max = 30}, {type = 23, data = 2}}}
+gdItems[60239] = {name = "护法戒指", icon = "item_60239", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 40,
+  attr = {{type = 7, min = 10, max = 20}, {type = 28, data = 1000}}}
+gdItems[60240] = {name = "碎寂震天护法戒指", icon = "item_60240", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 50,
+  attr = {{type = 7, min = 15, max = 30}, {type = 28, data = 2000}}}
+
+-- our own content: named by gift pack 3 and the login rewards (day 3): medals for every career
+gdItems[60260] = {name = "荣耀勋章", icon = "item_60260", cate = 1,
+  type = ItemType_Equip_Medal, class = 0, gender = 0, req_level = 40,
+  attr = {{type = 1, data = 300}, {type = 11, min = 2, max = 5}}}
+gdItems[60264] = {name = "英雄勋章", icon = "item_60264", cate = 1,
+  type = ItemType_Equip_Medal, class = 0, gender = 0, req_level = 40,
+  attr = {{type = 1, data = 300}, {type = 13, min = 2, max = 5}}}
+
+-- our own content: named by the recycling prize lists (gdSpiderRewardEx): list 1 pieces of level
+-- 45, list 2 pieces of level 50, lists 3 and 4 one weapon per career of levels 55 and 60
+gdItems[70078] = {name = "破军头盔", icon = "item_70078", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 3, max = 7}, {type = 13, min = 3, max = 6}}}
+gdItems[70084] = {name = "玄冰头盔", icon = "item_70084", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 3, max = 7}, {type = 13, min = 3, max = 6}}}
+gdItems[70090] = {name = "灵虚道冠", icon = "item_70090", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 3, max = 7}, {type = 13, min = 3, max = 6}}}
+gdItems[70093] = {name = "破军项链", icon = "item_70093", cate = 1,
+  type = ItemType_Equip_Neckless, class = 1, gender = 0, req_level = 45,
+  attr = {{type = 5, min = 3, max = 8}}}
+gdItems[70094] = {name = "玄冰项链", icon = "item_70094", cate = 1,
+  type = ItemType_Equip_Neckless, class = 2, gender = 0, req_level = 45,
+  attr = {{type = 7, min = 3, max = 8}}}
+gdItems[70095] = {name = "灵虚项链", icon = "item_70095", cate = 1,
+  type = ItemType_Equip_Neckless, class = 3, gender = 0, req_level = 45,
+  attr = {{type = 9, min = 3, max = 8}}}
+gdItems[70096] = {name = "战魂铠甲(男)", icon = "item_70096", anim = "m_050", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 1, req_level = 50,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[70097] = {name = "战魂铠甲(女)", icon = "item_70097", anim = "m_051", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 2, req_level = 50,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[70098] = {name = "天雷法袍(男)", icon = "item_70098", anim = "m_052", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 1, req_level = 50,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[70099] = {name = "天雷法袍(女)", icon = "item_70099", anim = "m_053", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 2, req_level = 50,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[70104] = {name = "玄真道袍(男)", icon = "item_70104", anim = "m_054", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 1, req_level = 50,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[70105] = {name = "玄真道袍(女)", icon = "item_70105", anim = "m_055", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 2, req_level = 50,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[70106] = {name = "战魂战靴", icon = "item_70106", cate = 1,
+  type = ItemType_Equip_Shoes, class = 1, gender = 0, req_level = 50,
+  attr = {{type = 11, min = 3, max = 6}, {type = 13, min = 2, max = 5}}}
+gdItems[70107] = {name = "天雷法靴", icon = "item_70107", cate = 1,
+  type = ItemType_Equip_Shoes, class = 2, gender = 0, req_level = 50,
+  attr = {{type = 11, min = 3, max = 6}, {type = 13, min = 2, max = 5}}}
+gdItems[70110] = {name = "破军护腕", icon = "item_70110", cate = 1,
+  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 2, max = 5}, {type = 13, min = 2, max = 4}}}
+gdItems[70111] = {name = "玄冰护腕", icon = "item_70111", cate = 1,
+  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 2, max = 5}, {type = 13, min = 2, max = 4}}}
+gdItems[70112] = {name = "灵虚护腕", icon = "item_70112", cate = 1,
+  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 2, max = 5}, {type = 13, min = 2, max = 4}}}
+gdItems[70115] = {name = "破军戒指", icon = "item_70115", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 45,
+  attr = {{type = 5, min = 2, max = 7}}}
+gdItems[70116] = {name = "玄冰戒指", icon = "item_70116", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 45,
+  attr = {{type = 7, min = 2, max = 7}}}
+gdItems[70117] = {name = "灵虚戒指", icon = "item_70117", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 45,
+  attr = {{type = 9, min = 2, max = 7}}}
+gdItems[70120] = {name = "玄真道靴", icon = "item_70120", cate = 1,
+  type = ItemType_Equip_Shoes, class = 3, gender = 0, req_level = 50,
+  attr = {{type = 11, min = 3, max = 6}, {type = 13, min = 2, max = 5}}}
+gdItems[70121] = {name = "战魂腰带", icon = "item_70121", cate = 1,
+  type = ItemType_Equip_Belt, class = 1, gender = 0, req_level = 50,
+  attr = {{type = 11, min = 3, max = 6}, {type = 13, min = 2, max = 5}}}
+gdItems[70122] = {name = "天雷腰带", icon = "item_70122", cate = 1,
+  type = ItemType_Equip_Belt, class = 2, gender = 0, req_level = 50,
+  attr = {{type = 11, min = 3, max = 6}, {type = 13, min = 2, max = 5}}}
+gdItems[70123] = {name = "玄真腰带", icon = "item_70123", cate = 1,
+  type = ItemType_Equip_Belt, class = 3, gender = 0, req_level = 50,
+  attr = {{type = 11, min = 3, max = 6}, {type = 13, min = 2, max = 5}}}
+gdItems[70140] = {name = "破军战刀", icon = "item_70140", anim = "w_045", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 45,
+  attr = {{type = 5, min = 28, max = 62}}}
+gdItems[70141] = {name = "战魂战刀", icon = "item_70141", anim = "w_045", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 50,
+  attr = {{type = 5, min = 34, max = 75}}}
+gdItems[70142] = {name = "紫霄战刀", icon = "item_70142", anim = "w_045", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 55,
+  attr = {{type = 5, min = 41, max = 90}}}
+gdItems[70143] = {name = "天罡战刀", icon = "item_70143", anim = "w_045", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 60,
+  attr = {{type = 5, min = 49, max = 108}}}
+gdItems[70149] = {name = "玄冰法杖", icon = "item_70149", anim = "w_046", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 45,
+  attr = {{type = 7, min = 26, max = 58}}}
+gdItems[70150] = {name = "天雷法杖", icon = "item_70150", anim = "w_046", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 50,
+  attr = {{type = 7, min = 32, max = 70}}}
+gdItems[70151] = {name = "紫霄法杖", icon = "item_70151", anim = "w_046", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 55,
+  attr = {{type = 7, min = 38, max = 84}}}
+gdItems[70152] = {name = "天罡法杖", icon = "item_70152", anim = "w_046", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 60,
+  attr = {{type = 7, min = 46, max = 101}}}
+gdItems[70158] = {name = "灵虚道剑", icon = "item_70158", anim = "w_047", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 45,
+  attr = {{type = 9, min = 24, max = 55}}}
+gdItems[70159] = {name = "玄真道剑", icon = "item_70159", anim = "w_047", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 50,
+  attr = {{type = 9, min = 30, max = 66}}}
+gdItems[70160] = {name = "紫霄道剑", icon = "item_70160", anim = "w_047", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 55,
+  attr = {{type = 9, min = 36, max = 79}}}
+gdItems[70161] = {name = "天罡道剑", icon = "item_70161", anim = "w_047", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 60,
+  attr = {{type = 9, min = 43, max = 95}}}
+
+-- our own content: named by the single-recharge rewards and the login rewards (day 2): wings; the
+-- attributes are those the single-recharge panel shows (80002 lies between 80001 and 80003)
+gdItems[80001] = {name = "凤凰之翼", icon = "item_80001", anim = "c_001", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 5, min = 12, max = 27}, {type = 7, min = 12, max = 27}, {type = 9, min = 12, max = 27}, {type = 11, min = 3, max = 6}, {type = 13, min = 3, max = 4}}}
+gdItems[80002] = {name = "青鸾之翼", icon = "item_80002", anim = "c_002", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 5, min = 15, max = 34}, {type = 7, min = 15, max = 34}, {type = 9, min = 15, max = 34}, {type = 11, min = 4, max = 8}, {type = 13, min = 4, max = 5}}}
+gdItems[80003] = {name = "战神之翼", icon = "item_80003", anim = "c_003", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 5, min = 19, max = 42}, {type = 7, min = 19, max = 42}, {type = 9, min = 19, max = 42}, {type = 11, min = 5, max = 10}, {type = 13, min = 5, max = 6}}}
+gdItems[80004] = {name = "彩蝶之翼", icon = "item_80004", anim = "c_004", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 5, min = 23, max = 50}, {type = 7, min = 23, max = 50}, {type = 9, min = 23, max = 50}, {type = 11, min = 6, max = 12}, {type = 13, min = 6, max = 12}}}
+gdItems[80005] = {name = "幻影之翼", icon = "item_80005", anim = "c_005", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 5, min = 32, max = 70}, {type = 7, min = 32, max = 70}, {type = 9, min = 32, max = 70}, {type = 11, min = 8, max = 17}, {type = 13, min = 8, max = 10}}}
+gdItems[80006] = {name = "萤玉之翼", icon = "item_80006", anim = "c_006", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 5, min = 45, max = 98}, {type = 7, min = 45, max = 98}, {type = 9, min = 45, max = 98}, {type = 11, min = 11, max = 24}, {type = 13, min = 11, max = 14}}}
+gdItems[80007] = {name = "魔龙之翼", icon = "item_80007", anim = "c_007", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 5, min = 63, max = 137}, {type = 7, min = 63, max = 137}, {type = 9, min = 63, max = 137}, {type = 11, min = 15, max = 34}, {type = 13, min = 15, max = 20}}}
+gdItems[80008] = {name = "七星之翼", icon = "item_80008", anim = "c_008", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 5, min = 95, max = 206}, {type = 7, min = 95, max = 206}, {type = 9, min = 95, max = 206}, {type = 11, min = 23, max = 51}, {type = 13, min = 23, max = 30}}}
+
+-- our own content: named by the open-server arena task and rank list and gift pack 1: phantom
+-- weapons (grades 5 and 6 of the golden thunder hammer 82000, the first grade of the staff 82012),
+-- a footprint and a mount
+gdItems[82004] = {name = "黄金雷锤(五阶)", icon = "item_82004", cate = 1,
+  type = ItemType_Equip_Magic_Weapon, class = 0, gender = 0, req_level = 30,
+  attr = {{type = 5, min = 20, max = 45}, {type = 7, min = 20, max = 45}, {type = 9, min = 20, max = 45}}}
+gdItems[82005] = {name = "黄金雷锤(六阶)", icon = "item_82005", cate = 1,
+  type = ItemType_Equip_Magic_Weapon, class = 0, gender = 0, req_level = 30,
+  attr = {{type = 5, min = 24, max = 54}, {type = 7, min = 24, max = 54}, {type = 9, min = 24, max = 54}}}
+gdItems[82012] = {name = "如意金箍棒", icon = "item_82012", cate = 1,
+  type = ItemType_Equip_Magic_Weapon, class = 0, gender = 0, req_level = 30,
+  attr = {{type = 5, min = 10, max = 22}, {type = 7, min = 10, max = 22}, {type = 9, min = 10, max = 22}}}
+gdItems[83025] = {name = "流光足迹", icon = "item_83025", cate = 1,
+  type = ItemType_Equip_Foot, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 1, data = 200}, {type = 2, data = 200}}}
+gdItems[87101] = {name = "踏云驹", icon = "item_87101", horseanim = "h_101", cate = 4, type = 1, req_level = 1}

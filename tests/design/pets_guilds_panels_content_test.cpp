@@ -1,8 +1,7 @@
 // Content check of the pet, guild and activity panel tables: the items and genes they name exist,
 // their rows agree with their keys, every sub-panel points at an operations activity and a text
 // record with a well-formed window, and every event of an operations activity belongs to a
-// sub-panel. Each fault is reported as file and key. Also: the game server sees the same pet,
-// beast and guild records as the client.
+// sub-panel. Each fault is reported as file and key.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

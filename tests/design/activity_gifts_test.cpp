@@ -10,14 +10,13 @@
 #include "design/activity_gifts.h"
 #include "design/steps.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
 namespace {
 
 test::ClientData load_gifts() { return test::ClientData({"data/activitygift_data"}); }
-
-void apply(test::ClientData& data, std::string_view text) { run_text(text, "test", data.env()); }
 
 const Table& at(const Value& v) { return v.as_table(); }
 
@@ -225,7 +224,7 @@ TEST(ActivityGiftTables, ArenaRankBrackets) {
   EXPECT_EQ(data.table("gdArenaTimeReward").size(), 18u);
 
   // a bracket row without its fields reads 0; no row of 1000 leaves ranks past the keys with none
-  apply(data, "gdArenaTimeReward[20] = {}  gdArenaTimeReward[1000] = nil");
+  data.apply("gdArenaTimeReward[20] = {}  gdArenaTimeReward[1000] = nil");
   EXPECT_EQ(arena_time_reward(env, 11)->honor, 0);
   EXPECT_EQ(arena_time_reward(env, 11)->expper, 0);
   EXPECT_FALSE(arena_time_reward(env, 501));
@@ -261,10 +260,10 @@ TEST(ActivityGiftTables, SingleRechargeRows) {
   }
   EXPECT_FALSE(singal_recharge_row(env, 8));
 
-  apply(data, "gdSingalRecharge[2] = { recharge = 5000 }");
+  data.apply("gdSingalRecharge[2] = { recharge = 5000 }");
   EXPECT_EQ(singal_recharge_row(env, 2)->sid, 0);
   EXPECT_EQ(singal_recharge_row(env, 2)->desc, "");
-  apply(data, "gdSingalRecharge = {}");
+  data.apply("gdSingalRecharge = {}");
   EXPECT_EQ(singal_recharge_count(env), 0);
 }
 
@@ -299,7 +298,7 @@ TEST(ActivityGiftTables, LuckyWheelDraws) {
   EXPECT_FALSE(lucky_circle_prize(env, 8));
 
   // a hole is reported and skipped; a weight of 0 is never drawn
-  apply(data, "gdLuckyCircleReward[3] = nil  gdLuckyCircleReward[1].probability = 0");
+  data.apply("gdLuckyCircleReward[3] = nil  gdLuckyCircleReward[1].probability = 0");
   wheel = lucky_circle_wheel(env);
   EXPECT_EQ(wheel.missing, std::vector<int64_t>{3});
   EXPECT_EQ(wheel.total(), 61);
@@ -338,7 +337,7 @@ TEST(ActivityGiftTables, RepayRowsAndBlocks) {
   EXPECT_FALSE(repay_reward(env, 1006));
 
   // rows that a handler must refuse or treat apart: no event, no reward, a named reward
-  apply(data, "gdRepayReward[1006] = { id = 1006 }"
+  data.apply("gdRepayReward[1006] = { id = 1006 }"
               "gdRepayReward[1007] = { id = 1007, eventid = 5005,"
               "  reward = { { itemID = 0, itemcnt = 2, itemname = '技能书2' }, { itemname = 'x' } } }");
   EXPECT_EQ(repay_block_count(env, 1000), 7);
@@ -355,33 +354,25 @@ TEST(ActivityGiftTables, RepayRowsAndBlocks) {
 TEST(ActivityGiftTables, WrongFieldTypesNameTableKeyAndField) {
   auto data = load_gifts();
   const Env& env = data.env();
-  auto expect_error = [](auto&& f, std::initializer_list<const char*> parts) {
-    try {
-      f();
-      ADD_FAILURE() << "no DataError";
-    } catch (const DataError& e) {
-      for (const char* p : parts) EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
-    }
-  };
-  apply(data, "gdFireExp[40] = '26826'  gdFireExp[41] = 1.5");
-  expect_error([&] { fire_exp(env, 40); }, {"gdFireExp", "key 40"});
-  expect_error([&] { fire_exp(env, 41); }, {"gdFireExp", "key 41", "whole number"});
-  apply(data, "gdActivityGift[10].rewards[3].reborn = 'one'");
-  expect_error([&] { activity_gift_tier(env, 10, 3); }, {"gdActivityGift", "10, tier 3", "'reborn'"});
-  apply(data, "gdArenaTimeReward[20].expper = '0.57'");
-  expect_error([&] { arena_time_reward(env, 11); }, {"gdArenaTimeReward", "key 20", "'expper'"});
-  apply(data, "gdLuckyCircleReward[4].probability = '15'");
-  expect_error([&] { lucky_circle_wheel(env); }, {"gdLuckyCircleReward", "key 4", "'probability'"});
-  apply(data, "gdLuckyCircleReward[4].probability = -1");
-  expect_error([&] { lucky_circle_wheel(env); }, {"'probability'", "0 or more"});
-  apply(data, "gdRepayReward[1001].reward[2].itemIsBind = 1");
-  expect_error([&] { repay_reward(env, 1001); }, {"gdRepayReward", "1001, reward 2", "'itemIsBind'"});
-  apply(data, "gdRepayReward[1003].eventid = '5002'");
-  expect_error([&] { repay_reward(env, 1003); }, {"key 1003", "'eventid'"});
+  data.apply("gdFireExp[40] = '26826'  gdFireExp[41] = 1.5");
+  test::expect_data_error([&] { fire_exp(env, 40); }, {"gdFireExp", "key 40"});
+  test::expect_data_error([&] { fire_exp(env, 41); }, {"gdFireExp", "key 41", "whole number"});
+  data.apply("gdActivityGift[10].rewards[3].reborn = 'one'");
+  test::expect_data_error([&] { activity_gift_tier(env, 10, 3); }, {"gdActivityGift", "10, tier 3", "'reborn'"});
+  data.apply("gdArenaTimeReward[20].expper = '0.57'");
+  test::expect_data_error([&] { arena_time_reward(env, 11); }, {"gdArenaTimeReward", "key 20", "'expper'"});
+  data.apply("gdLuckyCircleReward[4].probability = '15'");
+  test::expect_data_error([&] { lucky_circle_wheel(env); }, {"gdLuckyCircleReward", "key 4", "'probability'"});
+  data.apply("gdLuckyCircleReward[4].probability = -1");
+  test::expect_data_error([&] { lucky_circle_wheel(env); }, {"'probability'", "0 or more"});
+  data.apply("gdRepayReward[1001].reward[2].itemIsBind = 1");
+  test::expect_data_error([&] { repay_reward(env, 1001); }, {"gdRepayReward", "1001, reward 2", "'itemIsBind'"});
+  data.apply("gdRepayReward[1003].eventid = '5002'");
+  test::expect_data_error([&] { repay_reward(env, 1003); }, {"key 1003", "'eventid'"});
 
   // the module's own load check finds the same faults
-  apply(data, "gdLuckyCircleReward[4].probability = 15");
-  expect_error([&] { step_activitygift_data(data.layer()); }, {"gdActivityGift", "'reborn'"});
+  data.apply("gdLuckyCircleReward[4].probability = 15");
+  test::expect_data_error([&] { step_activitygift_data(data.layer()); }, {"gdActivityGift", "'reborn'"});
 }
 
 TEST(ActivityGiftTables, ReloadReplacesEveryTable) {
@@ -393,7 +384,7 @@ TEST(ActivityGiftTables, ReloadReplacesEveryTable) {
   std::vector<TableRef> before;
   for (const char* n : names) before.push_back(data.env().table(n));
   // what an activity patch does on the client: rows replaced and added at run time
-  apply(data, "gdRepayReward[6001] = { id = 6001, eventid = 5025 }  gdRepayReward[1001] = nil "
+  data.apply("gdRepayReward[6001] = { id = 6001, eventid = 5025 }  gdRepayReward[1001] = nil "
               "gdLuckyCircleReward[8] = { id = 8, itemID = 30206, cnt = 1, probability = 2 }"
               "gdFireExp[96] = 1");
 

@@ -10,24 +10,13 @@
 #include "design/activity_panels.h"
 #include "scratch_content.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
 namespace {
 
 test::ClientData load_panels() { return test::ClientData({"data/options_data", "data/combinedserver_data"}); }
-
-void apply(test::ClientData& data, std::string_view text) { run_text(text, "test", data.env()); }
-
-template <class F>
-void expect_data_error(F&& f, std::initializer_list<const char*> parts) {
-  try {
-    f();
-    ADD_FAILURE() << "no DataError";
-  } catch (const DataError& e) {
-    for (const char* p : parts) EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
-  }
-}
 
 TEST(ActivityPanels, TabLists) {
   auto data = load_panels();
@@ -175,16 +164,16 @@ TEST(ActivityPanels, WindowTexts) {
 TEST(ActivityPanels, WrongFieldTypesNameTableKeyAndField) {
   auto data = load_panels();
   const Env& env = data.env();
-  apply(data, "gdActivityText[3].activitystarttime = 5");
-  expect_data_error([&] { activity_text(env, 3); }, {"gdActivityText", "key 3", "'activitystarttime'"});
-  apply(data, "gdActivityText[4].activityendtime = 'soon'");
-  expect_data_error([&] { activity_window(env, 4); }, {"gdActivityText", "key 4", "'activityendtime'", "soon"});
-  apply(data, "gdActivityText[5].activityendtime = 0");
-  expect_data_error([&] { activity_window(env, 5); }, {"key 5", "'activityendtime'"});
-  apply(data, "gdCombinedSvrOptions2[2].tag = 'x'");
-  expect_data_error([&] { activity_text_index(env, 20413); }, {"data/options_data gdCombinedSvrOptions2", "key 2", "'tag'"});
-  apply(data, "gdWelfareOptions[3] = 'tab'");
-  expect_data_error([&] { panel_tabs(env, kWelfareOptions); }, {"gdWelfareOptions", "key 3"});
+  data.apply("gdActivityText[3].activitystarttime = 5");
+  test::expect_data_error([&] { activity_text(env, 3); }, {"gdActivityText", "key 3", "'activitystarttime'"});
+  data.apply("gdActivityText[4].activityendtime = 'soon'");
+  test::expect_data_error([&] { activity_window(env, 4); }, {"gdActivityText", "key 4", "'activityendtime'", "soon"});
+  data.apply("gdActivityText[5].activityendtime = 0");
+  test::expect_data_error([&] { activity_window(env, 5); }, {"key 5", "'activityendtime'"});
+  data.apply("gdCombinedSvrOptions2[2].tag = 'x'");
+  test::expect_data_error([&] { activity_text_index(env, 20413); }, {"data/options_data gdCombinedSvrOptions2", "key 2", "'tag'"});
+  data.apply("gdWelfareOptions[3] = 'tab'");
+  test::expect_data_error([&] { panel_tabs(env, kWelfareOptions); }, {"gdWelfareOptions", "key 3"});
 
   test::ScratchContent dir("panels");
   dir.write("data/combinedserver_data", "gdActivityText = { [2] = {childinterface = 'x', activitystarttime = "
@@ -204,7 +193,7 @@ TEST(ActivityPanels, ReloadBringsBackTheDesignRecords) {
   TableRef texts = env.table("gdActivityText");
   TableRef welfare = env.table("gdWelfareOptions");
   // what an activity patch does: delete a text record and insert its own
-  apply(data, "gdActivityText[7] = nil  gdActivityText[7] = {childinterface = '每日回馈', textintroduce = 'patched',"
+  data.apply("gdActivityText[7] = nil  gdActivityText[7] = {childinterface = '每日回馈', textintroduce = 'patched',"
               "  activitystarttime = '2015/1/1 10:00', activityendtime = '2015/1/2 10:00'}"
               "gdActivityText[19] = {childinterface = 'extra'}  gdWelfareOptions[6] = {id = 6, name = 'extra'}");
   EXPECT_EQ(activity_window(env, 7)->start.year, 2015);

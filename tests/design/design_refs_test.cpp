@@ -271,13 +271,13 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(DesignContentRefs, ShippedTablesHaveNoBrokenReference) {
-  test::ClientData data({"data/event_data", "data/gene_data", "data/skill_data", "data/headtitile_data"});
+  test::ClientData data({"data/event_data", "data/gene_data", "data/skill_data", "data/headtitile_data", "data/loot_data"});
   const auto broken = broken_references(data.env());
   EXPECT_TRUE(broken.empty()) << joined(broken);
 }
 
 TEST(DesignContentRefs, BrokenReferencesAreReportedByFileAndKey) {
-  test::ClientData data({"data/event_data", "data/gene_data", "data/skill_data", "data/headtitile_data"});
+  test::ClientData data({"data/event_data", "data/gene_data", "data/skill_data", "data/headtitile_data", "data/loot_data"});
   run_text(
       "gdSkills[141].script = \"zsNoSuch\"\n"
       "gdSkills[2020].datax = 77777\n"

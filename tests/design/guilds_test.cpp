@@ -10,24 +10,13 @@
 #include "design/guilds.h"
 #include "scratch_content.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
 namespace {
 
 test::ClientData load_guilds() { return test::ClientData({"data/guild_data"}); }
-
-void apply(test::ClientData& data, std::string_view text) { run_text(text, "test", data.env()); }
-
-template <class F>
-void expect_data_error(F&& f, std::initializer_list<const char*> parts) {
-  try {
-    f();
-    ADD_FAILURE() << "no DataError";
-  } catch (const DataError& e) {
-    for (const char* p : parts) EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
-  }
-}
 
 TEST(GuildTables, LevelsPrayersAndOffices) {
   auto data = load_guilds();
@@ -241,22 +230,22 @@ TEST(GuildTables, WrongFieldTypesNameTableKeyAndField) {
   const Env& env = data.env();
   sim::Client& host = data.client();
 
-  apply(data, "gdGuildPrayExp[40].moneyexp = 'x'");
-  expect_data_error([&] { guild_pray_exp(env, 40, kPrayMoney); }, {"gdGuildPrayExp", "key 40", "'moneyexp'"});
+  data.apply("gdGuildPrayExp[40].moneyexp = 'x'");
+  test::expect_data_error([&] { guild_pray_exp(env, 40, kPrayMoney); }, {"gdGuildPrayExp", "key 40", "'moneyexp'"});
   EXPECT_EQ(guild_pray_exp(env, 40, kPrayHonour), 117798);  // the other fields still read
-  apply(data, "gdGuildBuild[22].lvlup[1].upmoney = '4000000'");
-  expect_data_error([&] { guild_building_level_up(env, host, 22, 1); },
+  data.apply("gdGuildBuild[22].lvlup[1].upmoney = '4000000'");
+  test::expect_data_error([&] { guild_building_level_up(env, host, 22, 1); },
                     {"gdGuildBuild", "key 22", "'lvlup[1].upmoney'"});
-  apply(data, "gdGuildBuild[21].lvlup[2] = 5");
-  expect_data_error([&] { guild_building_level_up(env, host, 21, 2); }, {"gdGuildBuild", "'lvlup[2]'"});
-  apply(data, "gdGuildTanxian.count[3] = 'seven'");
-  expect_data_error([&] { guild_exploration_count(env, 3); }, {"gdGuildTanxian", "count", "[3]"});
-  apply(data, "gdGuildTanxian.items[4][30017].probability = {}");
-  expect_data_error([&] { guild_exploration_groups(env); }, {"gdGuildTanxian", "'[4][30017].probability'"});
-  apply(data, "gdGuilddata[5].praycnt = 32.5");
-  expect_data_error([&] { guild_pray_count(env, 5); }, {"gdGuilddata", "key 5", "'praycnt'"});
-  apply(data, "gdGuildGuanghuan[2].buffdesc = 50");
-  expect_data_error([&] { guild_aura(env, 2); }, {"gdGuildGuanghuan", "key 2", "'buffdesc'"});
+  data.apply("gdGuildBuild[21].lvlup[2] = 5");
+  test::expect_data_error([&] { guild_building_level_up(env, host, 21, 2); }, {"gdGuildBuild", "'lvlup[2]'"});
+  data.apply("gdGuildTanxian.count[3] = 'seven'");
+  test::expect_data_error([&] { guild_exploration_count(env, 3); }, {"gdGuildTanxian", "count", "[3]"});
+  data.apply("gdGuildTanxian.items[4][30017].probability = {}");
+  test::expect_data_error([&] { guild_exploration_groups(env); }, {"gdGuildTanxian", "'[4][30017].probability'"});
+  data.apply("gdGuilddata[5].praycnt = 32.5");
+  test::expect_data_error([&] { guild_pray_count(env, 5); }, {"gdGuilddata", "key 5", "'praycnt'"});
+  data.apply("gdGuildGuanghuan[2].buffdesc = 50");
+  test::expect_data_error([&] { guild_aura(env, 2); }, {"gdGuildGuanghuan", "key 2", "'buffdesc'"});
 
   test::ScratchContent dir("guilds");
   dir.write("data/guild_data", "gdGuildWelfare = { [1] = {item = 39043, cost = '1000000', cost_type = 1} }\n");
@@ -273,7 +262,7 @@ TEST(GuildTables, ReloadKeepsTheLevelsAndReplacesTheOtherTables) {
                           "gdGuildTanxian", "gdGuildWelfare"};
   std::vector<TableRef> old;
   for (const char* name : others) old.push_back(env.table(name));
-  apply(data, "gdGuilddata[21] = {level = 21, maxmember = 130, praycnt = 80}  gdGuilddata[1].praycnt = 99 "
+  data.apply("gdGuilddata[21] = {level = 21, maxmember = 130, praycnt = 80}  gdGuilddata[1].praycnt = 99 "
               "gdGuildJobReward[4] = {job = 4}  gdGuildPrayExp[71] = {moneyexp = 1}  gdGuildWelfare[5] = {item = 1}");
 
   data.reload("data/guild_data");

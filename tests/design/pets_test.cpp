@@ -10,6 +10,7 @@
 #include "design/pets.h"
 #include "scratch_content.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
@@ -17,18 +18,6 @@ namespace {
 
 test::ClientData load_pets() {
   return test::ClientData({"data/pet_data", "data/dog_data", "data/dogex_data"});
-}
-
-void apply(test::ClientData& data, std::string_view text) { run_text(text, "test", data.env()); }
-
-template <class F>
-void expect_data_error(F&& f, std::initializer_list<const char*> parts) {
-  try {
-    f();
-    ADD_FAILURE() << "no DataError";
-  } catch (const DataError& e) {
-    for (const char* p : parts) EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
-  }
 }
 
 TEST(PetTables, RecordsArtNamesAndSprites) {
@@ -86,7 +75,7 @@ TEST(PetTables, RecordsArtNamesAndSprites) {
             (std::vector<std::string>{"cb_get_pet_data, unknown petid:10002", "cb_get_pet_data, unknown petid:10002"}));
 
   // a record without its `anim` names no art, and its sprite falls back as well
-  apply(data, "gdPets[10005] = {id = 10005, name = 'x'}");
+  data.apply("gdPets[10005] = {id = 10005, name = 'x'}");
   EXPECT_EQ(pet_anim_name(env, host, 10005, 0), "");
   EXPECT_EQ(pet_sprite_path(env, host, 10005, 1), "pet/p_001_1");
 }
@@ -174,7 +163,7 @@ TEST(BeastTables, StatsByKindAndLevel) {
   EXPECT_EQ(band.get("lvl"), Value(4));
 
   // band choice, on a level planted with three different bands
-  apply(data, "gdDog[9] = {"
+  data.apply("gdDog[9] = {"
               "  {attr = {{type = 1, data = 1}}, lowlevel = 0, highlevel = 49, lvl = 9},"
               "  {attr = {{type = 1, data = 2}, {type = 6, data = 7}}, lowlevel = 50, highlevel = 59, lvl = 9},"
               "  {attr = {{type = 1, data = 3}}, lowlevel = 60, highlevel = 69, lvl = 9} }");
@@ -199,23 +188,23 @@ TEST(PetTables, WrongFieldTypesNameTableKeyAndField) {
   const Env& env = data.env();
   sim::Client& host = data.client();
 
-  apply(data, "gdPets[10001].anim.s = 4");
-  expect_data_error([&] { pet_anim_name(env, host, 10001, 1); }, {"gdPets", "key 10001", "'anim.s'"});
-  apply(data, "gdPetGrow[1].exp = '10'");
-  expect_data_error([&] { pet_grow_exp(env, 1); }, {"gdPetGrow", "key 1", "'exp'"});
-  apply(data, "gdPetReborn[3].needmoney = true");
-  expect_data_error([&] { pet_reborn_row(env, 3); }, {"gdPetReborn", "key 3", "'needmoney'"});
-  apply(data, "gdPetReborn.rebornlv = 'x'");
-  expect_data_error([&] { pet_reborn_settings(env); }, {"gdPetReborn", "'rebornlv'"});
-  apply(data, "gdDogEx[5][3].attr[2].min = 'lots'");
-  expect_data_error([&] { beast_stats(env, BeastKind::Stronger, 5, 60); },
+  data.apply("gdPets[10001].anim.s = 4");
+  test::expect_data_error([&] { pet_anim_name(env, host, 10001, 1); }, {"gdPets", "key 10001", "'anim.s'"});
+  data.apply("gdPetGrow[1].exp = '10'");
+  test::expect_data_error([&] { pet_grow_exp(env, 1); }, {"gdPetGrow", "key 1", "'exp'"});
+  data.apply("gdPetReborn[3].needmoney = true");
+  test::expect_data_error([&] { pet_reborn_row(env, 3); }, {"gdPetReborn", "key 3", "'needmoney'"});
+  data.apply("gdPetReborn.rebornlv = 'x'");
+  test::expect_data_error([&] { pet_reborn_settings(env); }, {"gdPetReborn", "'rebornlv'"});
+  data.apply("gdDogEx[5][3].attr[2].min = 'lots'");
+  test::expect_data_error([&] { beast_stats(env, BeastKind::Stronger, 5, 60); },
                     {"data/dogex_data gdDogEx", "key 5", "'[3].attr[2].min'"});
-  apply(data, "gdDog[2][1].lowlevel = 0.5");
-  expect_data_error([&] { beast_stats(env, BeastKind::Plain, 2, 10); }, {"gdDog", "key 2", "'[1].lowlevel'"});
-  apply(data, "gddoglevelupexp[3] = 'thirty'");
-  expect_data_error([&] { beast_level_exp(env, 3); }, {"gddoglevelupexp", "key 3"});
-  apply(data, "gdPets[10003] = 'rabbit'");
-  expect_data_error([&] { pet_record(env, host, 10003); }, {"gdPets", "key 10003"});
+  data.apply("gdDog[2][1].lowlevel = 0.5");
+  test::expect_data_error([&] { beast_stats(env, BeastKind::Plain, 2, 10); }, {"gdDog", "key 2", "'[1].lowlevel'"});
+  data.apply("gddoglevelupexp[3] = 'thirty'");
+  test::expect_data_error([&] { beast_level_exp(env, 3); }, {"gddoglevelupexp", "key 3"});
+  data.apply("gdPets[10003] = 'rabbit'");
+  test::expect_data_error([&] { pet_record(env, host, 10003); }, {"gdPets", "key 10003"});
 }
 
 TEST(PetTables, LoadRefusesAWrongFieldType) {
@@ -241,7 +230,7 @@ TEST(PetTables, ReloadKeepsThePetsAndReplacesTheOtherTables) {
   TableRef dog = env.table("gdDog");
   TableRef dogex = env.table("gdDogEx");
   TableRef exp = env.table("gddoglevelupexp");
-  apply(data, "gdPets[20000] = {id = 20000, name = 'added'}  gdPets[10000].name = 'renamed'"
+  data.apply("gdPets[20000] = {id = 20000, name = 'added'}  gdPets[10000].name = 'renamed'"
               "gdPetGrow[3] = {id = 3, exp = 40}  gdPetReborn.rebornlv = 1  gdPetCharacter[9] = {id = 9}"
               "gdDog[8] = {}  gdDogEx[1] = {}  gddoglevelupexp[8] = 280");
 

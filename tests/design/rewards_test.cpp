@@ -10,6 +10,7 @@
 #include "core/record.h"
 #include "design/rewards.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
@@ -22,8 +23,6 @@ test::ClientData load_rewards() {
 }
 
 // Applies table-text statements to the loaded globals (to plant rows the content does not have).
-void apply(test::ClientData& data, std::string_view text) { run_text(text, "test", data.env()); }
-
 TEST(RewardTables, ExchangeRowsByKeyAndSid) {
   auto data = load_rewards();
   const Env& env = data.env();
@@ -52,7 +51,7 @@ TEST(RewardTables, ExchangeRowsByKeyAndSid) {
   EXPECT_FALSE(exchange_row(env, 2000, 60277));   // no row in the list
 
   // of two rows naming one sid the later counts; a row without its counts reads 0
-  apply(data, "gdExchangeList[40143][11] = { itemsid = 60180, itemcnt = 2, usecnt = 5, isbind = 1 }"
+  data.apply("gdExchangeList[40143][11] = { itemsid = 60180, itemcnt = 2, usecnt = 5, isbind = 1 }"
               "gdExchangeList[2000][8] = { itemsid = 70000 }");
   auto twice = exchange_row(env, 40143, 60180);
   ASSERT_TRUE(twice);
@@ -101,7 +100,7 @@ TEST(RewardTables, GiftPackItemsByCareerAndGender) {
   EXPECT_EQ((*counts)[3].count, 99);
 
   // a gender entry, in a pack planted for the test
-  apply(data, "gdGiftPacks[90] = { id = 90, name = 't', exitems = {}, itemID = 0,"
+  data.apply("gdGiftPacks[90] = { id = 90, name = 't', exitems = {}, itemID = 0,"
               "  items = { { type = 2, m = 70000, w = 70001, count = 2 } } }");
   EXPECT_EQ(gift_pack_items(env, 90, 1, 1)->at(0).sid, 70000);
   EXPECT_EQ(gift_pack_items(env, 90, 3, 2)->at(0).sid, 70001);
@@ -174,25 +173,17 @@ TEST(RewardTables, NamedRewardsBySlot) {
 TEST(RewardTables, WrongFieldTypesNameTableKeyAndField) {
   auto data = load_rewards();
   const Env& env = data.env();
-  auto expect_error = [](auto&& f, std::initializer_list<const char*> parts) {
-    try {
-      f();
-      ADD_FAILURE() << "no DataError";
-    } catch (const DataError& e) {
-      for (const char* p : parts) EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
-    }
-  };
-  apply(data, "gdExchangeList[40143][2].usecnt = '1'");
-  expect_error([&] { exchange_row(env, 40143, 60180); }, {"gdExchangeList", "40143, row 2", "'usecnt'"});
+  data.apply("gdExchangeList[40143][2].usecnt = '1'");
+  test::expect_data_error([&] { exchange_row(env, 40143, 60180); }, {"gdExchangeList", "40143, row 2", "'usecnt'"});
 
-  apply(data, "gdGiftPacks[2].items[3].type = 7");
-  expect_error([&] { gift_pack_items(env, 2, 1, 1); }, {"gdGiftPacks", "2, items 3", "'type'"});
+  data.apply("gdGiftPacks[2].items[3].type = 7");
+  test::expect_data_error([&] { gift_pack_items(env, 2, 1, 1); }, {"gdGiftPacks", "2, items 3", "'type'"});
 
-  apply(data, "gdRewardEx['技能书3'].reward[4].type = 'x'");
+  data.apply("gdRewardEx['技能书3'].reward[4].type = 'x'");
   TableRef rec = reward_ex(env, "技能书3");
-  expect_error([&] { reward_ex_item(*rec, "技能书3", 2, 2); }, {"gdRewardEx", "技能书3, slot 4", "'type'"});
-  apply(data, "gdRewardEx['技能书3'].reward[1].itemIsBind = 1");
-  expect_error([&] { reward_ex_item(*rec, "技能书3", 1, 1); }, {"'itemIsBind'"});
+  test::expect_data_error([&] { reward_ex_item(*rec, "技能书3", 2, 2); }, {"gdRewardEx", "技能书3, slot 4", "'type'"});
+  data.apply("gdRewardEx['技能书3'].reward[1].itemIsBind = 1");
+  test::expect_data_error([&] { reward_ex_item(*rec, "技能书3", 1, 1); }, {"'itemIsBind'"});
 }
 
 TEST(RewardTables, LoadRefusesAFileWithAWrongFieldType) {
@@ -218,8 +209,7 @@ TEST(RewardTables, ReloadKeepsOrReplacesAsEachModuleStates) {
   TableRef lists = data.env().table("gdExchangeList");
   TableRef packs = data.env().table("gdGiftPacks");
   TableRef named = data.env().table("gdRewardEx");
-  apply(data,
-        "gdExchangeList[40200] = { { itemsid = 1, itemcnt = 1, usecnt = 1, isbind = 0 } }"
+  data.apply("gdExchangeList[40200] = { { itemsid = 1, itemcnt = 1, usecnt = 1, isbind = 0 } }"
         "gdExchangeList[2000][1].usecnt = 1  gdExchangeList[2000][9] = { itemsid = 5 }"
         "gdGiftPacks[77] = { id = 77, items = {} }"
         "gdRewardEx['extra'] = { id = 99, name = 'extra', reward = {} }"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "table/text.h"
+
 namespace rpg::test {
 
 ClientData::ClientData(const std::vector<std::string>& paths, std::filesystem::path root)
@@ -18,6 +20,8 @@ const Table& ClientData::table(std::string_view name) {
   keep.push_back(t);
   return *t;
 }
+
+void ClientData::apply(std::string_view text) { run_text(text, "test", env()); }
 
 void ClientData::reload(std::string_view path) {
   client_.forget_module(path);

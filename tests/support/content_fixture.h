@@ -23,6 +23,8 @@ class ClientData {
   Layer& layer() { return client_.layer(); }
   // The global table `name`; fails the test when it is absent.
   const Table& table(std::string_view name);
+  // Runs a piece of table text on this client's globals (to plant a faulty row, say).
+  void apply(std::string_view text);
   // Runs the module again (reload_script_data).
   void reload(std::string_view path);
 

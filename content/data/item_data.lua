@@ -83,28 +83,28 @@ gdItems[40154] = {name = "坐骑装备进阶石", icon = "item_40154", cate = 2,
 
 -- our own content: the equipment of the upgrade chains 60001 > 60011 > ... > 60051 and
 -- 60000 > 60010 (warrior weapons)
-gdItems[60000] = {name = "龙纹剑", icon = "item_60000", anim = "w_040", anim2 = "w_041", cate = 1,
+gdItems[60000] = {name = "青锋剑", icon = "item_60000", anim = "w_040", anim2 = "w_041", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 40, rebornlvl = 0,
   attr = {{type = 5, min = 20, max = 45}}}
-gdItems[60010] = {name = "龙纹剑·改", icon = "item_60010", anim = "w_040", anim2 = "w_041", cate = 1,
+gdItems[60010] = {name = "青锋剑·改", icon = "item_60010", anim = "w_040", anim2 = "w_041", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 45, rebornlvl = 0,
   attr = {{type = 5, min = 26, max = 58}}}
-gdItems[60001] = {name = "裁决之刃(一阶)", icon = "item_60001", anim = "w_050", cate = 1,
+gdItems[60001] = {name = "破军刃(一阶)", icon = "item_60001", anim = "w_050", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 40, rebornlvl = 0,
   attr = {{type = 5, min = 22, max = 48}}}
-gdItems[60011] = {name = "裁决之刃(二阶)", icon = "item_60011", anim = "w_050", cate = 1,
+gdItems[60011] = {name = "破军刃(二阶)", icon = "item_60011", anim = "w_050", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 45, rebornlvl = 0,
   attr = {{type = 5, min = 28, max = 60}}}
-gdItems[60021] = {name = "裁决之刃(三阶)", icon = "item_60021", anim = "w_051", cate = 1,
+gdItems[60021] = {name = "破军刃(三阶)", icon = "item_60021", anim = "w_051", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 50, rebornlvl = 0,
   attr = {{type = 5, min = 34, max = 74}}}
-gdItems[60031] = {name = "裁决之刃(四阶)", icon = "item_60031", anim = "w_051", cate = 1,
+gdItems[60031] = {name = "破军刃(四阶)", icon = "item_60031", anim = "w_051", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 55, rebornlvl = 0,
   attr = {{type = 5, min = 41, max = 90}}}
-gdItems[60041] = {name = "裁决之刃(五阶)", icon = "item_60041", anim = "w_052", cate = 1,
+gdItems[60041] = {name = "破军刃(五阶)", icon = "item_60041", anim = "w_052", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 60, rebornlvl = 0,
   attr = {{type = 5, min = 49, max = 108}}}
-gdItems[60051] = {name = "裁决之刃(六阶)", icon = "item_60051", anim = "w_052", cate = 1,
+gdItems[60051] = {name = "破军刃(六阶)", icon = "item_60051", anim = "w_052", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 65, rebornlvl = 1,
   attr = {{type = 5, min = 58, max = 128}}}
 

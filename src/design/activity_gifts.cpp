@@ -1,12 +1,14 @@
 #include "design/activity_gifts.h"
 
 #include "core/record.h"
+#include "design/design_lookup.h"
 #include "design/steps.h"
 
 namespace rpg::design {
 
 namespace {
 
+constexpr std::string_view kModule = "data/activitygift_data";
 constexpr std::string_view kGiftWhere = "data/activitygift_data gdActivityGift";
 constexpr std::string_view kFireWhere = "data/activitygift_data gdFireExp";
 constexpr std::string_view kArenaWhere = "data/activitygift_data gdArenaTimeReward";
@@ -24,17 +26,6 @@ const Table& table_at(std::string_view where, const std::string& key, const Valu
 }
 
 std::string id_text(int64_t id) { return number_to_text(static_cast<double>(id)); }
-
-// The row under an integer key of a global table: null when the table or the row is absent, a
-// DataError when the row is not a table.
-const Table* row_of(const Env& env, std::string_view table, std::string_view where, int64_t key,
-                    TableRef& holder) {
-  holder = env.table(table);
-  if (!holder) return nullptr;
-  const Value* row = holder->find(key);
-  if (!row) return nullptr;
-  return &table_at(where, id_text(key), *row);
-}
 
 ActivityGiftTier read_tier(const std::string& where_key, const Value& v) {
   RecordReader r(kGiftWhere, Value(where_key), table_at(kGiftWhere, where_key, v));
@@ -100,14 +91,11 @@ RepayRow read_repay(int64_t id, const Table& rec) {
 }  // namespace
 
 TableRef activity_gift(const Env& env, int64_t kind) {
-  TableRef holder;
-  if (!row_of(env, "gdActivityGift", kGiftWhere, kind, holder)) return {};
-  return holder->find(kind)->table_ref();
+  return find_row(env, kModule, "gdActivityGift", Value(kind));
 }
 
 ActivityGiftTier activity_gift_tier(const Env& env, int64_t kind, int64_t index) {
-  TableRef holder;
-  const Table* rec = row_of(env, "gdActivityGift", kGiftWhere, kind, holder);
+  TableRef rec = find_row(env, kModule, "gdActivityGift", Value(kind));
   if (!rec) return {};
   const Table* tiers = RecordReader(kGiftWhere, Value(kind), *rec).subtable_or_null("rewards");
   if (!tiers) return {};
@@ -149,8 +137,7 @@ int64_t singal_recharge_count(const Env& env) {
 }
 
 std::optional<SingalRechargeRow> singal_recharge_row(const Env& env, int64_t row) {
-  TableRef holder;
-  const Table* rec = row_of(env, "gdSingalRecharge", kRechargeWhere, row, holder);
+  TableRef rec = find_row(env, kModule, "gdSingalRecharge", Value(row));
   if (!rec) return std::nullopt;
   return read_recharge(row, *rec);
 }
@@ -183,15 +170,13 @@ LuckyCircleWheel lucky_circle_wheel(const Env& env) {
 }
 
 std::optional<LuckyCirclePrize> lucky_circle_prize(const Env& env, int64_t position) {
-  TableRef holder;
-  const Table* rec = row_of(env, "gdLuckyCircleReward", kWheelWhere, position, holder);
+  TableRef rec = find_row(env, kModule, "gdLuckyCircleReward", Value(position));
   if (!rec) return std::nullopt;
   return read_prize(position, *rec);
 }
 
 std::optional<RepayRow> repay_reward(const Env& env, int64_t id) {
-  TableRef holder;
-  const Table* rec = row_of(env, "gdRepayReward", kRepayWhere, id, holder);
+  TableRef rec = find_row(env, kModule, "gdRepayReward", Value(id));
   if (!rec) return std::nullopt;
   return read_repay(id, *rec);
 }

@@ -21,6 +21,10 @@ inline std::string table_where(std::string_view module, std::string_view table) 
 // is absent; a row that is not a table raises DataError naming the module, the table and the key.
 TableRef find_row(const Env& env, std::string_view module, std::string_view table, const Value& key);
 
+// The row under `key` of a table already in hand (`where` names it in errors): null when absent, a
+// DataError when the row is not a table.
+const Table* find_row_in(const Table& table, const Value& key, std::string_view where);
+
 // A number held directly under `key` (rows that are plain numbers): nothing when absent, DataError
 // when it is not a number.
 std::optional<double> find_number(const Env& env, std::string_view module, std::string_view table,

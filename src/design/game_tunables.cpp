@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/record.h"
+#include "design/design_lookup.h"
 
 namespace rpg::design::gdGame {
 
@@ -73,16 +74,6 @@ const Table& design_table(const Env& env, std::string_view module, std::string_v
   if (!t.is_table())
     throw DataError(std::string(module) + ": " + std::string(name) + " is not loaded");
   return t.as_table();
-}
-
-// The row under `key` of a keyed table, null when absent, a DataError when it is not a table.
-const Table* row_of(const Table& t, const Value& key, std::string_view where) {
-  const Value* v = t.find(key);
-  if (!v) return nullptr;
-  if (!v->is_table())
-    throw DataError(std::string(where) + ", key " + to_display(key) + ": the row is a " +
-                    type_name(v->type()) + ", not a table");
-  return v->table_ptr();
 }
 
 int64_t error_code(const Env& env, std::string_view name) {
@@ -169,7 +160,7 @@ ArenaRankReward arenaRankReward(const Env& env, double level, double rank) {
   }
   constexpr std::string_view where = "data/activitygift_data gdArenaTimeReward";
   const Table& brackets = design_table(env, "data/activitygift_data", "gdArenaTimeReward");
-  const Table* row = row_of(brackets, Value(bracket), where);
+  const Table* row = find_row_in(brackets, Value(bracket), where);
   if (!row) return {};
   RecordReader r(where, Value(bracket), *row);
   const double expper = r.number_or("expper", 0);
@@ -179,12 +170,12 @@ ArenaRankReward arenaRankReward(const Env& env, double level, double rank) {
 
 double getItemRepairMoney(const Env& env, double sid, double nowdurable) {
   const Table& items = design_table(env, "data/item_data", "gdItems");
-  const Table* item = row_of(items, Value(sid), "data/item_data gdItems");
+  const Table* item = find_row_in(items, Value(sid), "data/item_data gdItems");
   if (!item) return 0;
   if (!item->find("req_level")) return 0;
   const Value req_level(RecordReader("data/item_data gdItems", Value(sid), *item).number("req_level"));
   const Table& repair = design_table(env, "data/item_data_ex", "gdItemRepair");
-  const Table* row = row_of(repair, req_level, "data/item_data_ex gdItemRepair");
+  const Table* row = find_row_in(repair, req_level, "data/item_data_ex gdItemRepair");
   if (!row) return 0;
   return RecordReader("data/item_data_ex gdItemRepair", req_level, *row).number("money") *
          nowdurable;
@@ -198,12 +189,12 @@ WeekWage getWeekfleeData(const Env& env, double openDays) {
   const int64_t count = rows.length();
   if (count == 0) throw DataError(where + ".weekflee: the wage table has no rows");
   auto wage = [&](int64_t i) {
-    const Table* row = row_of(rows, Value(i), where + ".weekflee");
+    const Table* row = find_row_in(rows, Value(i), where + ".weekflee");
     RecordReader r(where + ".weekflee", Value(i), *row);
     return WeekWage{r.number("coupon"), r.number("honor"), i};
   };
   for (int64_t i = 1; i <= count; ++i) {
-    const Table* row = row_of(rows, Value(i), where + ".weekflee");
+    const Table* row = find_row_in(rows, Value(i), where + ".weekflee");
     if (RecordReader(where + ".weekflee", Value(i), *row).number("opentime") >= openDays)
       return wage(i);
   }

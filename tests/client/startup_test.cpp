@@ -82,7 +82,10 @@ TEST(ClientStartup, ReloadKeepsGuardedTablesAndReplacesAssignedOnes) {
   TableRef store = env.table("gdhalvek"), funcs = env.table("gdFuncData");
   TableRef conf = env.table("gameconf"), frames = env.table("animframes");
   TableRef errors = env.table("Error"), scene_props = env.table("SceneProp");
+  TableRef items = env.table("gdItems"), item_ids = env.table("ItemID");
+  TableRef events = env.table("gdEventData");
   chat->set("added", Value(1));
+  events->set(99999, TableRef::make());  // a record inserted at run time, as a patch does
   store->set("kept", Value(2));
   client.clear_log();
   client::reload_client_data(client.layer());
@@ -91,6 +94,9 @@ TEST(ClientStartup, ReloadKeepsGuardedTablesAndReplacesAssignedOnes) {
   EXPECT_EQ(chat->get("added").as_number(), 1);
   EXPECT_EQ(env.table("gdhalvek"), store);
   EXPECT_EQ(store->get("kept").as_number(), 2);
+  EXPECT_EQ(env.table("gdItems"), items);
+  EXPECT_NE(env.table("ItemID"), item_ids);
+  EXPECT_FALSE(env.table("gdEventData")->has(99999));  // holds only the module's rows again
   EXPECT_NE(env.table("layout"), layout);
   EXPECT_NE(env.table("gdFuncData"), funcs);
   EXPECT_NE(env.table("Error"), errors);           // rebuilt by data/definition

@@ -43,6 +43,34 @@ SimItem* SimEntity::find_item(server::ItemIid iid) const {
   return nullptr;
 }
 
+SimItem* SimEntity::bag_item(server::ItemIid iid) const {
+  for (const auto& c : cells_)
+    if (c && c->getIID() == iid) return c.get();
+  return nullptr;
+}
+
+SimItem* SimEntity::move_to_worn(server::ItemIid iid, int32_t position) {
+  for (auto& c : cells_) {
+    if (!c || c->getIID() != iid) continue;
+    std::unique_ptr<SimItem>& slot = worn_[position];
+    std::swap(slot, c);
+    return c.get();
+  }
+  return nullptr;
+}
+
+bool SimEntity::move_to_bag(int32_t position) {
+  auto it = worn_.find(position);
+  if (it == worn_.end() || !it->second) return false;
+  for (auto& c : cells_) {
+    if (c) continue;
+    c = std::move(it->second);
+    worn_.erase(it);
+    return true;
+  }
+  return false;
+}
+
 SimItem& SimEntity::wear(int32_t position, server::ItemSid sid, bool bound) {
   auto item = std::make_unique<SimItem>(server_.next_item_iid(), sid, 1, bound);
   SimItem& ref = *item;
@@ -183,9 +211,15 @@ void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count
     server_.log_error("rmvItemExactly: refused count " + std::to_string(take) + " of instance " + std::to_string(iid));
     return;
   }
-  server_.ledger_add(*this, "item", item->getSID(), -static_cast<double>(take), 0, 0);
+  const server::ItemSid sid = item->getSID();
+  const bool worn = !bag_item(iid);
+  server_.ledger_add(*this, "item", sid, -static_cast<double>(take), 0, 0);
   item->set_count(item->count() - take);
-  if (item->count() == 0) server_.discard_item(take_instance(iid));
+  if (item->count() != 0) return;
+  server_.discard_item(take_instance(iid));
+  // A worn piece that goes without being taken off (fused away, taken by a map) loses its
+  // effect here; a take-off detaches it in the server's own take-off.
+  if (worn) server_.hook([&](server::HookSink& h) { h.item_onDetach(*this, sid); });
 }
 
 // The second argument some callers pass has no meaning the rules rely on; every unit goes.

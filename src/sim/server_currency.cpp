@@ -1,7 +1,8 @@
 // Stand-in currencies and experience. Balances are whole units: a fractional or numeric-text
 // charge is converted and charged as the next whole number up; a charge the balance cannot
 // cover takes nothing; a negative amount is refused everywhere; a change without a reason
-// records reason 0.
+// records reason 0. A player's experience gain is also offered to the exp jades he carries.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -112,6 +113,8 @@ void SimEntity::addExp(double amount, server::ReasonCode reason, int64_t detail)
   if (amount == 0) return;
   exp_ += amount;
   server_.ledger_add(*this, "exp", 0, amount, reason, detail);
+  // Experience a jade hands out does not fill a jade again.
+  if (isP() && reason != value_of(Opcode::Op_Item_UseExpJade)) feed_jades(amount);
   // Level-ups follow `gdlevelupexp`: row L is the total at the end of level L, so level L
   // takes row L minus row L - 1.
   const Env* env = server_.layer_env();
@@ -130,6 +133,36 @@ void SimEntity::addExp(double amount, server::ReasonCode reason, int64_t detail)
     changed = true;
   }
   if (changed) setProps(value_of(EntityProp::attr_level_change_time), static_cast<double>(server_.unix_time()));
+}
+
+// The jades (items whose entry has `onAddExp`) in bag order: the first is offered the whole gain,
+// each next one what the ones before it did not take. A jade stores a copy: the player's own
+// gain stays as it was. The store is the server's to keep and show, so a changed store is saved
+// and pushed at once.
+void SimEntity::feed_jades(double exp) {
+  std::vector<server::ItemIid> jades;
+  for (const auto& c : cells_) {
+    if (!c) continue;
+    const server::ItemSid sid = c->getSID();
+    if (server_.hook_value(server::ItemHookSet{}, [&](server::HookSink& h) { return h.item_hooks(sid); }).onAddExp)
+      jades.push_back(c->getIID());
+  }
+  const server::PropId store = value_of(ItemProp::Item_ExpStore);
+  for (server::ItemIid iid : jades) {
+    if (!(exp > 0)) break;
+    SimItem* jade = bag_item(iid);
+    if (!jade) continue;
+    const double before = jade->getProps(store);
+    const std::optional<double> left =
+        server_.hook_value(std::optional<double>(), [&](server::HookSink& h) { return h.item_onAddExp(*jade, exp); });
+    if (!left) continue;
+    if (jade->getProps(store) != before) {
+      saveItemProps(*jade, store);
+      syncItemProps(*jade, store);
+    }
+    // What a jade answers as not taken is never more than it was offered.
+    exp = std::isfinite(*left) ? std::clamp(*left, 0.0, exp) : 0.0;
+  }
 }
 
 }  // namespace rpg::sim

@@ -278,7 +278,16 @@ class SimEntity final : public server::Entity {
   SimItem& store(server::ItemSid sid, int64_t count, bool bound = false);
   // Current instances in bag order, for tests.
   std::vector<const SimItem*> bag_items() const;
+  // An instance in a bag cell or a worn slot / in a bag cell only; null when there is none.
   SimItem* find_item(server::ItemIid iid) const;
+  SimItem* bag_item(server::ItemIid iid) const;
+  // Wearing, as the server's put-on and take-off do it (no hooks here): moves the bag instance
+  // `iid` into the worn slot `position` and the piece worn there, if any, into the bag cell it
+  // leaves, returning that piece (null when the slot was empty or `iid` is not in the bag) /
+  // moves the piece worn at `position` into the first free bag cell (false when nothing is worn
+  // there or no cell is free).
+  SimItem* move_to_worn(server::ItemIid iid, int32_t position);
+  bool move_to_bag(int32_t position);
   // Sets the currencies directly (test set-up; not a grant).
   void set_gold(int64_t v) { gold_ = v; }
   void set_money(int64_t v) { money_ = v; }
@@ -339,6 +348,8 @@ class SimEntity final : public server::Entity {
   void attach_gene(int32_t gene, GeneState state);
   void detach_gene(int32_t gene);
   std::unique_ptr<SimItem> take_instance(server::ItemIid iid);
+  // Offers an experience gain to the exp jades the player carries.
+  void feed_jades(double exp);
 
   Server& server_;
   EntityKind kind_;

@@ -1,6 +1,7 @@
 // The stand-in's client entries: what a player's client asks of the server, checked as a real
 // server checks it before any hook runs. A refusal is reported to the player's client (journal
-// kind Refusal) and changes nothing.
+// kind Refusal) and changes nothing. Item use and wearing are in server_item_use.cpp, NPC pages
+// and menus in server_npc.cpp.
 #include <cmath>
 
 #include "sim/server.h"
@@ -45,18 +46,6 @@ server::ErrorCode Server::client_func_msg(server::GlobalId gid, int32_t func, co
   const server::ErrorCode c = hook_value(
       server::kSuccess, [&](server::HookSink& h) { return h.func_ClientResponse(*p, func, datax, datay, dataz); });
   return report(p, "client_func_msg", c);
-}
-
-server::ErrorCode Server::client_use_item(SimEntity& player, server::ItemIid iid) {
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
-  server::ItemInstance* item = nullptr;
-  for (int32_t cell = 1; cell <= player.bag_cells() && !item; ++cell)
-    if (server::ItemInstance* i = player.getItemByPosition(cell); i && i->getIID() == iid) item = i;
-  if (!item) return report(&player, "client_use_item", code(Error::InvalidItem));
-  Scope scope(*this);
-  const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.item_onUse(player, *item); });
-  return report(&player, "client_use_item", c);
 }
 
 server::ErrorCode Server::step_on_portal(SimEntity& player, int64_t portal_index) {

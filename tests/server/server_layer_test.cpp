@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,35 +164,73 @@ TEST(ServerLayer, HostCallsReachTheHookTables) {
   EXPECT_EQ(skills, (std::vector<std::string>{"101 by zsBase", "own 102"}));
 }
 
-// An item use: nothing for an item without an entry; a refusal skips onUsed; an accepted use of
-// an entry with onUsed runs it at once and tells the host to remove nothing itself.
-TEST(ServerLayer, ItemUseRunsOnUsedAfterAnAcceptedUse) {
+// Item calls find the entry by item id and pass the hook's answer on as it is: the layer reports
+// which hooks an entry has and leaves the use protocol to the host.
+TEST(ServerLayer, ItemCallsReachTheirEntry) {
   sim::Server server;
   ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& player = server.add_player(at_level(20));
-  sim::SimItem& item = player.store(30001, 7);
+  sim::SimItem& jade = player.store(30036, 1);
 
-  EXPECT_EQ(layer.item_onUse(player, item), server::kSuccess);
+  EXPECT_EQ(layer.item_hooks(30036), server::ItemHookSet{});
+  EXPECT_EQ(layer.item_onUse(player, 30036, 5, 1), server::kSuccess);
+  EXPECT_EQ(layer.item_onAddExp(jade, 10), std::nullopt);
 
-  int used = 0;
-  server::ErrorCode answer = static_cast<server::ErrorCode>(Error::Item_BagisFull);
-  auto& entry = layer.hooks().gdItemExtension.add(30001);
-  entry.onUse = [&](server::Entity&, int64_t, int64_t) { return server::HookResult(answer); };
-  entry.onUsed = [&](server::Entity&, server::ItemInstance& it) {
-    EXPECT_EQ(it.getIID(), item.getIID());
-    ++used;
-    return server::HookResult(server::kSuccess);
+  std::vector<std::string> calls;
+  auto& entry = layer.hooks().gdItemExtension.add(30036);
+  entry.onUse = [&](server::Entity&, double rid, int64_t count) {
+    calls.push_back("onUse " + number_to_text(rid) + " " + std::to_string(count));
+    return server::HookResult(Error::bowlnoneedrmv);
   };
-  EXPECT_EQ(layer.item_onUse(player, item), answer);
-  EXPECT_EQ(used, 0);
+  entry.onAddExp = [&](server::ItemInstance& item, double exp) {
+    calls.push_back("onAddExp " + std::to_string(item.getSID()));
+    return exp / 2;
+  };
+  entry.onPuton = [&](server::Entity&, double, int64_t) { return server::HookResult(); };
+  server::ItemHookSet expected;
+  expected.onUse = expected.onAddExp = expected.onPuton = true;
+  EXPECT_EQ(layer.item_hooks(30036), expected);
+  EXPECT_EQ(layer.item_onUse(player, 30036, 2.5, 3), value_of(Error::bowlnoneedrmv));
+  EXPECT_EQ(layer.item_onAddExp(jade, 10), 5.0);
+  EXPECT_EQ(layer.item_onPuton(player, 30036, 0, 1), server::kSuccess);  // answered nothing
+  EXPECT_EQ(layer.item_onPutOn(player, 30036, 0, 1), server::kSuccess);  // no such hook
+  EXPECT_EQ(calls, (std::vector<std::string>{"onUse 2.5 3", "onAddExp 30036"}));
+}
 
-  answer = server::kSuccess;
-  EXPECT_EQ(layer.item_onUse(player, item), static_cast<server::ErrorCode>(Error::bowlnoneedrmv));
-  EXPECT_EQ(used, 1);
+// NPC calls: the handler under the page id and entry number (one table shared by two pages),
+// onClick by page, and visibility tests by NPC id that hide only on 0.
+TEST(ServerLayer, NpcCallsReachTheirPageTables) {
+  sim::Server server;
+  ServerLayer layer(server, RPG_TEST_CONTENT);
+  layer.load();
+  sim::SimEntity& player = server.add_player(at_level(20));
+  std::vector<std::string> calls;
 
-  entry.onUsed = nullptr;
-  EXPECT_EQ(layer.item_onUse(player, item), server::kSuccess);
+  auto shared = std::make_shared<server::NPCHooks>();
+  shared->handlers[2] = [&](server::Entity&) {
+    calls.push_back("entry 2");
+    return server::HookResult(Error::NotEnoughLevel);
+  };
+  shared->onClick = [&](server::Entity&) {
+    calls.push_back("click");
+    return server::HookResult();
+  };
+  layer.hooks().gdNPCExtension.set({1711, 1221}, shared);
+  EXPECT_EQ(layer.npc_onMenu(player, 1711, 2), value_of(Error::NotEnoughLevel));
+  EXPECT_EQ(layer.npc_onMenu(player, 1221, 2), value_of(Error::NotEnoughLevel));
+  EXPECT_EQ(layer.npc_onMenu(player, 1221, 3), server::kSuccess);  // no handler 3
+  EXPECT_EQ(layer.npc_onMenu(player, 999, 2), server::kSuccess);   // no table
+  EXPECT_EQ(layer.npc_onClick(player, 1221), server::kSuccess);
+  EXPECT_EQ(calls, (std::vector<std::string>{"entry 2", "entry 2", "click"}));
+
+  int answer = 0;
+  layer.hooks().gdNPCFuncShow.add(107).tests[1] = [&](server::Entity&) { return answer; };
+  EXPECT_FALSE(layer.npc_isShown(player, 107, 1));
+  answer = 1;
+  EXPECT_TRUE(layer.npc_isShown(player, 107, 1));
+  EXPECT_TRUE(layer.npc_isShown(player, 107, 2));
+  EXPECT_TRUE(layer.npc_isShown(player, 108, 1));
 }
 
 }  // namespace

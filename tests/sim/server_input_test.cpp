@@ -3,6 +3,9 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "sim/server_test_sink.h"
 
 namespace rpg::test {
@@ -82,10 +85,16 @@ TEST(ServerInput, ItemsThePlayerDoesNotHold) {
   EXPECT_EQ(f.server.client_use_item(f.p, iid + 1000), value_of(Error::InvalidItem));
   EXPECT_EQ(f.sink.count("onUse"), 0);
   EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 1u);
-  f.sink.on_use = [](server::Entity&, server::ItemInstance&) { return value_of(Error::Item_CantDoIt); };
-  EXPECT_EQ(f.server.client_use_item(f.p, iid), value_of(Error::Item_CantDoIt));
+  EXPECT_EQ(f.server.client_use_item(f.p, iid), value_of(Error::Item_CantDoIt));  // nothing to use it for
+  f.sink.on_use = [](server::Entity&, server::ItemSid, double, int64_t) { return value_of(Error::Item_BagisFull); };
+  for (auto [rid, count] : {std::pair{0.0, int64_t{0}}, {0.0, int64_t{4}}, {-1.0, int64_t{1}},
+                            {std::nan(""), int64_t{1}}})
+    EXPECT_EQ(f.server.client_use_item(f.p, iid, rid, count), value_of(Error::InvalidParam)) << rid << " " << count;
+  EXPECT_EQ(f.sink.count("onUse"), 0);
+  EXPECT_EQ(f.server.client_use_item(f.p, iid), value_of(Error::Item_BagisFull));
   EXPECT_EQ(f.sink.count("onUse 30001"), 1);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 2u);
+  EXPECT_EQ(f.p.getItemCount(30001), 3);
+  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 7u);
 }
 
 TEST(ServerInput, FunctionMessagesFromPlayersOfflineOrWithBadData) {

@@ -30,7 +30,9 @@ class ScriptSink : public server::HookSink {
   std::function<bool(server::EventId, const Table&)> on_start;
   std::function<server::ErrorCode(server::Entity&, int32_t, std::string_view)> on_chat;
   std::function<server::ErrorCode(server::Entity&, int32_t)> on_func;
-  std::function<server::ErrorCode(server::Entity&, server::ItemInstance&)> on_use;
+  // Item hooks, the same for every item id; a hook is present when its function is set.
+  std::function<server::ErrorCode(server::Entity&, server::ItemSid, double rid, int64_t count)> on_use;
+  std::function<void(server::Entity&, server::ItemInstance&)> on_used;
 
   void map_onLoad(server::Scene& s) override {
     log("onLoad", s.getID());
@@ -100,9 +102,19 @@ class ScriptSink : public server::HookSink {
     log("ClientResponse", func);
     return on_func ? on_func(e, func) : server::kSuccess;
   }
-  server::ErrorCode item_onUse(server::Entity& e, server::ItemInstance& item) override {
-    log("onUse", item.getSID());
-    return on_use ? on_use(e, item) : server::kSuccess;
+  server::ItemHookSet item_hooks(server::ItemSid) const override {
+    server::ItemHookSet set;
+    set.onUse = static_cast<bool>(on_use);
+    set.onUsed = static_cast<bool>(on_used);
+    return set;
+  }
+  server::ErrorCode item_onUse(server::Entity& e, server::ItemSid sid, double rid, int64_t count) override {
+    log("onUse", sid);
+    return on_use ? on_use(e, sid, rid, count) : server::kSuccess;
+  }
+  void item_onUsed(server::Entity& e, server::ItemInstance& item) override {
+    log("onUsed", item.getSID());
+    if (on_used) on_used(e, item);
   }
 
   // Calls whose line starts with `prefix` ("onTimerEvent 3" for a timer id).

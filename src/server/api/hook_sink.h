@@ -17,6 +17,19 @@
 
 namespace rpg::server {
 
+// The hooks an item's `gdItemExtension` entry has.
+struct ItemHookSet {
+  bool onUse = false;
+  bool onUsed = false;
+  bool onPutOn = false;
+  bool onPutOff = false;
+  bool onPuton = false;
+  bool onAttach = false;
+  bool onDetach = false;
+  bool onAddExp = false;
+  friend bool operator==(const ItemHookSet&, const ItemHookSet&) = default;
+};
+
 class HookSink {
  public:
   virtual ~HookSink() = default;
@@ -85,8 +98,42 @@ class HookSink {
                                         const Value& /*dataz*/) {
     return kSuccess;
   }
-  // `gdItemExtension[item.getSID()].onUse` when the player uses an item he holds.
-  virtual ErrorCode item_onUse(Entity&, ItemInstance&) { return kSuccess; }
+
+  // --- gdItemExtension[item id]
+  // Which hooks the item's entry has (all false: no entry). The host reads it to follow the use
+  // protocol (with `onUsed` it removes nothing itself) and to find the exp jades a player
+  // carries (entries with `onAddExp`).
+  virtual ItemHookSet item_hooks(ItemSid) const { return {}; }
+  // `onUse` (entity, rid, count): the player uses `count` units of the item. `Success` (also an
+  // answer of nothing): the use counts; `bowlnoneedrmv`: it counts and the item stays; any other
+  // code refuses it. What the host then removes, and when it calls `item_onUsed`, follows the
+  // protocol of the item rules.
+  virtual ErrorCode item_onUse(Entity&, ItemSid, double /*rid*/, int64_t /*count*/) { return kSuccess; }
+  // `onUsed` (entity, item): right after a use counted with `Success`, the used instance still in
+  // the bag; the hook removes what the use consumes. Its answer is ignored.
+  virtual void item_onUsed(Entity&, ItemInstance&) {}
+  // `onPuton`: the wear check asked before the item is put on; only `Success` lets it on.
+  virtual ErrorCode item_onPuton(Entity&, ItemSid, double /*rid*/, int64_t /*count*/) { return kSuccess; }
+  // `onPutOn` / `onPutOff`: the item has been put on / taken off an equipment position.
+  virtual ErrorCode item_onPutOn(Entity&, ItemSid, double /*rid*/, int64_t /*count*/) { return kSuccess; }
+  virtual ErrorCode item_onPutOff(Entity&, ItemSid, double /*rid*/, int64_t /*count*/) { return kSuccess; }
+  // `onAttach` / `onDetach`: the item's effect attaches to / detaches from the player; each
+  // attach is followed by exactly one detach. Answers are ignored.
+  virtual void item_onAttach(Entity&, ItemSid) {}
+  virtual void item_onDetach(Entity&, ItemSid) {}
+  // `onAddExp` (item, exp): the holder gained `exp`; the jade stores its share and answers the
+  // part it did not take. Nothing: the entry has no such hook (the jade takes nothing).
+  virtual std::optional<double> item_onAddExp(ItemInstance&, double /*exp*/) { return std::nullopt; }
+
+  // --- gdNPCExtension[page id] and gdNPCFuncShow[NPC id]
+  // Handler n of the page's table, for the player who chose menu entry n of the page (an entry
+  // the server answers). No table or no handler: nothing happens (`Success`).
+  virtual ErrorCode npc_onMenu(Entity&, int32_t /*page*/, int32_t /*n*/) { return kSuccess; }
+  // `onClick` of the page's table: the player opens the page.
+  virtual ErrorCode npc_onClick(Entity&, int32_t /*page*/) { return kSuccess; }
+  // The visibility test of menu entry `numid` of that NPC: false only when the test answers 0;
+  // an NPC or entry without a test is shown.
+  virtual bool npc_isShown(Entity&, int32_t /*npc*/, int32_t /*numid*/) { return true; }
 };
 
 }  // namespace rpg::server

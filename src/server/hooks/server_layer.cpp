@@ -235,16 +235,67 @@ server::ErrorCode ServerLayer::func_ClientResponse(server::Entity& player, int32
   return call(hooks_.gdFuncExtension, func, &server::FuncHooks::ClientResponse, player, data);
 }
 
-// The use of one unit. When the entry has onUsed and the use is accepted, onUsed runs at once with
-// the used instance still in the bag and removes what the use consumes; the answer is then
-// `bowlnoneedrmv`, which tells the host that the use counted and that it must remove nothing.
-server::ErrorCode ServerLayer::item_onUse(server::Entity& player, server::ItemInstance& item) {
-  const server::ItemHooks* e = hooks_.gdItemExtension.find(item.getSID());
-  if (!e || !e->onUse) return server::kSuccess;
-  server::ErrorCode code = e->onUse(player, 0, 1).code();
-  if (code != server::kSuccess || !e->onUsed) return code;
-  e->onUsed(player, item);
-  return static_cast<server::ErrorCode>(Error::bowlnoneedrmv);
+// --- items, by item id: each hook is looked up and called as it is; the host follows the use
+// protocol (what it removes, when it calls onUsed) from the answers and from item_hooks.
+
+server::ItemHookSet ServerLayer::item_hooks(server::ItemSid item) const {
+  const server::ItemHooks* e = hooks_.gdItemExtension.find(item);
+  if (!e) return {};
+  return {static_cast<bool>(e->onUse),    static_cast<bool>(e->onUsed),   static_cast<bool>(e->onPutOn),
+          static_cast<bool>(e->onPutOff), static_cast<bool>(e->onPuton),  static_cast<bool>(e->onAttach),
+          static_cast<bool>(e->onDetach), static_cast<bool>(e->onAddExp)};
+}
+
+server::ErrorCode ServerLayer::item_onUse(server::Entity& player, server::ItemSid item, double rid,
+                                          int64_t count) {
+  return call(hooks_.gdItemExtension, item, &server::ItemHooks::onUse, player, rid, count);
+}
+
+void ServerLayer::item_onUsed(server::Entity& player, server::ItemInstance& item) {
+  call(hooks_.gdItemExtension, item.getSID(), &server::ItemHooks::onUsed, player, item);
+}
+
+server::ErrorCode ServerLayer::item_onPuton(server::Entity& player, server::ItemSid item, double rid,
+                                            int64_t count) {
+  return call(hooks_.gdItemExtension, item, &server::ItemHooks::onPuton, player, rid, count);
+}
+
+server::ErrorCode ServerLayer::item_onPutOn(server::Entity& player, server::ItemSid item, double rid,
+                                            int64_t count) {
+  return call(hooks_.gdItemExtension, item, &server::ItemHooks::onPutOn, player, rid, count);
+}
+
+server::ErrorCode ServerLayer::item_onPutOff(server::Entity& player, server::ItemSid item, double rid,
+                                             int64_t count) {
+  return call(hooks_.gdItemExtension, item, &server::ItemHooks::onPutOff, player, rid, count);
+}
+
+void ServerLayer::item_onAttach(server::Entity& player, server::ItemSid item) {
+  call(hooks_.gdItemExtension, item, &server::ItemHooks::onAttach, player);
+}
+
+void ServerLayer::item_onDetach(server::Entity& player, server::ItemSid item) {
+  call(hooks_.gdItemExtension, item, &server::ItemHooks::onDetach, player);
+}
+
+std::optional<double> ServerLayer::item_onAddExp(server::ItemInstance& item, double exp) {
+  return call(hooks_.gdItemExtension, item.getSID(), &server::ItemHooks::onAddExp, item, exp);
+}
+
+// --- NPC pages: handlers and onClick by page id, visibility tests by NPC id and entry number
+
+server::ErrorCode ServerLayer::npc_onMenu(server::Entity& player, int32_t page, int32_t n) {
+  return call(hooks_.gdNPCExtension, page, &server::NPCHooks::handlers, n, player);
+}
+
+server::ErrorCode ServerLayer::npc_onClick(server::Entity& player, int32_t page) {
+  return call(hooks_.gdNPCExtension, page, &server::NPCHooks::onClick, player);
+}
+
+bool ServerLayer::npc_isShown(server::Entity& player, int32_t npc, int32_t numid) {
+  const std::optional<int> shown =
+      call(hooks_.gdNPCFuncShow, npc, &server::NPCFuncShowHooks::tests, numid, player);
+  return !shown || *shown != 0;
 }
 
 }  // namespace rpg

@@ -85,7 +85,24 @@ class ServerLayer : public Layer, public server::HookSink {
                                   const Value& extra) override;
   server::ErrorCode func_ClientResponse(server::Entity& player, int32_t func, const Value& datax,
                                         const Value& datay, const Value& dataz) override;
-  server::ErrorCode item_onUse(server::Entity& player, server::ItemInstance& item) override;
+
+  server::ItemHookSet item_hooks(server::ItemSid item) const override;
+  server::ErrorCode item_onUse(server::Entity& player, server::ItemSid item, double rid,
+                               int64_t count) override;
+  void item_onUsed(server::Entity& player, server::ItemInstance& item) override;
+  server::ErrorCode item_onPuton(server::Entity& player, server::ItemSid item, double rid,
+                                 int64_t count) override;
+  server::ErrorCode item_onPutOn(server::Entity& player, server::ItemSid item, double rid,
+                                 int64_t count) override;
+  server::ErrorCode item_onPutOff(server::Entity& player, server::ItemSid item, double rid,
+                                  int64_t count) override;
+  void item_onAttach(server::Entity& player, server::ItemSid item) override;
+  void item_onDetach(server::Entity& player, server::ItemSid item) override;
+  std::optional<double> item_onAddExp(server::ItemInstance& item, double exp) override;
+
+  server::ErrorCode npc_onMenu(server::Entity& player, int32_t page, int32_t n) override;
+  server::ErrorCode npc_onClick(server::Entity& player, int32_t page) override;
+  bool npc_isShown(server::Entity& player, int32_t npc, int32_t numid) override;
 
  private:
   // The skill's entry (under its id, else under its record's `script`) and its `gdSkills` record.

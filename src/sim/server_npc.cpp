@@ -1,0 +1,49 @@
+// The stand-in's NPC entries: a player opens an NPC page, or chooses an entry of its menu. The
+// page and the entry are read from `gdNPC` and checked before any handler runs.
+#include "design/npc_pages.h"
+#include "sim/server.h"
+
+namespace rpg::sim {
+
+namespace {
+
+// The menu entry of a page whose `numid` is `numid`, or null.
+const Table* menu_entry(const Table& page, int32_t numid) {
+  const Value menu = page.raw_get("nFunction");
+  if (!menu.is_table()) return nullptr;
+  const Table* found = nullptr;
+  menu.as_table().for_each_until([&](const Value&, const Value& entry) {
+    if (entry.is_table() && entry.as_table().raw_get("numid") == Value(numid)) found = entry.table_ptr();
+    return found == nullptr;
+  });
+  return found;
+}
+
+}  // namespace
+
+server::ErrorCode Server::client_open_npc_page(SimEntity& player, int32_t page) {
+  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  if (!record("gdNPC", page)) return report(&player, "client_open_npc_page", code(Error::InvalidParam));
+  Scope scope(*this);
+  const server::ErrorCode c =
+      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.npc_onClick(player, page); });
+  return report(&player, "onClick", c);
+}
+
+server::ErrorCode Server::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
+  constexpr std::string_view kOp = "client_npc_menu";
+  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  const Table* rec = record("gdNPC", page);
+  const Table* entry = rec ? menu_entry(*rec, numid) : nullptr;
+  if (!entry || entry->raw_get("ntype") != Value(design::kMenuServerHandler) || entry->raw_get("show") == Value(0))
+    return report(&player, kOp, code(Error::InvalidParam));
+  Scope scope(*this);
+  // A test that fails to answer hides the entry.
+  if (!hook_value(false, [&](server::HookSink& h) { return h.npc_isShown(player, page, numid); }))
+    return report(&player, kOp, code(Error::InvalidParam));
+  const server::ErrorCode c =
+      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.npc_onMenu(player, page, numid); });
+  return report(&player, kOp, c);
+}
+
+}  // namespace rpg::sim

@@ -242,7 +242,10 @@ class Server final : public HostImpl<server::ServerHost> {
   // is worn there or the bag is full); then its `onPutOff`, then its `onDetach`. A worn piece
   // that goes by other means (`rmvItemExactly`) gets only its `onDetach`.
   server::ErrorCode client_take_off(SimEntity& player, int32_t position);
-  // The player opens an NPC page (refused when `gdNPC` has no such page): the page's `onClick`.
+  // The player opens an NPC page (refused when `gdNPC` has no such page): the page's `onClick`
+  // runs; when it answers `Success` the client is sent the numbers of the menu entries it may
+  // show (journal Sync "npc_menu"): those not marked `show` 0 whose visibility test does not
+  // answer 0. Another answer is reported and no menu is sent.
   server::ErrorCode client_open_npc_page(SimEntity& player, int32_t page);
   // The player chooses the menu entry with number `numid` on an NPC page. Refused when the page
   // is not in `gdNPC`, when its menu has no entry of that number, when the entry is not one the

@@ -1,5 +1,9 @@
-// The stand-in's NPC entries: a player opens an NPC page, or chooses an entry of its menu. The
-// page and the entry are read from `gdNPC` and checked before any handler runs.
+// The stand-in's NPC entries: a player opens an NPC page (its onClick runs, then the server tells
+// the client which menu entries to show), or chooses an entry of its menu. The page and the
+// entry are read from `gdNPC` and checked before any handler runs.
+#include <utility>
+#include <vector>
+
 #include "design/npc_pages.h"
 #include "sim/server.h"
 
@@ -23,11 +27,27 @@ const Table* menu_entry(const Table& page, int32_t numid) {
 
 server::ErrorCode Server::client_open_npc_page(SimEntity& player, int32_t page) {
   if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
-  if (!record("gdNPC", page)) return report(&player, "client_open_npc_page", code(Error::InvalidParam));
+  const Table* rec = record("gdNPC", page);
+  if (!rec) return report(&player, "client_open_npc_page", code(Error::InvalidParam));
   Scope scope(*this);
   const server::ErrorCode c =
       hook_value(server::kSuccess, [&](server::HookSink& h) { return h.npc_onClick(player, page); });
-  return report(&player, "onClick", c);
+  if (c != server::kSuccess) return report(&player, "onClick", c);
+  // The entries the client may show: those the page does not mark hidden and whose visibility
+  // test, if any, does not answer 0; in menu order.
+  std::vector<Value> shown;
+  const Value menu = rec->raw_get("nFunction");
+  if (menu.is_table()) {
+    menu.as_table().for_each([&](const Value&, const Value& entry) {
+      if (!entry.is_table() || entry.as_table().raw_get("show") == Value(0)) return;
+      const Value numid = entry.as_table().raw_get("numid");
+      if (!numid.is_number()) return;
+      const auto n = static_cast<int32_t>(numid.as_number());
+      if (hook_value(false, [&](server::HookSink& h) { return h.npc_isShown(player, page, n); })) shown.push_back(numid);
+    });
+  }
+  journal_add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
+  return server::kSuccess;
 }
 
 server::ErrorCode Server::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {

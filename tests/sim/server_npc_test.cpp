@@ -71,20 +71,32 @@ TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
   EXPECT_TRUE(calls.empty());
 }
 
-TEST(ServerNpc, OpeningAPageRunsItsOnClick) {
+// Opening a page runs its onClick and then sends the entries the client may show.
+TEST(ServerNpc, OpeningAPageRunsItsOnClickAndSendsTheShownEntries) {
   sim::Server server;
   ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& p = server.add_player();
+  server::ErrorCode answer = server::kSuccess;
   int clicks = 0;
-  layer.hooks().gdNPCExtension.add(58).onClick = [&](server::Entity&) {
+  layer.hooks().gdNPCExtension.add(41).onClick = [&](server::Entity&) {
     ++clicks;
-    return server::HookResult();
+    return server::HookResult(answer);
   };
-  EXPECT_EQ(server.client_open_npc_page(p, 58), server::kSuccess);
-  EXPECT_EQ(server.client_open_npc_page(p, 5801), server::kSuccess);  // no table: nothing
+  layer.hooks().gdNPCFuncShow.add(41).tests[3] = [](server::Entity&) { return 0; };
+  auto menus = [&] { return server.journal_of(JournalEntry::Kind::Sync); };
+
+  EXPECT_EQ(server.client_open_npc_page(p, 41), server::kSuccess);
+  ASSERT_EQ(menus().size(), 1u);
+  EXPECT_EQ(menus()[0].op, "npc_menu");
+  EXPECT_EQ(menus()[0].data, (std::vector<Value>{Value(1), Value(2), Value(4)}));
+  EXPECT_EQ(server.client_open_npc_page(p, 39), server::kSuccess);  // no table, no menu
+  EXPECT_TRUE(menus().back().data.empty());
   EXPECT_EQ(server.client_open_npc_page(p, 424242), value_of(Error::InvalidParam));
-  EXPECT_EQ(clicks, 1);
+  answer = value_of(Error::EventInactive);
+  EXPECT_EQ(server.client_open_npc_page(p, 41), answer);
+  EXPECT_EQ(menus().size(), 2u);
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

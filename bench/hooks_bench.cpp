@@ -96,4 +96,21 @@ void BM_DispatchThroughLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchThroughLayer);
 
+// An item use as the host makes it: which hooks the entry has, then its `onUse`.
+void BM_ItemUseThroughLayer(benchmark::State& state) {
+  rpg::sim::Server server;
+  rpg::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  for (int32_t sid = 30000; sid < 30406; ++sid)
+    layer.hooks().gdItemExtension.add(sid).onUse = [](rpg::server::Entity&, double, int64_t) { return HookResult(); };
+  rpg::server::Entity& player = server.add_player();
+  rpg::server::HookSink& sink = layer;
+  auto ids = probe_ids();
+  size_t i = 0;
+  for (auto _ : state) {
+    const int32_t sid = ids[i++ & 63];
+    if (sink.item_hooks(sid).onUse) benchmark::DoNotOptimize(sink.item_onUse(player, sid, 0, 1));
+  }
+}
+BENCHMARK(BM_ItemUseThroughLayer);
+
 }  // namespace

@@ -104,10 +104,11 @@ class HookSink {
   // protocol (with `onUsed` it removes nothing itself) and to find the exp jades a player
   // carries (entries with `onAddExp`).
   virtual ItemHookSet item_hooks(ItemSid) const { return {}; }
-  // `onUse` (entity, rid, count): the player uses `count` units of the item. `Success` (also an
-  // answer of nothing): the use counts; `bowlnoneedrmv`: it counts and the item stays; any other
-  // code refuses it. What the host then removes, and when it calls `item_onUsed`, follows the
-  // protocol of the item rules.
+  // `onUse` (entity, rid, count): the player uses `count` units of the item. The host acts on
+  // the answer: `Success` (also an answer of nothing) counts the use, and the host removes the
+  // used units when the entry has no `onUsed`, else removes nothing and calls `item_onUsed` at
+  // once; `bowlnoneedrmv` counts the use, and nothing is removed and `onUsed` is not called; any
+  // other code refuses the use, nothing is removed, and the code is reported to the client.
   virtual ErrorCode item_onUse(Entity&, ItemSid, double /*rid*/, int64_t /*count*/) { return kSuccess; }
   // `onUsed` (entity, item): right after a use counted with `Success`, the used instance still in
   // the bag; the hook removes what the use consumes. Its answer is ignored.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/record.h"
+#include "design/design_lookup.h"
 
 namespace rpg::design {
 
@@ -13,15 +14,8 @@ constexpr std::string_view kWhere = "data/gene_data gdGenes";
 }  // namespace
 
 const Table* find_gene(const Env& env, double id) {
-  const Value genes = env.get("gdGenes");
-  if (!genes.is_table()) return nullptr;
-  const Value key(id);
-  const Value* rec = genes.as_table().find(key);
-  if (!rec) return nullptr;
-  if (!rec->is_table())
-    throw DataError(std::string(kWhere) + ", key " + to_display(key) + ": the record is a " +
-                    type_name(rec->type()) + ", not a table");
-  return rec->table_ptr();  // gdGenes keeps it alive
+  const Value genes = env.get("gdGenes");  // the table keeps the row alive
+  return genes.is_table() ? find_row_in(genes.as_table(), Value(id), kWhere) : nullptr;
 }
 
 std::optional<GeneDefaults> gene_defaults(const Env& env, double id) {

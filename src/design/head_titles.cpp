@@ -1,6 +1,7 @@
 #include "design/head_titles.h"
 
 #include "core/record.h"
+#include "design/design_lookup.h"
 
 namespace rpg::design {
 
@@ -29,15 +30,8 @@ std::string element_text(const Value* v, double id, std::string_view field, int6
 }  // namespace
 
 const Table* find_title(const Env& env, double id) {
-  const Value titles = env.get("gdHeadTitle");
-  if (!titles.is_table()) return nullptr;
-  const Value key(id);
-  const Value* rec = titles.as_table().find(key);
-  if (!rec) return nullptr;
-  if (!rec->is_table())
-    throw DataError(std::string(kWhere) + ", key " + to_display(key) + ": the record is a " +
-                    type_name(rec->type()) + ", not a table");
-  return rec->table_ptr();  // gdHeadTitle keeps it alive
+  const Value titles = env.get("gdHeadTitle");  // the table keeps the row alive
+  return titles.is_table() ? find_row_in(titles.as_table(), Value(id), kWhere) : nullptr;
 }
 
 const Table* lookup_title(Layer& layer, double id) {

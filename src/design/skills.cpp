@@ -1,6 +1,7 @@
 #include "design/skills.h"
 
 #include "core/record.h"
+#include "design/design_lookup.h"
 
 namespace rpg::design {
 
@@ -11,15 +12,8 @@ constexpr std::string_view kWhere = "data/skill_data gdSkills";
 }  // namespace
 
 const Table* find_skill(const Env& env, double id) {
-  const Value skills = env.get("gdSkills");
-  if (!skills.is_table()) return nullptr;
-  const Value key(id);
-  const Value* rec = skills.as_table().find(key);
-  if (!rec) return nullptr;
-  if (!rec->is_table())
-    throw DataError(std::string(kWhere) + ", key " + to_display(key) + ": the record is a " +
-                    type_name(rec->type()) + ", not a table");
-  return rec->table_ptr();  // gdSkills keeps it alive
+  const Value skills = env.get("gdSkills");  // the table keeps the row alive
+  return skills.is_table() ? find_row_in(skills.as_table(), Value(id), kWhere) : nullptr;
 }
 
 const Table* lookup_skill(Layer& layer, double id) {

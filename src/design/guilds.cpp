@@ -75,9 +75,7 @@ std::optional<GuildJobReward> guild_job_reward(const Env& env, int64_t job) {
 // ---- buildings
 
 TableRef guild_building(const Env& env, Host& host, int64_t id) {
-  TableRef rec = find_row(env, kModule, "gdGuildBuild", Value(id));
-  if (!rec) host.log_error("g_get_guild_building_data, unknown buildingID:" + num(id));
-  return rec;
+  return accessor_row(env, host, kModule, "gdGuildBuild", "g_get_guild_building_data", "buildingID", id);
 }
 
 std::string guild_building_name(const Env& env, Host& host, int64_t id) {

@@ -1,4 +1,5 @@
 #include "design/npc_pages.h"
+#include "design/design_lookup.h"
 
 #include <string>
 #include <utility>
@@ -34,16 +35,7 @@ int digits(int64_t v) {
 }  // namespace
 
 TableRef cb_get_npc_data(const Env& env, Host& host, int64_t nid) {
-  TableRef pages = env.table("gdNPC");
-  const Value* rec = pages ? pages->find(nid) : nullptr;
-  if (!rec) {
-    host.log_error("cb_get_npc_data, unknown nid:" + number_to_text(static_cast<double>(nid)));
-    return {};
-  }
-  if (!rec->is_table())
-    throw DataError(std::string(kNpcWhere) + ", key " + number_to_text(static_cast<double>(nid)) +
-                    ": expected a record, got a " + type_name(rec->type()));
-  return rec->table_ref();
+  return accessor_row(env, host, "data/npc_data", "gdNPC", "cb_get_npc_data", "nid", nid);
 }
 
 std::string npc_page_name(const Env& env, Host& host, int64_t nid) {

@@ -106,9 +106,7 @@ void check_beast_table(Layer& layer, BeastKind kind) {
 // ---- pets
 
 TableRef pet_record(const Env& env, Host& host, int64_t petid) {
-  TableRef pet = find_row(env, kPetModule, "gdPets", Value(petid));
-  if (!pet) host.log_error("cb_get_pet_data, unknown petid:" + num(petid));
-  return pet;
+  return accessor_row(env, host, kPetModule, "gdPets", "cb_get_pet_data", "petid", petid);
 }
 
 std::string pet_anim_name(const Env& env, Host& host, int64_t petid, int64_t reborn) {

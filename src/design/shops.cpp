@@ -1,4 +1,5 @@
 #include "design/shops.h"
+#include "design/design_lookup.h"
 
 #include <string>
 
@@ -36,14 +37,7 @@ int64_t new_price(const RecordReader& entry, const Table& price) {
 }  // namespace
 
 TableRef g_get_shop_data(const Env& env, Host& host, int64_t shop_id) {
-  TableRef shops = env.table("gdShops");
-  const Value* rec = shops ? shops->find(shop_id) : nullptr;
-  if (!rec) {
-    host.log_error("g_get_shop_data, unknown shopID:" + number_to_text(static_cast<double>(shop_id)));
-    return {};
-  }
-  as_record(kShopsWhere, Value(shop_id), *rec);
-  return rec->table_ref();
+  return accessor_row(env, host, "data/shops_data", "gdShops", "g_get_shop_data", "shopID", shop_id);
 }
 
 int64_t g_get_guild_shop_item_count(const Env& env, Host& host) {

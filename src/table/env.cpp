@@ -10,7 +10,7 @@ namespace {
 
 template <class F>
 void for_each_child(const Table& t, F&& f) {
-  t.for_each([&](const Value&, const Value& v) {
+  t.visit([&](const Value&, const Value& v) {
     if (v.is_table()) f(v.table_ptr());
   });
 }

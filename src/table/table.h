@@ -92,6 +92,15 @@ class Table {
   void for_each(const std::function<void(const Value& key, const Value& value)>& f) const;
   bool for_each_until(const std::function<bool(const Value& key, const Value& value)>& f) const;
 
+  // Visits every member in storage order, without copies; f must not change this table. For
+  // internal walks where order is not observable (freeing cycles).
+  template <class F>
+  void visit(F&& f) const {
+    for (size_t i = 0; i < arr_.size(); ++i)
+      if (!arr_[i].is_nil()) f(Value(static_cast<double>(i + 1)), arr_[i]);
+    hash_.for_each(f);
+  }
+
   // Strict mode (`disableTableNewIndexing`): replaces any hook installed before.
   void set_strict(std::shared_ptr<const StrictHook> hook) noexcept { strict_ = std::move(hook); }
   bool is_strict() const noexcept { return strict_ != nullptr; }

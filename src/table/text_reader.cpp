@@ -376,12 +376,7 @@ class Lexer {
 
 // ---- syntax tree ---------------------------------------------------------------------------
 
-struct Expr;
-
-struct Field {
-  bool keyed = false;
-  std::vector<Expr> key_value;  // [key, value] when keyed, [value] when positional
-};
+struct Field;
 
 struct Expr {
   enum class Kind { Literal, Global, InitSafely, Constructor } kind = Kind::Literal;
@@ -389,6 +384,12 @@ struct Expr {
   Value literal;
   std::string name;
   std::vector<Field> fields;
+};
+
+struct Field {
+  bool keyed = false;
+  Expr key;    // when keyed
+  Expr value;
 };
 
 struct Stat {
@@ -539,10 +540,10 @@ class Parser {
       if (tok_.kind == Tok::LBracket) {
         advance();
         f.keyed = true;
-        f.key_value.push_back(expr(depth + 1, allow_names));
+        f.key = expr(depth + 1, allow_names);
         expect(Tok::RBracket, "']'");
         expect(Tok::Assign, "'=' after a bracketed key");
-        f.key_value.push_back(expr(depth + 1, allow_names));
+        f.value = expr(depth + 1, allow_names);
       } else if (tok_.kind == Tok::Name && !is_reserved(tok_.text) &&
                  tok_.text != "init_table_safely") {
         // Either "name = value" or a bare global name as a positional value.
@@ -554,18 +555,18 @@ class Parser {
           Expr k;
           k.pos = name.pos;
           k.literal = Value(name.text);
-          f.key_value.push_back(std::move(k));
-          f.key_value.push_back(expr(depth + 1, allow_names));
+          f.key = std::move(k);
+          f.value = expr(depth + 1, allow_names);
         } else {
           if (!allow_names) lex_.fail(name.pos, "expected a literal value (names are not allowed here)");
           Expr g;
           g.kind = Expr::Kind::Global;
           g.pos = name.pos;
           g.name = name.text;
-          f.key_value.push_back(std::move(g));
+          f.value = std::move(g);
         }
       } else {
-        f.key_value.push_back(expr(depth + 1, allow_names));
+        f.value = expr(depth + 1, allow_names);
       }
       e.fields.push_back(std::move(f));
       if (tok_.kind == Tok::Comma || tok_.kind == Tok::Semicolon) {
@@ -700,13 +701,13 @@ class Applier {
     // constructor does for lists of this size.
     for (const Field& f : e.fields) {
       if (!f.keyed) continue;
-      Value key = eval(f.key_value[0]);
-      check_key(key, f.key_value[0].pos);
-      t->raw_set(key, eval(f.key_value[1]));
+      Value key = eval(f.key);
+      check_key(key, f.key.pos);
+      t->raw_set(key, eval(f.value));
     }
     for (const Field& f : e.fields) {
       if (f.keyed) continue;
-      t->raw_set(Value(next), eval(f.key_value[0]));
+      t->raw_set(Value(next), eval(f.value));
       next += 1;
     }
     return t;

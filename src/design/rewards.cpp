@@ -156,6 +156,9 @@ std::optional<RewardExItem> reward_ex_item(const Table& record, std::string_view
                                            int64_t career, int64_t gender) {
   RecordReader r(kRewardExWhere, Value(name), record);
   const Table& slots = r.subtable("reward");
+  // a career or gender out of range would land on another career's slot (mage 2 with gender 0
+  // is slot 2, a warrior woman's): it names no slot
+  if (career < 1 || career > 3 || gender < 1 || gender > 2) return std::nullopt;
   const Value* slot = slots.find(reward_ex_slot(career, gender));
   if (!slot) return std::nullopt;
   std::string where_key = std::string(name) + ", slot " +

@@ -76,7 +76,8 @@ struct RewardExItem {
 TableRef reward_ex(const Env& env, std::string_view name);
 
 // The slot of a record for a career and gender: nothing when the slot is empty or lacks its
-// `type` or `count`, or when career and gender name no slot.
+// `type` or `count`, or when career and gender name no slot (career outside 1..3, gender
+// outside 1..2).
 std::optional<RewardExItem> reward_ex_item(const Table& record, std::string_view name,
                                            int64_t career, int64_t gender);
 

@@ -22,7 +22,6 @@ test::ClientData load_rewards() {
   return test::ClientData({"data/exchangelist_data", "data/giftpacks_data", "data/rewardex_data"});
 }
 
-// Applies table-text statements to the loaded globals (to plant rows the content does not have).
 TEST(RewardTables, ExchangeRowsByKeyAndSid) {
   auto data = load_rewards();
   const Env& env = data.env();
@@ -145,6 +144,8 @@ TEST(RewardTables, NamedRewardsBySlot) {
       {"技能书1", 2, 1, 30112},        {"技能书4", 2, 2, 30114},        {"技能书4", 3, 1, std::nullopt},
       {"技能书8", 1, 1, std::nullopt}, {"2级特戒", 2, 2, 60240},        {"2级特戒", 3, 1, 60224},
       {"2级特戒", 0, 1, std::nullopt}, {"2级特戒", 3, 3, std::nullopt},
+      // out of range, yet 2 x (career - 1) + gender would reach a slot of another career
+      {"2级特戒", 2, 0, std::nullopt}, {"2级特戒", 1, 3, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.career) + "/" + std::to_string(c.gender));

@@ -336,11 +336,14 @@ TEST(ActivityGiftTables, RepayRowsAndBlocks) {
   EXPECT_EQ(charm->reward->at(0).itemID, 40012);
   EXPECT_FALSE(repay_reward(env, 1006));
 
-  // rows that a handler must refuse or treat apart: no event, no reward, a named reward
+  // rows that a handler must refuse or treat apart: no event, no reward, a named reward; the
+  // ids 1000 and 2000 on a block's edges belong to no block's count
   data.apply("gdRepayReward[1006] = { id = 1006 }"
               "gdRepayReward[1007] = { id = 1007, eventid = 5005,"
-              "  reward = { { itemID = 0, itemcnt = 2, itemname = '技能书2' }, { itemname = 'x' } } }");
+              "  reward = { { itemID = 0, itemcnt = 2, itemname = '技能书2' }, { itemname = 'x' } } }"
+              "gdRepayReward[1000] = { id = 1000 }  gdRepayReward[2000] = { id = 2000 }");
   EXPECT_EQ(repay_block_count(env, 1000), 7);
+  EXPECT_EQ(repay_block_count(env, 2000), 1);
   auto bare = repay_reward(env, 1006);
   EXPECT_FALSE(bare->eventid);
   EXPECT_FALSE(bare->reward);

@@ -83,10 +83,14 @@ TEST_F(ChatRule, Cases) {
       {"20 just levelled, 6 partners", 20, 0, 6, 0, 0, 6, kRefused},
       {"20 just levelled, 5 partners", 20, 0, 6, 0, 0, 5, kSuccess},
       {"20 never levelled, 5 partners, 2 world lines", 20, std::nullopt, 6, 2, 0, 5, kRefused},
-      // channels without a rule
-      {"1 system", 1, std::nullopt, 1, 9, 99, 9, kSuccess},
-      {"9 unknown", 1, std::nullopt, 9, 9, 99, 9, kSuccess},
-      {"8 gm", 20, std::nullopt, 8, 9, 99, 9, kSuccess},
+      // channels without a rule: no test runs, not even the burst test that refuses this player
+      // on the world channel
+      {"17 system", 17, std::nullopt, 1, 9, 99, 9, kSuccess},
+      {"17 guild", 17, std::nullopt, 5, 9, 99, 9, kSuccess},
+      {"17 horn", 17, std::nullopt, 7, 9, 99, 9, kSuccess},
+      {"17 gm", 17, std::nullopt, 8, 9, 99, 9, kSuccess},
+      {"17 channel 9", 17, std::nullopt, 9, 9, 99, 9, kSuccess},
+      {"17 channel 0", 17, std::nullopt, 0, 9, 99, 9, kSuccess},
   };
   for (const ChatCase& c : cases) EXPECT_EQ(speak(c), c.expected) << c.what;
 }
@@ -103,6 +107,7 @@ TEST_F(ChatRule, BurstWindowIsTheLastMinute) {
 
 // The repeat test refuses from datay repeats among the last datax lines. As the rows give it (7
 // repeats among 5 lines) it cannot refuse on a host whose count never exceeds the history.
+// From the rule's level on, the channel test does not run at all.
 TEST_F(ChatRule, RepeatTestUsesTheRowsParameters) {
   sim::SimEntity& p = server_.add_player(at_level(35));
   for (int i = 0; i < 8; ++i) p.chat_lines().push_back({3, kNow - 300, "same", {}});
@@ -111,6 +116,16 @@ TEST_F(ChatRule, RepeatTestUsesTheRowsParameters) {
   layer_.env().table("gdChatRules")->get(3).as_table().set("datay", Value(3));
   EXPECT_EQ(chatIsAllowed(layer_, p, 3, "same", Value()), kRefused);
   EXPECT_EQ(chatIsAllowed(layer_, p, 2, "same", Value()), kSuccess);  // counted per channel
+
+  struct Case {
+    int32_t level;
+    int32_t expected;
+  };
+  for (Case c : {Case{41, kRefused}, Case{42, kSuccess}, Case{60, kSuccess}}) {
+    sim::SimEntity& q = server_.add_player(at_level(c.level));
+    for (int i = 0; i < 8; ++i) q.chat_lines().push_back({3, kNow - 300, "same", {}});
+    EXPECT_EQ(chatIsAllowed(layer_, q, 3, "same", Value()), c.expected) << c.level;
+  }
 }
 
 // A rule row whose channel test is unknown, or lacks its parameters, is logged and allows.
@@ -122,6 +137,11 @@ TEST_F(ChatRule, FaultyRowAllowsAndLogs) {
   EXPECT_EQ(chatIsAllowed(layer_, p, 6, "x", Value()), kSuccess);
   private_rule.set("chatIsAllowed", Value("partner"));
   private_rule.set("datay", Value());
+  EXPECT_EQ(chatIsAllowed(layer_, p, 6, "x", Value()), kSuccess);
+  EXPECT_EQ(server_.error_lines().size(), 2u);
+
+  // a rule that is not a table allows, as a channel without a rule does
+  layer_.env().table("gdChatRules")->set(6, Value(32));
   EXPECT_EQ(chatIsAllowed(layer_, p, 6, "x", Value()), kSuccess);
   EXPECT_EQ(server_.error_lines().size(), 2u);
 }

@@ -23,7 +23,8 @@ class AttributeData : public ::testing::Test {
   void items() {
     run_text(R"(gdItems = {
       [1] = {name = "x", attr = {{type = 5, min = 3, max = 7}, {type = 30, data = 100},
-             {type = 700, data = 5}, {type = 1, data = 50, min = 1, max = 2}, {data = 9}}},
+             {type = 700, data = 5}, {type = 1, data = 50, min = 1, max = 2}, {data = 9},
+             {type = 58, data = 4}, {type = 59, data = 8}, {type = 59, min = 1, max = 2}}},
       [2] = {name = "no attributes"},
       [4] = {name = "bad attributes", attr = {{type = 11, min = 1, max = "2"}}},
     })", "items fixture", data.env());
@@ -132,18 +133,20 @@ TEST_F(AttributeData, WholeBodyAndSuitBonuses) {
 }
 
 // An entry with data is one value even beside min and max; an entry without a code is skipped;
-// codes above 58 are not absorbed; enhancement adds to the maximum code of range entries only.
+// codes up to 58 are absorbed and those above are not (nor is their enhancement bonus);
+// enhancement adds to the maximum code of range entries only.
 TEST_F(AttributeData, AbsorbedEquipment) {
   items();
   EXPECT_THAT(absorb_amounts(data.env(), 1, 0, 2),
-              ElementsAre(AttrAmount{5, 6}, AttrAmount{6, 14}, AttrAmount{30, 200}, AttrAmount{1, 100}));
+              ElementsAre(AttrAmount{5, 6}, AttrAmount{6, 14}, AttrAmount{30, 200}, AttrAmount{1, 100},
+                          AttrAmount{58, 8}));
   const double row2 = *enhance_value(data.env(), 3);
   EXPECT_EQ(row2, data.table("gdEquipEnhance").get(2).as_table().get("enhanceValue").as_number());
   EXPECT_THAT(absorb_amounts(data.env(), 1, 3, 2),
               ElementsAre(AttrAmount{5, 6}, AttrAmount{6, 14}, AttrAmount{30, 200}, AttrAmount{1, 100},
-                          AttrAmount{6, row2 * 2}));
+                          AttrAmount{58, 8}, AttrAmount{6, row2 * 2}));
   // a level whose row is missing adds nothing beyond the item's own attributes
-  EXPECT_EQ(absorb_amounts(data.env(), 1, 500, 2).size(), 4u);
+  EXPECT_EQ(absorb_amounts(data.env(), 1, 500, 2).size(), 5u);
   EXPECT_EQ(enhance_value(data.env(), 0), std::nullopt);
   EXPECT_TRUE(absorb_amounts(data.env(), 2, 3, 2).empty());
   EXPECT_TRUE(absorb_amounts(data.env(), 404, 3, 2).empty());

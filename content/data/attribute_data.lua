@@ -54,6 +54,7 @@ gdEnhanceAttribute[4] = {id = 4, name = "全身加成", reqlvl = 7, attr = {
 }}
 
 -- suit bonuses: suit id -> {id, name, suitcnt, [tier] = {cnt, [n] = {attr, attrstring}}}
+-- (our own content: the texts of the maximum HP and MP bonuses)
 gdSuitAttribute[999] = {id = 999, name = "修罗灭天套装", suitcnt = 10,
   [1] = {cnt = 10,
     [1] = {attr = {type = 1, data = 8000, name = "生命上限+8000"}, attrstring = "生命上限+8000"},

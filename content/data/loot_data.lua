@@ -12,7 +12,7 @@ gdBroadcastLootID = init_table_safely(gdBroadcastLootID)
 gdBroadcastItemID = init_table_safely(gdBroadcastItemID)
 
 gdLoots = {
-  -- the first four tables
+  -- the first four tables (our own content: the element labels, each the name of its item)
   [1] = {id = 1, name = "超级药", type = 1, elems = {
     {name = "超级金创药", chance = 0.65, max = 1, min = 1, sid = 39003, type = 0},
     {name = "超级魔法药", chance = 0.35, max = 1, min = 1, sid = 39007, type = 0},

@@ -151,8 +151,8 @@ class Server final : public HostImpl<server::ServerHost> {
   void updateHeadTitle(int32_t key) override;
 
   int64_t getArearankLength() const override { return static_cast<int64_t>(arena_rank_.size()); }
-  std::optional<server::GlobalId> getArearankPid(int64_t rank) const override;
-  std::optional<int64_t> getPlayerRankInChart(int32_t chart, server::GlobalId player) const override;
+  server::GlobalId getArearankPid(int64_t rank) const override;
+  int64_t getPlayerRankInChart(int32_t chart, server::GlobalId player) const override;
   bool isCrossServer() const override { return cross_server_; }
   void cleanLastGCZData() override;
   void recordCrossGCZResult(server::GuildId guild) override;

@@ -37,17 +37,16 @@ void Server::updateHeadTitle(int32_t key) {
   journal_add(JournalEntry::Kind::Service, "updateHeadTitle", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
 }
 
-std::optional<server::GlobalId> Server::getArearankPid(int64_t rank) const {
-  if (rank < 1 || rank > static_cast<int64_t>(arena_rank_.size())) return std::nullopt;
+server::GlobalId Server::getArearankPid(int64_t rank) const {
+  if (rank < 1 || rank > static_cast<int64_t>(arena_rank_.size())) return 0;
   return arena_rank_[static_cast<size_t>(rank - 1)];
 }
 
-std::optional<int64_t> Server::getPlayerRankInChart(int32_t chart, server::GlobalId player) const {
+int64_t Server::getPlayerRankInChart(int32_t chart, server::GlobalId player) const {
   auto c = charts_.find(chart);
-  if (c == charts_.end()) return std::nullopt;
+  if (c == charts_.end()) return 0;
   auto it = c->second.find(player);
-  if (it == c->second.end()) return std::nullopt;
-  return it->second;
+  return it == c->second.end() ? 0 : it->second;
 }
 
 void Server::cleanLastGCZData() { journal_add(JournalEntry::Kind::Service, "cleanLastGCZData", 0); }

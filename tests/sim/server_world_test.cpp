@@ -1,5 +1,5 @@
 // The stand-in server's world: local time, monster generators, scene objects, conveyance
-// fallbacks and failing hooks.
+// fallbacks, rankings and failing hooks.
 #include <gtest/gtest.h>
 
 #include "sim/server_test_sink.h"
@@ -85,6 +85,19 @@ gdAreaToMap[2] = {id = 2, map = 2, defaultx = 80, defaulty = 90}
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   f.server.open_map(220).setProps(value_of(SceneProp::prop_scene_enter_disable), 1);
   EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), value_of(Error::Scene_Not_Allow));
+}
+
+TEST(ServerWorld, RankingsAnswerZeroWhereNobodyIsRanked) {
+  ServerFixture f;
+  f.server.set_arena_ranking({10007, 10003});
+  f.server.set_chart_rank(1, 10003, 4);
+  EXPECT_EQ(f.server.getArearankLength(), 2);
+  EXPECT_EQ(f.server.getArearankPid(2), 10003);
+  EXPECT_EQ(f.server.getArearankPid(3), 0);
+  EXPECT_EQ(f.server.getArearankPid(0), 0);
+  EXPECT_EQ(f.server.getPlayerRankInChart(1, 10003), 4);
+  EXPECT_EQ(f.server.getPlayerRankInChart(1, 10007), 0);
+  EXPECT_EQ(f.server.getPlayerRankInChart(2, 10003), 0);
 }
 
 TEST(ServerWorld, AFailingHookIsLoggedAndTheServerGoesOn) {

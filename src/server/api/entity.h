@@ -51,10 +51,10 @@ class CombatSys {
   virtual void updateHPPercent(double percent) = 0;
   // Sets MP (the in-map revive sets 0, then adds 10 %).
   virtual void setMP(double value) = 0;
-  virtual double getHP() const = 0;
-  virtual double getMaxHP() const = 0;
-  virtual double getMP() const = 0;
-  virtual double getMaxMP() const = 0;
+  virtual double getHP() const = 0;     // current HP (the wall repair, the twin pull)
+  virtual double getMaxHP() const = 0;  // maximum HP, percent variants included
+  virtual double getMP() const = 0;     // current MP (the healer)
+  virtual double getMaxMP() const = 0;  // maximum MP (the healer, the in-map revive)
   // Immunity 0 to 100 against an attribute class of a skill (below 100).
   virtual double getImmunity(int32_t attribute_class) const = 0;
   // Shows the miss or immunity notice (`CombatProp.batt_miss` / `batt_immunity`).
@@ -148,23 +148,27 @@ class Entity {
   virtual void syncItemProps(ItemInstance& item, PropId id) = 0;
 
   // --- currencies and experience (amounts are whole units; fractions are charged rounded up)
+  // Gold held; callers compare it with the price before spending.
   virtual int64_t getGold() const = 0;
   // `Success` when paid; `NotEnoughGold` with nothing taken when short. Numeric text is accepted.
   virtual ErrorCode useGold(const Value& amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
+  // Money held; compared before spending.
   virtual int64_t getMoney() const = 0;
   // Relies on the caller's check; refuses without taking when short (no balance goes negative).
   virtual void useMoney(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
+  // Coupons held; compared before spending.
   virtual int64_t getCoupon() const = 0;
   // As `useGold`, refusing with `NotEnoughDiamond`.
   virtual ErrorCode useCoupon(const Value& amount, ReasonCode reason = 0) = 0;
+  // Honour held; compared before spending.
   virtual int64_t getHonor() const = 0;
   // As `useMoney`.
   virtual void useHonor(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
-  // Adds exactly the amount (a negative amount is refused and changes nothing).
+  // Each adds exactly the amount of its currency (a negative amount is refused and changes nothing).
   virtual void addGold(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
-  virtual void addMoney(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
-  virtual void addCoupon(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
-  virtual void addHonor(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
+  virtual void addMoney(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;   // as addGold
+  virtual void addCoupon(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;  // as addGold
+  virtual void addHonor(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;   // as addGold
   // Adds experience (may be fractional); the player or pet levels up by itself.
   virtual void addExp(double amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
   // Experience held toward the next level.
@@ -178,12 +182,15 @@ class Entity {
                          double x, double y, double z) = 0;
   // Runs the gene's `onDetach`; tolerated when the entity lacks the gene.
   virtual void rmvGene(int32_t gene) = 0;
-  // Shows / clears a visual state (`Effect` constant).
+  // Shows a visual state (`Effect` constant).
   virtual void addEffect(int32_t effect) = 0;
+  // Clears it.
   virtual void rmvEffect(int32_t effect) = 0;
   // The skill book's answer; the host decides career and level.
   virtual ErrorCode studySkill(int32_t skill) = 0;
+  // Learns the skill; skill equipment answers the code, bosses learn skills in their `onLoad`.
   virtual ErrorCode addSkill(int32_t skill) = 0;
+  // Forgets the skill; skill equipment answers the code.
   virtual ErrorCode rmvSkill(int32_t skill) = 0;
   // 1 when known; 0 otherwise.
   virtual int32_t hasSkill(int32_t skill) const = 0;
@@ -213,9 +220,10 @@ class Entity {
   // --- position and travel
   // The current scene instance, or nothing; right after a convey it is the target instance.
   virtual Scene* getScene() const = 0;
+  // The cell (x, y): distances, spawn cells and areas.
   virtual Cell getPosition() const = 0;
-  virtual double getPositionX() const = 0;
-  virtual double getPositionY() const = 0;
+  virtual double getPositionX() const = 0;  // cell x (team and guild calls, spawns where he stands)
+  virtual double getPositionY() const = 0;  // cell y
   // Sends the player to the cross server.
   virtual void jumpToCrossServer() = 0;
 
@@ -228,19 +236,21 @@ class Entity {
   virtual void createTeam() = 0;
   // The guild, or nothing.
   virtual Guild* getGuild() const = 0;
+  // Adds to the player's guild contribution (what the flag selects is the server's).
   virtual void addGuildContribution(double amount, bool flag) = 0;
 
   // --- player event data: X, Y, Z per event id, 0 when unset
-  virtual EventData getEventData(EventId eid) const = 0;
-  virtual double getEventDataX(EventId eid) const = 0;
-  virtual double getEventDataY(EventId eid) const = 0;
-  virtual double getEventDataZ(EventId eid) const = 0;
+  virtual EventData getEventData(EventId eid) const = 0;  // all three numbers
+  virtual double getEventDataX(EventId eid) const = 0;  // X
+  virtual double getEventDataY(EventId eid) const = 0;  // Y
+  virtual double getEventDataZ(EventId eid) const = 0;  // Z
+  // Sets all three in memory (claims clear a record to 0, 0, 0).
   virtual void setEventData(EventId eid, double x, double y, double z) = 0;
-  virtual void setEventDataX(EventId eid, double value) = 0;
-  virtual void setEventDataY(EventId eid, double value) = 0;
-  virtual void setEventDataZ(EventId eid, double value) = 0;
-  virtual void addEventDataX(EventId eid, double delta = 1) = 0;
-  virtual void addEventDataY(EventId eid, double delta = 1) = 0;
+  virtual void setEventDataX(EventId eid, double value) = 0;  // in memory until saveEventData
+  virtual void setEventDataY(EventId eid, double value) = 0;  // in memory until saveEventData
+  virtual void setEventDataZ(EventId eid, double value) = 0;  // in memory until saveEventData
+  virtual void addEventDataX(EventId eid, double delta = 1) = 0;  // counts up in memory
+  virtual void addEventDataY(EventId eid, double delta = 1) = 0;  // counts up in memory
   // Persists X, Y and Z of that event.
   virtual void saveEventData(EventId eid) = 0;
   // Pushes the three numbers to the player's client.
@@ -269,6 +279,7 @@ class Entity {
   virtual void summonDogEx(double datax, double datay, double dataz) = 0;
   // The egg items pass the name ""; the item is used up only on `Success`.
   virtual ErrorCode addPet(int32_t pet, std::string_view name) = 0;
+  // Releases an imprisoned pet; the item that calls it is used up only on `Success`.
   virtual ErrorCode releaseImprisonPet(int32_t pet) = 0;
   // The pet, or nothing.
   virtual Entity* getSubEntity(int32_t pet, double pet_on) const = 0;
@@ -276,6 +287,7 @@ class Entity {
   // --- quests
   // The quest held on that line, or nothing.
   virtual Quest* getQuest(int32_t line) = 0;
+  // Gives a quest (the board game passes 6, 999: its quest line and quest).
   virtual void addQuest(int32_t a, int32_t b) = 0;
   // Drops the quest's progress.
   virtual void deleteQuest(Quest& quest) = 0;

@@ -20,6 +20,7 @@ class Guild {
   virtual double getProps(PropId id) const = 0;
   // In memory until saved.
   virtual void setProps(PropId id, double value) = 0;
+  // Adds the delta in memory.
   virtual void addProps(PropId id, double delta) = 0;
   // Persists the value.
   virtual void saveProps(PropId id) = 0;

@@ -47,7 +47,9 @@ class Scene {
   virtual void flyEntity(Entity& entity, double x, double y) = 0;
 
   // --- cell blocks: flags 0x8000 impassable, 0x4000 one player per cell
+  // Sets those flags on the cell.
   virtual void addBlock(int32_t x, int32_t y, int32_t flags) = 0;
+  // Clears those flags of the cell.
   virtual void rmvBlock(int32_t x, int32_t y, int32_t flags) = 0;
   // True when the cell carries any block flag.
   virtual bool hasBlock(int32_t x, int32_t y) const = 0;
@@ -55,11 +57,14 @@ class Scene {
   // --- properties (SceneProp ids): belong to the instance, never saved
   // 0 when never set.
   virtual double getProps(PropId id) const = 0;
+  // The rules' own ids and the server's switches (`prop_scene_enter_disable`, `prop_scene_skill_limit`,
+  // `prop_scene_dog_limit_in` ...), which take effect at once.
   virtual void setProps(PropId id, double value) = 0;
   // Answers the new value (1 for a never-set property and delta 1).
   virtual double addProps(PropId id, double delta = 1) = 0;
   // Pushes the value to every player inside now, not to later arrivals.
   virtual void syncProps(PropId id) = 0;
+  // A text property of the instance (`hhzdz_guild_name`).
   virtual void setString(PropId id, std::string_view text) = 0;
   // "" when never set.
   virtual std::string getString(PropId id) const = 0;

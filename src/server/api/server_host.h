@@ -95,16 +95,16 @@ class ServerHost : public Host {
   virtual void set_layer_env(const Env* env) = 0;
 
   // --- service tables
-  virtual EventTable& Event() = 0;
-  virtual LootTable& Loot() = 0;
-  virtual GiftTable& Gift() = 0;
-  virtual DailyActTable& DailyAct() = 0;
-  virtual HeadTitleTable& HeadTitle() = 0;
-  virtual ItemTable& Item() = 0;
-  virtual VipTable& Vip() = 0;
-  virtual ServerDataTable& ServerData() = 0;
-  virtual NewServerTable& gNewServer() = 0;
-  virtual ScnMgr& gdScnMgr() = 0;
+  virtual EventTable& Event() = 0;              // the event scheduler and global event data
+  virtual LootTable& Loot() = 0;                // loot draws from `gdLoots`
+  virtual GiftTable& Gift() = 0;                // gift claims
+  virtual DailyActTable& DailyAct() = 0;        // daily targets
+  virtual HeadTitleTable& HeadTitle() = 0;      // head titles
+  virtual ItemTable& Item() = 0;                // item services
+  virtual VipTable& Vip() = 0;                  // VIP privileges
+  virtual ServerDataTable& ServerData() = 0;    // the server's own data (day number)
+  virtual NewServerTable& gNewServer() = 0;     // new-server rewards
+  virtual ScnMgr& gdScnMgr() = 0;               // the scene manager
   // The host's `Scene` table (creation and conveyance); named apart from the Scene object.
   virtual SceneTable& scene_table() = 0;
   // The host's `Entity` table (`revive`, `checkEntityMaxLevel`); named apart from the Entity object.
@@ -127,15 +127,17 @@ class ServerHost : public Host {
   // --- world data: per key three numbers X, Y, Z and one string; memory until saved
   // 0 when never set or cleared.
   virtual double getWorldDataX(int32_t key) const = 0;
-  virtual double getWorldDataY(int32_t key) const = 0;
-  virtual double getWorldDataZ(int32_t key) const = 0;
+  virtual double getWorldDataY(int32_t key) const = 0;  // as X
+  virtual double getWorldDataZ(int32_t key) const = 0;  // as X
+  // Each changes one number in memory; `saveWorldData` persists it.
   virtual void setWorldDataX(int32_t key, double value) = 0;
-  virtual void setWorldDataY(int32_t key, double value) = 0;
-  virtual void setWorldDataZ(int32_t key, double value) = 0;
+  virtual void setWorldDataY(int32_t key, double value) = 0;  // as setWorldDataX
+  virtual void setWorldDataZ(int32_t key, double value) = 0;  // as setWorldDataX
   // Sets the record's string.
   virtual void setWorldDataStr(int32_t key, std::string_view text) = 0;
   // The other name of `setWorldDataStr`.
   virtual void setWorldDataS(int32_t key, std::string_view text) = 0;
+  // Counts X up in memory (one by default).
   virtual void addWorldDataX(int32_t key, double delta = 1) = 0;
   // Persists the record.
   virtual void saveWorldData(int32_t key) = 0;
@@ -149,10 +151,10 @@ class ServerHost : public Host {
   // --- rankings, cross-server and siege
   // Entries of the arena ranking.
   virtual int64_t getArearankLength() const = 0;
-  // Global id at that rank; nothing when the rank is empty.
-  virtual std::optional<GlobalId> getArearankPid(int64_t rank) const = 0;
-  // The player's rank in that chart (`WorldBlob` key); nothing when unranked.
-  virtual std::optional<int64_t> getPlayerRankInChart(int32_t chart, GlobalId player) const = 0;
+  // Global id at that rank; 0 when the rank is empty.
+  virtual GlobalId getArearankPid(int64_t rank) const = 0;
+  // The player's rank in that chart (`WorldBlob` key); 0 when unranked.
+  virtual int64_t getPlayerRankInChart(int32_t chart, GlobalId player) const = 0;
   // True on the cross-server battle server.
   virtual bool isCrossServer() const = 0;
   // Called first at the siege stop, before any siege scene closes.

@@ -21,12 +21,12 @@ class EventTable {
   virtual std::optional<int64_t> getStopTime(EventId eid) const = 0;
   // Global event data; 0 where no handler wrote.
   virtual EventData getEventData(EventId eid) const = 0;
-  virtual double getEventDataX(EventId eid) const = 0;
-  virtual double getEventDataY(EventId eid) const = 0;
-  virtual double getEventDataZ(EventId eid) const = 0;
-  virtual void setEventDataX(EventId eid, double value) = 0;
-  virtual void setEventDataY(EventId eid, double value) = 0;
-  virtual void setEventDataZ(EventId eid, double value) = 0;
+  virtual double getEventDataX(EventId eid) const = 0;  // X: start times of entry windows, kept generator ids
+  virtual double getEventDataY(EventId eid) const = 0;  // Y
+  virtual double getEventDataZ(EventId eid) const = 0;  // Z
+  virtual void setEventDataX(EventId eid, double value) = 0;  // held by the scheduler, never saved
+  virtual void setEventDataY(EventId eid, double value) = 0;  // as X
+  virtual void setEventDataZ(EventId eid, double value) = 0;  // as X
   // Feeds the main city's blessing tree (fireworks).
   virtual void useBlessTreeItem(Entity& entity, int32_t amount) = 0;
   // Starts the personal escort.
@@ -59,7 +59,9 @@ class LootTable {
 class GiftTable {
  public:
   virtual ~GiftTable() = default;
+  // Claims the player's gift of that index; callers answer the code unchanged.
   virtual ErrorCode getPlayerGift(Entity& entity, int32_t gift_index) = 0;
+  // Claims the login gift; callers answer the code unchanged.
   virtual ErrorCode getNSLoginGift(Entity& entity) = 0;
 };
 
@@ -67,7 +69,9 @@ class GiftTable {
 class DailyActTable {
  public:
   virtual ~DailyActTable() = default;
+  // Finishes the daily target of that index; callers answer the code unchanged.
   virtual ErrorCode Finish(Entity& entity, int32_t index) = 0;
+  // Claims its reward; callers answer the code unchanged.
   virtual ErrorCode GetReward(Entity& entity, int32_t index) = 0;
   // Counts one toward the daily target of that event; repeated calls are harmless.
   virtual void AddTargetCnt(Entity& entity, EventId eid) = 0;
@@ -91,6 +95,7 @@ class HeadTitleTable {
 class ItemTable {
  public:
   virtual ~ItemTable() = default;
+  // Finds the hollow item of that instance; callers answer the code unchanged.
   virtual ErrorCode findHollowItem(Entity& entity, ItemIid iid) = 0;
   // Restores all equipment durability.
   virtual ErrorCode RepairAllItem(Entity& entity) = 0;
@@ -112,6 +117,7 @@ class VipTable {
 class EntityTable {
  public:
   virtual ~EntityTable() = default;
+  // Revives the player in that way; callers answer the code unchanged.
   virtual ErrorCode revive(Entity& entity, int32_t relive_kind) = 0;
   // True at the level cap.
   virtual bool checkEntityMaxLevel(Entity& entity) const = 0;

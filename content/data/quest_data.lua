@@ -103,11 +103,11 @@ gdQuests[80] = {
 }
 
 gdQuests[1098] = {
-  id = 1098, name = "除魔任务", des = "消灭50只怪物",
+  id = 1098, name = "除魔任务", des = "消灭50只魔化战将",
   npc_src = 202, npc_tgt = 202, req_lvl = 66,
   type = 3, target_datax = 75, target_datay = 50, target_area = 75,
-  target_content = "消灭[y50]只怪物",
-  text_src = "附近的怪物为祸一方，去消灭它们。",
+  target_content = "消灭[y魔化战将]",
+  text_src = "魔化战将为祸一方，去消灭它们。",
   text_tgt = "干得好，这是你应得的。",
   reward = {},
   other = {},

@@ -88,7 +88,7 @@ TEST_F(Quests, MainLineAndRepeatableQuestRows) {
 TEST_F(Quests, InfoReadsFieldsWithDefaultsAndLogsAnUnknownQuest) {
   const QuestInfo q = design::quest_info(env(), host(), 1098);
   EXPECT_EQ(q.name, "除魔任务");
-  EXPECT_EQ(q.target_content, "消灭[y50]只怪物");
+  EXPECT_EQ(q.target_content, "消灭[y魔化战将]");
   EXPECT_EQ(q.npc_src, 202);
   EXPECT_EQ(q.target_datay, 50);
   EXPECT_EQ(q.req_lvl, 66);
@@ -109,11 +109,11 @@ TEST_F(Quests, InfoReadsFieldsWithDefaultsAndLogsAnUnknownQuest) {
 
 TEST_F(Quests, TrackerAndNoticeTexts) {
   const QuestInfo kill = design::quest_info(env(), host(), 1098);
-  EXPECT_EQ(design::quest_target_text(kill, 3), "消灭[y50]只怪物(3/50)");
+  EXPECT_EQ(design::quest_target_text(kill, 3), "消灭[y魔化战将](3/50)");
   EXPECT_EQ(design::quest_progress_notice(kill, 3), "除魔任务:3/50");
   QuestInfo uncounted = kill;
   uncounted.target_datay = 0;
-  EXPECT_EQ(design::quest_target_text(uncounted, 3), "消灭[y50]只怪物");
+  EXPECT_EQ(design::quest_target_text(uncounted, 3), "消灭[y魔化战将]");
   EXPECT_EQ(design::quest_progress_notice(uncounted, 3), "");
 
   struct Case {

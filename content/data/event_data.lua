@@ -80,9 +80,16 @@ gdEventData = {
     openworldid = 20404, gdID = 1005, req = 9999, getcnt = 1, canrepeat = 1, refresh = 0},
   [5006] = {id = 5006, name = "装备强化达8级可领取：", datax = 0, datay = 0, dataz = 0, dates = {},
     openworldid = 20405, gdID = 2002, req = 8, getcnt = -1, canrepeat = 1},
+  -- our own content: the lucky wheel's event as its activity patch inserts it; the wheel counts the
+  -- gold spent, the draws made and the draws left in the player event data of this id (`xydzp`).
+  [6000] = {id = 6000, name = "幸运大转盘", datax = 0, datay = 0, dataz = 0, dates = {},
+    openworldid = 20417, gdID = 6000, req = 0, getcnt = 0, canrepeat = 0},
 }
 
--- Abbreviation -> event id. Our own content: every id below except tckm (1) and gh (2).
+-- Abbreviation -> event id. Our own content (tckm names the city invasion, record 1), except gh
+-- (2, the holy-flame gathering) and the ids the activity patches give their events (huikui<n>,
+-- xydzp 6000): those must match the patches, because the game server, which runs no patch, keys
+-- the player event data by the same names.
 -- Ids keep clear of the world data keys (1000-1051, 10001-10204) and the activity open-ids
 -- (20402-20419); 5000-6999 belong to the sub-activity events of the operations activities.
 gdEventAbbr = {
@@ -98,7 +105,7 @@ gdEventAbbr = {
   mrmrfb = 201, mrmrjdc = 202, mrmrqf = 203, mrmrsc = 204, mrmrzs = 205,
   -- item and shop events
   biggold = 301, smallgold = 302, itjylsd = 303, itjylsx = 304, itjylsz = 305, itjyyd = 306,
-  itjyyx = 307, itjyyz = 308, xydzp = 309,
+  itjyyx = 307, itjyyz = 308, xydzp = 6000,
   -- names read by the NPC talk
   bwlb = 401, embhs = 402, freeclearredname = 403, gzlm = 404, hjhd = 405, hscbd = 406, jwxg = 407,
   mymy = 408, qfxzqfz = 409, syjj = 410, tdxm = 411, ygkd = 412, ymsm = 413,

@@ -64,13 +64,16 @@ TEST(DesignEvents, ShippedSubActivityEvents) {
   auto data = load_events();
   const Table& events = data.table("gdEventData");
   const Table& abbr = data.table("gdEventAbbr");
+  // the ids are the ones the activity patches give these events: the game server runs no patch
+  // and keys the player event data by the same abbreviations
   const struct {
-    int64_t id, openworldid, gdID, req, getcnt;
+    int64_t id, openworldid, gdID, req, getcnt, canrepeat;
     const char* name;
     const char* abbreviation;
-  } rows[] = {{5000, 20404, 1001, 500, 1, "消费达500元宝可领取：", "huikui1"},
-              {5004, 20404, 1005, 9999, 1, "消费达9999元宝可领取：", "huikui5"},
-              {5006, 20405, 2002, 8, -1, "装备强化达8级可领取：", "huikui7"}};
+  } rows[] = {{5000, 20404, 1001, 500, 1, 1, "消费达500元宝可领取：", "huikui1"},
+              {5004, 20404, 1005, 9999, 1, 1, "消费达9999元宝可领取：", "huikui5"},
+              {5006, 20405, 2002, 8, -1, 1, "装备强化达8级可领取：", "huikui7"},
+              {6000, 20417, 6000, 0, 0, 0, "幸运大转盘", "xydzp"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.id);
     const Table& rec = events.get(row.id).as_table();
@@ -80,13 +83,14 @@ TEST(DesignEvents, ShippedSubActivityEvents) {
     EXPECT_EQ(rec.get("gdID"), Value(row.gdID));
     EXPECT_EQ(rec.get("req"), Value(row.req));
     EXPECT_EQ(rec.get("getcnt"), Value(row.getcnt));
-    EXPECT_EQ(rec.get("canrepeat"), Value(1));
+    EXPECT_EQ(rec.get("canrepeat"), Value(row.canrepeat));
     for (auto f : {"datax", "datay", "dataz"}) EXPECT_EQ(rec.get(f), Value(0)) << f;
     EXPECT_EQ(abbr.get(row.abbreviation), Value(row.id));
   }
   // only the daily activity's events run by the day
   EXPECT_EQ(events.get(5000).as_table().get("dates").as_table().get(0), Value(1));
   EXPECT_TRUE(events.get(5006).as_table().get("dates").as_table().empty());
+  EXPECT_TRUE(events.get(6000).as_table().get("dates").as_table().empty());
 }
 
 TEST(DesignEvents, LookupsByAbbreviationAndRequirement) {

@@ -293,10 +293,11 @@ gdMaps = {
     relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
     sound = "music_other", type = 2,
   },
-  -- our own content: the siege palace, reached from the main city
+  -- our own content: the siege palace, reached from the main city; a scene of the siege event
+  -- gcz (7)
   [181] = {
     id = 181, name = "曼戈皇宫(攻城)", area = {},
-    backnpc = 0, block = 0, defaultx = 30, defaulty = 52, eventid = 0,
+    backnpc = 0, block = 0, defaultx = 30, defaulty = 52, eventid = 7,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
     npcs = {},
@@ -307,10 +308,10 @@ gdMaps = {
     relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
     sound = "music_other", type = 2,
   },
-  -- our own content: the flag fight map
+  -- our own content: the flag fight map of the event hhzdz (9)
   [201] = {
     id = 201, name = "夺旗战场", area = {8},
-    backnpc = 0, block = 0, defaultx = 28, defaulty = 74, eventid = 0,
+    backnpc = 0, block = 0, defaultx = 28, defaulty = 74, eventid = 9,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 30, mine = 0,
     monsters = {},
     npcs = {},
@@ -331,10 +332,10 @@ gdMaps = {
     relive = 2, relivemode = 0, resource = "mijing", sizex = 50, sizey = 50,
     sound = "music_other", type = 2,
   },
-  -- our own content: the race start map
+  -- our own content: the race start map of the event mls (12)
   [270] = {
     id = 270, name = "赛马起点", area = {6},
-    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 0,
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 12,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 30, mine = 0,
     monsters = {},
     npcs = {},
@@ -343,10 +344,10 @@ gdMaps = {
     relive = 2, relivemode = 0, resource = "saima_01", sizex = 100, sizey = 80,
     sound = "music_other", type = 2,
   },
-  -- our own content: the race finish map
+  -- our own content: the race finish map of the event mls (12)
   [271] = {
     id = 271, name = "赛马终点", area = {},
-    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 0,
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 12,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 30, mine = 0,
     monsters = {},
     npcs = {},

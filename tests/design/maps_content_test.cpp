@@ -55,9 +55,15 @@ void check_cell(Faults& faults, std::string_view module, const Env& env, int64_t
 }
 
 TEST(MapsContent, MapTablesAgree) {
-  ClientData data({"data/maps_data", "data/monstermap_data"});
+  ClientData data({"data/event_data", "data/maps_data", "data/monstermap_data"});
   const Env& env = data.env();
   Faults faults;
+
+  // Event ids by abbreviation: a map's eventid names one of them, and a map whose short name is
+  // an event's abbreviation belongs to that event.
+  std::set<int64_t> event_ids;
+  data.table("gdEventAbbr").for_each(
+      [&](const Value&, const Value& id) { event_ids.insert(static_cast<int64_t>(id.as_number())); });
 
   // Every map carries a name of MapID (the rules name maps that way).
   std::set<int64_t> named;
@@ -76,6 +82,16 @@ TEST(MapsContent, MapTablesAgree) {
     if (!named.count(id)) faults.add(kMaps, at, "has no name in MapID");
     if (map.name().empty()) faults.add(kMaps, at + ".name", "is empty");
     if (map.resource().empty()) faults.add(kMaps, at + ".resource", "is empty");
+    if (map.eventid() != 0 && !event_ids.count(map.eventid()))
+      faults.add(kMaps, at + ".eventid", "event " + num(map.eventid()) + " has no abbreviation in gdEventAbbr");
+    data.table("MapID").for_each([&](const Value& name, const Value& map_id) {
+      if (map_id != key) return;
+      const Value event = data.table("gdEventAbbr").get(name);
+      if (event.is_number() && Value(map.eventid()) != event)
+        faults.add(kMaps, at + ".eventid",
+                   "is " + num(map.eventid()) + ", but the map's name " + std::string(name.as_string()) +
+                       " is the abbreviation of event " + to_display(event));
+    });
     check_cell(faults, kMaps, env, id, map.defaultx(), map.defaulty(), at + ".defaultx");
 
     auto areas = map.area();

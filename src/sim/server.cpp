@@ -378,6 +378,12 @@ void Server::discard_item(std::unique_ptr<SimItem> item) {
   if (item) removed_items_.push_back(std::move(item));
 }
 
+SimItem* Server::removed_item(server::ItemIid iid) const {
+  for (const auto& item : removed_items_)
+    if (item->getIID() == iid) return item.get();
+  return nullptr;
+}
+
 SimEntity& Server::add_player(const PlayerSpec& spec) {
   Scope scope(*this);
   SimEntity& p = make_entity(EntityKind::Player, spec.career);

@@ -367,6 +367,8 @@ class Server final : public HostImpl<server::ServerHost> {
                          bool force = false);
   // A removed item instance: readable until the outermost scope ends.
   void discard_item(std::unique_ptr<SimItem> item);
+  // A removed item instance that is still readable, or null.
+  SimItem* removed_item(server::ItemIid iid) const;
   int64_t create_team(SimEntity& leader);
   void close_scene(SimScene& scene);
   // Moves a player into a scene at a cell, recording where he came from.

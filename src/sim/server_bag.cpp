@@ -132,7 +132,7 @@ server::ErrorCode SimEntity::grant(server::ItemSid sid, int64_t count, server::R
       const int64_t put = std::min(left, stack - c->count());
       c->set_count(c->count() + put);
       left -= put;
-      last_add_ = c.get();
+      last_add_ = c->getIID();
     }
   }
   for (auto& c : cells_) {
@@ -141,7 +141,7 @@ server::ErrorCode SimEntity::grant(server::ItemSid sid, int64_t count, server::R
       const int64_t put = std::min(left, stack);
       c = std::make_unique<SimItem>(server_.next_item_iid(), sid, put, bound);
       left -= put;
-      last_add_ = c.get();
+      last_add_ = c->getIID();
     }
   }
   server_.ledger_add(*this, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0);
@@ -235,6 +235,14 @@ server::ItemInstance* SimEntity::getItemByPosition(int32_t position) const {
   }
   if (position >= 1 && static_cast<size_t>(position) <= cells_.size()) return cells_[static_cast<size_t>(position) - 1].get();
   return nullptr;
+}
+
+// The instance of the last grant while the player holds it, or while it stays readable after
+// a removal (until the outermost hook returns); nothing afterwards.
+server::ItemInstance* SimEntity::getItemLastAdd() const {
+  if (last_add_ == 0) return nullptr;
+  if (SimItem* held = find_item(last_add_)) return held;
+  return server_.removed_item(last_add_);
 }
 
 server::ItemInstance* SimEntity::getItemBySid(server::ItemSid sid) const {

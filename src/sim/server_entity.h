@@ -158,7 +158,7 @@ class SimEntity final : public server::Entity {
   void rmvItemAllBySid(server::ItemSid sid, std::optional<int64_t> count = std::nullopt) override;
   server::ItemInstance* getItemByPosition(int32_t position) const override;
   server::ItemInstance* getItemBySid(server::ItemSid sid) const override;
-  server::ItemInstance* getItemLastAdd() const override { return last_add_; }
+  server::ItemInstance* getItemLastAdd() const override;
   void saveItemProps(server::ItemInstance& item, server::PropId id) override;
   void syncItemProps(server::ItemInstance& item, server::PropId id) override;
 
@@ -374,7 +374,7 @@ class SimEntity final : public server::Entity {
   std::vector<std::unique_ptr<SimItem>> cells_;  // index 0 is cell 1
   std::map<int32_t, std::unique_ptr<SimItem>> worn_;
   std::vector<std::unique_ptr<SimItem>> storage_;
-  SimItem* last_add_ = nullptr;
+  server::ItemIid last_add_ = 0;  // looked up again: the instance may be gone
   int64_t gold_ = 0, money_ = 0, coupon_ = 0, honor_ = 0;
   double exp_ = 0;
 

@@ -115,8 +115,13 @@ TEST(ServerBag, LastAddStaysReadableAfterTheRemovalsOfTheHook) {
     e.rmvItemExactly(e.getItemLastAdd()->getIID());
     seen = e.getItemLastAdd()->getSID();
   };
-  f.server.add_player();
+  sim::SimEntity& p = f.server.add_player();
   EXPECT_EQ(seen, 30001);
+  EXPECT_EQ(p.getItemLastAdd(), nullptr);  // the hook is over: the removed instance is gone
+  p.addItem(30001, 2);
+  p.rmvItem(30001, 1);  // part of the stack: still held
+  ASSERT_NE(p.getItemLastAdd(), nullptr);
+  EXPECT_EQ(p.getItemLastAdd()->getSID(), 30001);
 }
 
 TEST(ServerBag, ItemPropertiesSavedAndSyncedApart) {

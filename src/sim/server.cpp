@@ -475,10 +475,12 @@ void Server::spawn_map_groups(SimScene& scene) {
 }
 
 void Server::close_scene(SimScene& s) {
-  if (s.closed()) return;
+  // The close hook may lead to another close of the same instance (a player it conveys out
+  // leaves, and the leave hook closes the emptied instance): that one does nothing.
+  if (s.closed() || s.closing()) return;
+  s.set_closing();
   Scope scope(*this);
   hook([&](server::HookSink& h) { h.map_onSceneClose(s); });
-  if (s.closed()) return;
   s.set_closed();
   s.timers().clear();
   const server::InstanceId iid = s.getID();

@@ -59,6 +59,9 @@ class SimScene final : public server::Scene {
   Server& server() const { return server_; }
   bool closed() const { return closed_; }
   void set_closed() { closed_ = true; }
+  // `onSceneClose` is running: a further close does nothing.
+  bool closing() const { return closing_; }
+  void set_closing() { closing_ = true; }
   uint64_t created() const { return created_; }
   std::optional<int64_t>& stop_time() { return stop_time_; }
   PropStore& props() { return props_; }
@@ -83,6 +86,7 @@ class SimScene final : public server::Scene {
   server::MapId map_;
   uint64_t created_;
   bool closed_ = false;
+  bool closing_ = false;
   std::optional<int64_t> stop_time_;
   PropStore props_;
   StringStore strings_;

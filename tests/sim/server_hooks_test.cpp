@@ -46,8 +46,10 @@ TEST(ServerHooks, CloseRunsOnSceneCloseWithEverythingStillThere) {
     players = c.getEntityPCount();
     prop = c.getProps(1200);
     text = c.getString(1300);
+    c.close();  // a close while the instance is closing does nothing more
   };
   s.close();
+  EXPECT_EQ(f.sink.count("onSceneClose"), 1);
   EXPECT_EQ(players, 1);
   EXPECT_EQ(prop, 5);
   EXPECT_EQ(text, "guild");

@@ -583,12 +583,17 @@ void Server::simulate_restart() {
     if (!e->isP()) continue;
     e->props().restore_saved();
     e->event_data().restore_saved();
-    for (const SimItem* item : e->bag_items()) const_cast<SimItem*>(item)->props().restore_saved();
+    e->restore_saved_items();
   }
   world_ = world_saved_;
   world_synced_.clear();
   for (auto& [id, g] : guilds_) g->props().restore_saved();
   event_->clear_data();
+  // The instances go on running here, but their properties and strings were never saved.
+  for (auto& [id, s] : scenes_) {
+    s->props().restore_saved();
+    s->strings() = StringStore();
+  }
 }
 
 }  // namespace rpg::sim

@@ -196,7 +196,9 @@ class Server final : public HostImpl<server::ServerHost> {
   // placed at each group's centre cell; on by default.
   void set_map_spawns(bool on) { map_spawns_ = on; }
   void new_day();
-  // A restart: rule-owned values keep only what was saved; memory of unsaved values is lost.
+  // A restart: rule-owned values keep only what was saved (player and item properties, player
+  // event data, world data, guild properties); unsaved values, global event data and scene
+  // properties and strings are lost.
   void simulate_restart();
 
   // Virtual clock: runs everything due up to now + ms, in time order, then sets the clock there.

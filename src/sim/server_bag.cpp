@@ -28,6 +28,13 @@ void SimEntity::set_bag_cells(int32_t n) {
   cells_.resize(static_cast<size_t>(n));
 }
 
+void SimEntity::restore_saved_items() {
+  for (auto& c : cells_)
+    if (c) c->props().restore_saved();
+  for (auto& [pos, w] : worn_) w->props().restore_saved();
+  for (auto& s : storage_) s->props().restore_saved();
+}
+
 std::vector<const SimItem*> SimEntity::bag_items() const {
   std::vector<const SimItem*> out;
   for (const auto& c : cells_)

@@ -276,6 +276,8 @@ class SimEntity final : public server::Entity {
   // Puts an instance into a worn slot or the warehouse (test set-up).
   SimItem& wear(int32_t position, server::ItemSid sid, bool bound = false);
   SimItem& store(server::ItemSid sid, int64_t count, bool bound = false);
+  // A restart: the properties of every instance held (bag, worn, warehouse) keep what was saved.
+  void restore_saved_items();
   // Current instances in bag order, for tests.
   std::vector<const SimItem*> bag_items() const;
   // An instance in a bag cell or a worn slot / in a bag cell only; null when there is none.

@@ -67,7 +67,20 @@ TEST(ServerProps, MemorySyncedAndSavedAreApart) {
   f.server.setWorldDataX(1000, 8);
   f.server.syncWorldData(1000);
 
+  // A worn piece's properties persist as a bag item's do.
+  sim::SimItem& ring = p.wear(-5, 70010);
+  const int32_t lucky = value_of(ItemProp::Item_Lucky), level = value_of(ItemProp::Item_EnhanceLevel);
+  ring.setProps(lucky, 3);
+  ring.setProps(level, 7);
+  p.saveItemProps(ring, lucky);
+  p.getScene()->setProps(1200, 4);
+  p.getScene()->setString(1300, "flag");
+
   f.server.simulate_restart();
+  EXPECT_EQ(ring.getProps(lucky), 3);
+  EXPECT_EQ(ring.getProps(level), 0);
+  EXPECT_EQ(p.getScene()->getProps(1200), 0);  // never saved
+  EXPECT_EQ(p.getScene()->getString(1300), "");
   EXPECT_EQ(p.getProps(only_memory), 0);
   EXPECT_EQ(p.getProps(only_synced), 0);
   EXPECT_EQ(p.getProps(only_saved), 5);

@@ -16,8 +16,9 @@
 //   `onMonsterDie`, the scene's `onEntityDie`, the monster's then the map's `onEntityReward`,
 //   then the host's own experience payment unless the map paid, then the monster leaves.
 // - Time: a virtual clock. `advance(ms)` runs everything due in time order (equal times in
-//   arming order): scene and monster timers, gene ticks (one per second), time-to-live counts,
-//   scene object repeats, generator refreshes and the stop times of world event runs.
+//   arming order): scene and monster timers, gene ticks and monster `onUpdate` (one per second),
+//   time-to-live counts, scene object repeats, generator refreshes and the stop times of world
+//   event runs.
 // - State: memory, synced and saved values are kept apart everywhere (entity, item, scene, guild,
 //   world data, player event data); the journal records every message, announcement, function
 //   message, push, convey, refusal reported to a client, forwarded service call and log line,
@@ -262,6 +263,14 @@ class Server final : public HostImpl<server::ServerHost> {
   server::ErrorCode safe_revive(SimEntity& player);
   // A player picks up / collects a monster (`onPickit`).
   server::ErrorCode pick(SimEntity& player, SimEntity& monster);
+  // The player casts a skill he knows (refused when he is dead, outside a scene or does not know
+  // it). In an instance whose `prop_scene_skill_limit` is not 0 the map's `isskillallow` decides
+  // first; its refusal is reported and nothing is cast. An allowed cast is recorded (journal
+  // Service "castSkill"); what it does to its targets is the combat rules' own.
+  server::ErrorCode client_use_skill(SimEntity& player, int32_t skill);
+  // The server gives a player a siege chariot of that level in a scene: the rules' own
+  // `gcz_add_chariot` member of the `Scene` table runs.
+  void add_chariot(SimScene& scene, SimEntity& player, int32_t level);
   // The player walks to a cell of his scene (scene objects there meet him).
   void walk(SimEntity& entity, double x, double y);
   // An attack: the monster's `onAttacked` may change the damage; the target loses it with the

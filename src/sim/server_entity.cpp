@@ -2,6 +2,7 @@
 // counters, summons and pets, quests.
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "sim/server.h"
 #include "sim/server_services.h"
@@ -165,9 +166,18 @@ std::optional<int64_t> SimEntity::getPrivateChatPartnerCount(int64_t seconds) co
 
 // --- summons and pets
 
-void SimEntity::summonDog(double datax) {
+// An instance with `prop_scene_dog_limit_in` set takes no summoned beast.
+bool SimEntity::may_summon(const char* op) const {
   SimScene* s = server_.scene(scene_);
-  if (!s || !isP()) return;
+  if (!s || !isP()) return false;
+  if (s->getProps(value_of(SceneProp::prop_scene_dog_limit_in)) == 0) return true;
+  server_.log_error(std::string(op) + ": instance " + std::to_string(s->getID()) + " takes no summoned beast");
+  return false;
+}
+
+void SimEntity::summonDog(double datax) {
+  if (!may_summon("summonDog")) return;
+  SimScene* s = server_.scene(scene_);
   SimEntity& dog = server_.make_entity(EntityKind::Dog, static_cast<int32_t>(datax));
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
@@ -176,8 +186,8 @@ void SimEntity::summonDog(double datax) {
 }
 
 void SimEntity::summonDogEx(double datax, double datay, double dataz) {
+  if (!may_summon("summonDogEx")) return;
   SimScene* s = server_.scene(scene_);
-  if (!s || !isP()) return;
   SimEntity& dog = server_.make_entity(EntityKind::Dog, static_cast<int32_t>(datax));
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);

@@ -352,6 +352,7 @@ class SimEntity final : public server::Entity {
   std::unique_ptr<SimItem> take_instance(server::ItemIid iid);
   // Offers an experience gain to the exp jades the player carries.
   void feed_jades(double exp);
+  bool may_summon(const char* op) const;
 
   Server& server_;
   EntityKind kind_;

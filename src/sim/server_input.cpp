@@ -90,6 +90,28 @@ server::ErrorCode Server::pick(SimEntity& player, SimEntity& monster) {
   return report(&player, "onPickit", c);
 }
 
+server::ErrorCode Server::client_use_skill(SimEntity& player, int32_t skill) {
+  constexpr std::string_view kOp = "client_use_skill";
+  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  SimScene* s = scene(player.scene_id());
+  if (!s) return report(&player, kOp, code(Error::InvalidScene));
+  if (!player.isAlive()) return report(&player, kOp, code(Error::InvalidEntity));
+  if (!player.hasSkill(skill)) return report(&player, kOp, code(Error::NotLearnSkill));
+  Scope scope(*this);
+  if (s->getProps(value_of(SceneProp::prop_scene_skill_limit)) != 0) {
+    const server::ErrorCode c =
+        hook_value(server::kSuccess, [&](server::HookSink& h) { return h.map_isskillallow(*s, skill); });
+    if (c != server::kSuccess) return report(&player, "isskillallow", c);
+  }
+  player.castSkill(skill);
+  return server::kSuccess;
+}
+
+void Server::add_chariot(SimScene& scene, SimEntity& player, int32_t level) {
+  if (scene.closed()) return;
+  hook([&](server::HookSink& h) { h.Scene_gcz_add_chariot(scene, player, level); });
+}
+
 void Server::walk(SimEntity& e, double x, double y) {
   if (SimScene* s = scene(e.scene_id())) s->flyEntity(e, x, y);
 }

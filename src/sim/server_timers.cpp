@@ -1,5 +1,6 @@
 // The stand-in server's virtual clock: the wake-up queue, scene and monster timers, the world
-// tick (genes, time to live, scene object repeats) and monster generator refreshes.
+// tick (genes, monster updates, time to live, scene object repeats) and monster generator
+// refreshes.
 //
 // Timers: count 1 runs once after the interval; N runs N times one interval apart; -1 runs
 // every interval until removed or the owner ends. A count of 0 disarms. An interval below 1 ms
@@ -101,6 +102,11 @@ void Server::world_tick() {
     if (!e) continue;
     if (!e->genes().empty()) e->tick_genes();
     if (e->removed()) continue;
+    // A living monster in a scene is updated once a second.
+    if (e->isM() && e->isAlive() && e->scene_id() != 0) {
+      hook([&](server::HookSink& h) { h.monster_onUpdate(*e); });
+      if (e->removed()) continue;
+    }
     // Objects and monsters with a time to live count it down and go at 0.
     if ((e->kind() == EntityKind::Object || e->isM()) && e->props().has(ttl) && e->getProps(ttl) > 0) {
       if (e->props().add(ttl, -1) <= 0) {

@@ -127,6 +127,40 @@ TEST(ServerInput, SystemAndGmChannelsAreForStaffOnly) {
   EXPECT_EQ(f.server.chat(f.p, 6, "psst", {}, 424242), value_of(Error::TargetPlayerNotOnLine));
 }
 
+TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
+  InputFixture f;
+  server::Scene& s = *f.p.getScene();
+  f.p.addSkill(1001);
+  f.sink.on_skill_allow = [](server::Scene&, int32_t skill) {
+    return skill == 1001 ? server::kSuccess : value_of(Error::Combat_InvalidSkill);
+  };
+  f.p.addSkill(1002);
+  struct Case {
+    int32_t skill;
+    double limit;
+    server::ErrorCode code;
+    int asked;  // calls of isskillallow
+  };
+  for (const Case& c : {Case{1002, 0, server::kSuccess, 0}, Case{1001, 4, server::kSuccess, 1},
+                        Case{1002, 4, value_of(Error::Combat_InvalidSkill), 1},
+                        Case{1003, 4, value_of(Error::NotLearnSkill), 0}}) {
+    s.setProps(value_of(SceneProp::prop_scene_skill_limit), c.limit);
+    const int before = f.sink.count("isskillallow");
+    const size_t casts = f.server.journal_of(JournalEntry::Kind::Service).size();
+    EXPECT_EQ(f.server.client_use_skill(f.p, c.skill), c.code) << c.skill << " " << c.limit;
+    EXPECT_EQ(f.sink.count("isskillallow") - before, c.asked) << c.skill << " " << c.limit;
+    EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Service).size() - casts, c.code == server::kSuccess ? 1u : 0u);
+  }
+
+  s.setProps(value_of(SceneProp::prop_scene_dog_limit_in), 1);
+  f.p.summonDog(1);
+  f.p.summonDogEx(4, 1, 1);
+  EXPECT_EQ(s.getEntityCount(), 1);  // no beast came
+  s.setProps(value_of(SceneProp::prop_scene_dog_limit_in), 0);
+  f.p.summonDog(1);
+  EXPECT_EQ(s.getEntityCount(), 2);
+}
+
 TEST(ServerInput, ChatCounters) {
   InputFixture f;
   sim::SimEntity& friend_ = f.server.add_player({.name = "friend"});

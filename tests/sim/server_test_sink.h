@@ -33,6 +33,7 @@ class ScriptSink : public server::HookSink {
   // Item hooks, the same for every item id; a hook is present when its function is set.
   std::function<server::ErrorCode(server::Entity&, server::ItemSid, double rid, int64_t count)> on_use;
   std::function<void(server::Entity&, server::ItemInstance&)> on_used;
+  std::function<server::ErrorCode(server::Scene&, int32_t skill)> on_skill_allow;
 
   void map_onLoad(server::Scene& s) override {
     log("onLoad", s.getID());
@@ -71,6 +72,14 @@ class ScriptSink : public server::HookSink {
     if (on_monster_die) on_monster_die(m);
   }
   void monster_onEntityReward(server::Scene&, server::Entity& m) override { log("monster.onEntityReward", m.getID()); }
+  void monster_onUpdate(server::Entity& m) override { log("monster.onUpdate", m.getID()); }
+  server::ErrorCode map_isskillallow(server::Scene& s, int32_t skill) override {
+    log("isskillallow", skill);
+    return on_skill_allow ? on_skill_allow(s, skill) : server::kSuccess;
+  }
+  void Scene_gcz_add_chariot(server::Scene&, server::Entity&, int32_t level) override {
+    log("gcz_add_chariot", level);
+  }
   void object_onLoad(server::Entity& o) override {
     log("object.onLoad", o.getID());
     if (on_object_load) on_object_load(o);

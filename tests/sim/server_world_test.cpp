@@ -87,6 +87,25 @@ gdAreaToMap[2] = {id = 2, map = 2, defaultx = 80, defaulty = 90}
   EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), value_of(Error::Scene_Not_Allow));
 }
 
+TEST(ServerWorld, LivingMonstersUpdateOnceASecondAndTheServerGivesChariots) {
+  ServerFixture f;
+  sim::SimScene& s = f.server.open_map(7);
+  server::Entity* a = s.addM(2016, 10, 10);
+  server::Entity* b = s.addM(2017, 12, 10);
+  ASSERT_TRUE(a && b);
+  const std::string a_update = "monster.onUpdate " + std::to_string(a->getID());
+  const std::string b_update = "monster.onUpdate " + std::to_string(b->getID());
+  f.server.advance(2000);
+  b->getCombatSys()->updateHP(-1000);  // dies, and is gone
+  f.server.advance(1000);
+  EXPECT_EQ(f.sink.count(a_update), 3);
+  EXPECT_EQ(f.sink.count(b_update), 2);
+
+  sim::SimEntity& p = f.server.add_player({.map = 7});
+  f.server.add_chariot(s, p, 3);
+  EXPECT_EQ(f.sink.count("gcz_add_chariot 3"), 1);
+}
+
 TEST(ServerWorld, RankingsAnswerZeroWhereNobodyIsRanked) {
   ServerFixture f;
   f.server.set_arena_ranking({10007, 10003});

@@ -341,6 +341,9 @@ class SimEntity final : public server::Entity {
   std::map<server::EntityId, double>& visitors() { return visitors_; }
   // Ground items: the stack.
   int64_t ground_count = 0;
+  // The dice board: the token's cell and how often the stage's cell events were dealt.
+  int64_t& board_cell() { return board_cell_; }
+  int64_t& board_deals() { return board_deals_; }
 
  private:
   friend class SimCombat;
@@ -403,6 +406,8 @@ class SimEntity final : public server::Entity {
   int64_t refresh_armed_ = 0;
   uint64_t refresh_arming_ = 0;
   std::map<server::EntityId, double> visitors_;
+  int64_t board_cell_ = 0;
+  int64_t board_deals_ = 0;
 };
 
 }  // namespace rpg::sim

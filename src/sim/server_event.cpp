@@ -3,6 +3,8 @@
 // run counts as running (`isActive`, `getStopTime`) until its stop time. At the stop time (or at
 // `stop_event`) `onStop` runs whatever `onStart` answered. Global event data is never saved and
 // never reset by the scheduler; an event that is not running has no stop time.
+#include <algorithm>
+
 #include "sim/server.h"
 #include "sim/server_services.h"
 
@@ -86,12 +88,18 @@ void Server::EventImpl::HangHuiMeiNvHuSongFailed(server::Entity& monster) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongFailed", monster.getID());
 }
 
+// The dice board is the server's own; the stand-in keeps only the token's cell (never before the
+// first, 0) and how often the stage's cell events were dealt.
 void Server::EventImpl::walkstep(server::Entity& entity, int32_t steps) {
-  s_.journal_add(JournalEntry::Kind::Service, "Event.walkstep", entity.getID(), {}, {Value(steps)});
+  SimEntity& p = sim_of(entity);
+  p.board_cell() = std::max<int64_t>(0, p.board_cell() + steps);
+  s_.journal_add(JournalEntry::Kind::Service, "Event.walkstep", p.getID(), {}, {Value(steps), Value(p.board_cell())});
 }
 
 void Server::EventImpl::rollRandomSeed(server::Entity& entity) {
-  s_.journal_add(JournalEntry::Kind::Service, "Event.rollRandomSeed", entity.getID());
+  SimEntity& p = sim_of(entity);
+  ++p.board_deals();
+  s_.journal_add(JournalEntry::Kind::Service, "Event.rollRandomSeed", p.getID(), {}, {Value(p.board_deals())});
 }
 
 }  // namespace rpg::sim

@@ -1,6 +1,9 @@
 // The stand-in server's world: local time, monster generators, scene objects, conveyance
-// fallbacks, rankings and failing hooks.
+// fallbacks, rebirth and the dice board, rankings and failing hooks.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "sim/server_test_sink.h"
 
@@ -104,6 +107,22 @@ TEST(ServerWorld, LivingMonstersUpdateOnceASecondAndTheServerGivesChariots) {
   sim::SimEntity& p = f.server.add_player({.map = 7});
   f.server.add_chariot(s, p, 3);
   EXPECT_EQ(f.sink.count("gcz_add_chariot 3"), 1);
+}
+
+TEST(ServerWorld, RebirthAndDiceBoardMovesChangeThePlayer) {
+  ServerFixture f;
+  sim::SimEntity& p = f.server.add_player();
+  const int32_t reborn = value_of(EntityProp::attr_reborn);
+  p.reborn();
+  p.reborn();
+  EXPECT_EQ(p.getProps(reborn), 2);
+  EXPECT_EQ(p.props().saved(reborn), 2);
+  for (const auto& [steps, cell] : {std::pair{3, 3}, std::pair{-5, 0}, std::pair{4, 4}}) {
+    f.server.Event().walkstep(p, steps);
+    EXPECT_EQ(p.board_cell(), cell) << steps;
+  }
+  f.server.Event().rollRandomSeed(p);
+  EXPECT_EQ(p.board_deals(), 1);
 }
 
 TEST(ServerWorld, RankingsAnswerZeroWhereNobodyIsRanked) {

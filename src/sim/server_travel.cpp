@@ -186,7 +186,8 @@ server::ErrorCode Server::SceneTableImpl::conveytoSafeArea(server::Entity& entit
     a = *area;
   } else if (e.last_safe_area()) {
     a = *e.last_safe_area();
-  } else if (const Table* rec = s_.record("gdMaps", e.scene_id() ? s_.scene(e.scene_id())->getStaticID() : 0)) {
+  } else if (const SimScene* here = s_.scene(e.scene_id());
+             const Table* rec = here ? s_.record("gdMaps", here->getStaticID()) : nullptr) {
     const Value list = rec->raw_get("area");
     if (list.is_table() && list.as_table().raw_get(Value(1)).is_number())
       a = static_cast<int32_t>(list.as_table().raw_get(Value(1)).int_or(2));

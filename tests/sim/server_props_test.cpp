@@ -104,6 +104,22 @@ TEST(ServerProps, HostKeptOfflineTimeIsPersistedWhenChanged) {
   EXPECT_EQ(p.getProps(teamcall), 0);
 }
 
+TEST(ServerProps, NewDayZeroesOnlyTheConfiguredEvents) {
+  ServerFixture f;
+  sim::SimEntity& p = f.server.add_player();
+  f.server.set_daily_events({55});
+  for (server::EventId eid : {55, 56}) {
+    p.setEventData(eid, 1, 2, 3);
+    p.saveEventData(eid);
+  }
+  f.server.advance(int64_t{86400} * 1000);
+  EXPECT_EQ(p.getEventData(55), (server::EventData{1, 2, 3}));  // no reset by itself
+  f.server.new_day();
+  EXPECT_EQ(p.getEventData(55), (server::EventData{}));
+  EXPECT_EQ(p.event_data().saved(55), (server::EventData{}));
+  EXPECT_EQ(p.getEventData(56), (server::EventData{1, 2, 3}));
+}
+
 TEST(ServerProps, ResetWorldDataClearsNumbersAndString) {
   ServerFixture f;
   f.server.setWorldDataX(220, 10001);

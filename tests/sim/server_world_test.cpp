@@ -138,6 +138,30 @@ TEST(ServerWorld, RankingsAnswerZeroWhereNobodyIsRanked) {
   EXPECT_EQ(f.server.getPlayerRankInChart(2, 10003), 0);
 }
 
+TEST(ServerWorld, InstancesOutliveTheirStopTimeAndRandomCellsComeFromTheMapsFreeCells) {
+  ServerFixture f(R"(
+gdMaps = {}
+gdMaps[3] = {id = 3, defaultx = 1, defaulty = 1, resource = "m3"}
+gdMaps[280] = {id = 280, defaultx = 9, defaulty = 9}
+map_empty_m3 = {{5, 6}, {7, 8}}
+)");
+  const int64_t stop = f.server.unix_time() + 60;
+  const server::InstanceId first = *f.server.scene_table().onCreate(280, stop);
+  const server::InstanceId second = *f.server.scene_table().onCreate(280, stop);
+  EXPECT_EQ(first, sim::Server::kFirstCreatedInstance);
+  EXPECT_EQ(f.server.gdScnMgr().getSceneBySid(280)->getID(), first);  // the earliest running one
+  f.server.advance(120000);
+  ASSERT_NE(f.server.gdScnMgr().getScene(first), nullptr);  // the stop time is only stored
+  f.server.gdScnMgr().getScene(first)->close();
+  EXPECT_EQ(f.server.gdScnMgr().getSceneBySid(280)->getID(), second);
+
+  sim::SimEntity& p = f.server.add_player({.map = 3});
+  f.server.random().script_ints({2});
+  EXPECT_EQ(f.server.scene_table().conveytoRandomPos(p), server::kSuccess);
+  EXPECT_EQ(p.getScene()->getStaticID(), 3);
+  EXPECT_EQ(p.getPosition(), (server::Cell{7, 8}));
+}
+
 TEST(ServerWorld, AFailingHookIsLoggedAndTheServerGoesOn) {
   ServerFixture f;
   f.server.set_index_forbidden(sim::IndexForbidden::Fail);

@@ -7,7 +7,7 @@
 //   drawn from the random source.
 // - `conveyBack` returns to the scene and cell held before entering the current instance (that
 //   map's running instance when the scene is gone); with no history, map 2 at (147, 130).
-//   Players of a closed instance go the same way.
+//   Players of a closed instance go the same way, and to that fallback when the way is refused.
 // - `conveyTeamtoNewInstance` makes one new instance and moves the caller and every team member
 //   standing in the caller's instance; a later call in the same hook for a member of that team
 //   to that map uses the same instance. Nobody's allowance or level is checked.
@@ -155,6 +155,14 @@ void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
   if (!t) t = &s_.open_map(kFallbackMap);
   s_.convey(e, *t, cell, "conveyBack");
   e.back().reset();
+  // A player of a closed instance whose way back is refused (that scene takes nobody more) is
+  // not left nowhere: he goes to the fallback cell.
+  if (e.isP() && e.scene_id() == 0) {
+    SimScene& town = s_.open_map(kFallbackMap);
+    s_.journal_add(JournalEntry::Kind::Convey, "conveyBack", e.getID(), {},
+                   {Value(0), Value(town.getID()), Value(kFallbackCell.x), Value(kFallbackCell.y)});
+    s_.enter(e, town, kFallbackCell);
+  }
 }
 
 server::ErrorCode Server::SceneTableImpl::conveytoRandomPos(server::Entity& entity) {

@@ -88,6 +88,16 @@ gdAreaToMap[2] = {id = 2, map = 2, defaultx = 80, defaulty = 90}
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   f.server.open_map(220).setProps(value_of(SceneProp::prop_scene_enter_disable), 1);
   EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), value_of(Error::Scene_Not_Allow));
+
+  // Back from a closed instance into a scene that now takes nobody: the fallback cell.
+  sim::SimEntity& q = f.server.add_player({.map = 3});
+  ASSERT_EQ(f.server.scene_table().conveyentitytoNewInstance(q, 220), server::kSuccess);
+  server::Scene& instance = *q.getScene();
+  f.server.open_map(3).setProps(value_of(SceneProp::prop_scene_enter_disable), 1);
+  instance.close();
+  ASSERT_NE(q.getScene(), nullptr);
+  EXPECT_EQ(q.getScene()->getStaticID(), 2);
+  EXPECT_EQ(q.getPosition(), (server::Cell{147, 130}));
 }
 
 TEST(ServerWorld, LivingMonstersUpdateOnceASecondAndTheServerGivesChariots) {

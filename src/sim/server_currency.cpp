@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "sim/server.h"
@@ -38,12 +39,14 @@ bool SimEntity::take_currency(int64_t& balance, const char* what, double amount,
     server_.log_error(std::string("use ") + what + ": refused amount " + number_to_text(amount));
     return false;
   }
-  const auto charge = static_cast<int64_t>(std::ceil(amount));
-  if (charge > balance) {
-    server_.log_error(std::string("use ") + what + ": " + number_to_text(static_cast<double>(charge)) +
-                      " asked, " + number_to_text(static_cast<double>(balance)) + " held");
+  // Compared as numbers first: a charge beyond every balance is short, never a wrapped count.
+  const double asked = std::ceil(amount);
+  if (asked > static_cast<double>(balance)) {
+    server_.log_error(std::string("use ") + what + ": " + number_to_text(asked) + " asked, " +
+                      number_to_text(static_cast<double>(balance)) + " held");
     return false;
   }
+  const auto charge = static_cast<int64_t>(asked);
   if (charge == 0) return true;
   balance -= charge;
   server_.ledger_add(*this, what, 0, -static_cast<double>(charge), reason, detail);
@@ -56,7 +59,13 @@ void SimEntity::give_currency(int64_t& balance, const char* what, double amount,
     server_.log_error(std::string("add ") + what + ": refused amount " + number_to_text(amount));
     return;
   }
-  const auto add = static_cast<int64_t>(std::llround(amount));
+  // A grant that no balance can hold is refused rather than wrapped.
+  const double rounded = std::round(amount);
+  if (rounded >= static_cast<double>(std::numeric_limits<int64_t>::max() - balance)) {
+    server_.log_error(std::string("add ") + what + ": refused amount " + number_to_text(amount) + " beyond the balance");
+    return;
+  }
+  const auto add = static_cast<int64_t>(rounded);
   if (add == 0) return;
   balance += add;
   server_.ledger_add(*this, what, 0, static_cast<double>(add), reason, detail);

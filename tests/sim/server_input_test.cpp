@@ -61,6 +61,9 @@ TEST(ServerInput, UncheckedSpendsAndGrantsRefuseBadAmounts) {
   f.p.addGold(-5);
   f.p.addExp(-1);
   f.p.addGuildContribution(-4, true);
+  f.p.useMoney(1e300, 0);  // beyond every balance: short, nothing wraps
+  f.p.addGold(1e300);
+  f.p.addHonor(9.3e18);  // the balance cannot hold it
   EXPECT_EQ(f.p.getMoney(), 50);
   EXPECT_EQ(f.p.getHonor(), 5);
   EXPECT_EQ(f.p.getGold(), 100);

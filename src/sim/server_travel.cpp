@@ -6,7 +6,8 @@
 //   `conveyentitytoAnywhere` the given cell; `conveytoRandomPos` a cell of `map_empty_<art>`
 //   drawn from the random source.
 // - `conveyBack` returns to the scene and cell held before entering the current instance (that
-//   map's running instance when the scene is gone); with no history, map 2 at (147, 130).
+//   map's permanent instance when that was the scene and it is gone); with no history, or when
+//   a created instance he came from has ended, map 2 at (147, 130).
 //   Players of a closed instance go the same way, and to that fallback when the way is refused.
 // - `conveyTeamtoNewInstance` makes one new instance and moves the caller and every team member
 //   standing in the caller's instance; a later call in the same hook for a member of that team
@@ -145,7 +146,9 @@ void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
   server::Cell cell = kFallbackCell;
   if (back) {
     t = s_.scene(back->instance);
-    if (!t) t = target_of(back->map);
+    // A permanent map's instance comes back when it was closed; a created instance that is gone
+    // (a dungeon layer that ended) is not made again: the fallback serves.
+    if (!t && back->instance == back->map) t = target_of(back->map);
     cell = back->cell;
   }
   if (!t) {

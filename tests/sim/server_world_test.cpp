@@ -98,6 +98,16 @@ gdAreaToMap[2] = {id = 2, map = 2, defaultx = 80, defaulty = 90}
   ASSERT_NE(q.getScene(), nullptr);
   EXPECT_EQ(q.getScene()->getStaticID(), 2);
   EXPECT_EQ(q.getPosition(), (server::Cell{147, 130}));
+
+  // Back from a second layer whose first layer has ended: no new instance of the first layer.
+  f.server.scene_table().conveyentitytoNewInstance(q, 220);
+  server::Scene& layer1 = *q.getScene();
+  f.server.scene_table().conveyentitytoNewInstance(q, 3);
+  layer1.close();
+  const size_t running = f.server.running_scenes().size();
+  f.server.scene_table().conveyBack(q);
+  EXPECT_EQ(q.getScene()->getStaticID(), 2);
+  EXPECT_EQ(f.server.running_scenes().size(), running);
 }
 
 TEST(ServerWorld, LivingMonstersUpdateOnceASecondAndTheServerGivesChariots) {

@@ -526,3 +526,300 @@ gdItems[83025] = {name = "流光足迹", icon = "item_83025", cate = 1,
   type = ItemType_Equip_Foot, class = 0, gender = 0, req_level = 1,
   attr = {{type = 1, data = 200}, {type = 2, data = 200}}}
 gdItems[87101] = {name = "踏云驹", icon = "item_87101", horseanim = "h_101", cate = 4, type = 1, req_level = 1}
+
+-- our own content: named by loot table 1 (超级药): the mana potion beside 39003 (a gene item)
+gdItems[39007] = {name = "超级魔法药", icon = "item_39007", cate = 3, type = 1}
+
+-- our own content: named by loot table 3 (10级装备) and the newcomer pack 30006: the warrior's
+-- clothes for men and women (the pack's gender items), and three pieces for every career
+gdItems[70003] = {name = "轻铠(男)", icon = "item_70003", anim = "m_010", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 1, req_level = 10,
+  attr = {{type = 11, min = 2, max = 5}, {type = 13, min = 1, max = 3}}}
+gdItems[70004] = {name = "轻铠(女)", icon = "item_70004", anim = "m_011", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 2, req_level = 10,
+  attr = {{type = 11, min = 2, max = 5}, {type = 13, min = 1, max = 3}}}
+gdItems[70005] = {name = "青铜项链", icon = "item_70005", cate = 1,
+  type = ItemType_Equip_Neckless, class = 0, gender = 0, req_level = 10,
+  attr = {{type = 5, min = 1, max = 2}, {type = 7, min = 1, max = 2}, {type = 9, min = 1, max = 2}}}
+gdItems[70026] = {name = "青铜戒指", icon = "item_70026", cate = 1,
+  type = ItemType_Equip_Ring, class = 0, gender = 0, req_level = 10,
+  attr = {{type = 5, min = 0, max = 2}, {type = 7, min = 0, max = 2}, {type = 9, min = 0, max = 2}}}
+gdItems[70027] = {name = "青铜护腕", icon = "item_70027", cate = 1,
+  type = ItemType_Equip_Bangle, class = 0, gender = 0, req_level = 10,
+  attr = {{type = 11, min = 0, max = 2}, {type = 13, min = 0, max = 1}}}
+
+-- our own content: named by loot table 4 (20级装备) and the newcomer pack 30007: per career a
+-- weapon, necklace, ring, helmet, bracelet and clothes for men and women (the pack gives each
+-- career its weapon, necklace, ring and clothes), and four pieces for every career
+gdItems[70006] = {name = "精钢刀", icon = "item_70006", anim = "w_011", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 20,
+  attr = {{type = 5, min = 6, max = 14}}}
+gdItems[70018] = {name = "精钢项链", icon = "item_70018", cate = 1,
+  type = ItemType_Equip_Neckless, class = 1, gender = 0, req_level = 20,
+  attr = {{type = 5, min = 1, max = 4}}}
+gdItems[70019] = {name = "精钢戒指", icon = "item_70019", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 20,
+  attr = {{type = 5, min = 1, max = 3}}}
+gdItems[70009] = {name = "精钢头盔", icon = "item_70009", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 20,
+  attr = {{type = 11, min = 1, max = 3}, {type = 13, min = 1, max = 2}}}
+gdItems[70010] = {name = "精钢护腕", icon = "item_70010", cate = 1,
+  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 20,
+  attr = {{type = 11, min = 1, max = 2}, {type = 13, min = 0, max = 1}}}
+gdItems[70011] = {name = "精钢甲(男)", icon = "item_70011", anim = "m_020", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 1, req_level = 20,
+  attr = {{type = 11, min = 4, max = 9}, {type = 13, min = 3, max = 7}}}
+gdItems[70012] = {name = "精钢甲(女)", icon = "item_70012", anim = "m_021", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 2, req_level = 20,
+  attr = {{type = 11, min = 4, max = 9}, {type = 13, min = 3, max = 7}}}
+gdItems[70175] = {name = "寒玉杖", icon = "item_70175", anim = "w_012", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 20,
+  attr = {{type = 7, min = 5, max = 13}}}
+gdItems[70022] = {name = "寒玉项链", icon = "item_70022", cate = 1,
+  type = ItemType_Equip_Neckless, class = 2, gender = 0, req_level = 20,
+  attr = {{type = 7, min = 1, max = 4}}}
+gdItems[70176] = {name = "寒玉戒指", icon = "item_70176", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 20,
+  attr = {{type = 7, min = 1, max = 3}}}
+gdItems[70020] = {name = "寒玉头冠", icon = "item_70020", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 20,
+  attr = {{type = 11, min = 1, max = 3}, {type = 13, min = 1, max = 2}}}
+gdItems[70021] = {name = "寒玉护腕", icon = "item_70021", cate = 1,
+  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 20,
+  attr = {{type = 11, min = 1, max = 2}, {type = 13, min = 0, max = 1}}}
+gdItems[70013] = {name = "寒玉法袍(男)", icon = "item_70013", anim = "m_022", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 1, req_level = 20,
+  attr = {{type = 11, min = 4, max = 9}, {type = 13, min = 3, max = 7}}}
+gdItems[70014] = {name = "寒玉法袍(女)", icon = "item_70014", anim = "m_023", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 2, req_level = 20,
+  attr = {{type = 11, min = 4, max = 9}, {type = 13, min = 3, max = 7}}}
+gdItems[70017] = {name = "青云剑", icon = "item_70017", anim = "w_013", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 20,
+  attr = {{type = 9, min = 5, max = 12}}}
+gdItems[70007] = {name = "青云项链", icon = "item_70007", cate = 1,
+  type = ItemType_Equip_Neckless, class = 3, gender = 0, req_level = 20,
+  attr = {{type = 9, min = 1, max = 4}}}
+gdItems[70008] = {name = "青云戒指", icon = "item_70008", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 20,
+  attr = {{type = 9, min = 1, max = 3}}}
+gdItems[70023] = {name = "青云道冠", icon = "item_70023", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 20,
+  attr = {{type = 11, min = 1, max = 3}, {type = 13, min = 1, max = 2}}}
+gdItems[70024] = {name = "青云护腕", icon = "item_70024", cate = 1,
+  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 20,
+  attr = {{type = 11, min = 1, max = 2}, {type = 13, min = 0, max = 1}}}
+gdItems[70015] = {name = "青云道袍(男)", icon = "item_70015", anim = "m_024", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 1, req_level = 20,
+  attr = {{type = 11, min = 4, max = 9}, {type = 13, min = 3, max = 7}}}
+gdItems[70016] = {name = "青云道袍(女)", icon = "item_70016", anim = "m_025", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 2, req_level = 20,
+  attr = {{type = 11, min = 4, max = 9}, {type = 13, min = 3, max = 7}}}
+gdItems[70025] = {name = "云纹靴", icon = "item_70025", cate = 1,
+  type = ItemType_Equip_Shoes, class = 0, gender = 0, req_level = 20,
+  attr = {{type = 11, min = 1, max = 2}, {type = 13, min = 0, max = 1}}}
+gdItems[70028] = {name = "云纹腰带", icon = "item_70028", cate = 1,
+  type = ItemType_Equip_Belt, class = 0, gender = 0, req_level = 20,
+  attr = {{type = 11, min = 1, max = 2}, {type = 13, min = 0, max = 1}}}
+gdItems[70029] = {name = "云纹宝石", icon = "item_70029", cate = 1,
+  type = ItemType_Equip_Stone, class = 0, gender = 0, req_level = 20,
+  attr = {{type = 1, data = 80}, {type = 2, data = 80}}}
+gdItems[70030] = {name = "云纹勋章", icon = "item_70030", cate = 1,
+  type = ItemType_Equip_Medal, class = 0, gender = 0, req_level = 20,
+  attr = {{type = 1, data = 100}, {type = 11, min = 1, max = 2}}}
+
+-- our own content: named by the announced items and by loot table 62 (中boss掉落稀有杂品): honour
+-- pills of 5000 (30207) and 50000 (30209) honour, beside 30208 (1000) and 30206 (10000); the gold
+-- item that adds 5 gold; the lucky bag and the pack of eight lucky bags
+gdItems[30207] = {name = "中真元丹", icon = "item_30207", cate = 3, type = 1}
+gdItems[30209] = {name = "超级真元丹", icon = "item_30209", cate = 3, type = 1}
+gdItems[30299] = {name = "元宝袋", icon = "item_30299", cate = 3, type = 1}
+gdItems[30328] = {name = "幸运福袋", icon = "item_30328", cate = 3, type = 1}
+gdItems[30329] = {name = "幸运福袋礼包", icon = "item_30329", cate = 3, type = 1}
+
+-- our own content: named by the soul-stone loot tables 32 to 39, 四级魂石 to 十一级魂石: the
+-- three career stones of each level, the last three of its seven (level L begins at
+-- 10007 + 7 x (L - 1))
+gdItems[10032] = {name = "四级战士魂石", icon = "item_10032", cate = 2, type = 1, class = 1}
+gdItems[10033] = {name = "四级法师魂石", icon = "item_10033", cate = 2, type = 1, class = 2}
+gdItems[10034] = {name = "四级道士魂石", icon = "item_10034", cate = 2, type = 1, class = 3}
+gdItems[10039] = {name = "五级战士魂石", icon = "item_10039", cate = 2, type = 1, class = 1}
+gdItems[10040] = {name = "五级法师魂石", icon = "item_10040", cate = 2, type = 1, class = 2}
+gdItems[10041] = {name = "五级道士魂石", icon = "item_10041", cate = 2, type = 1, class = 3}
+gdItems[10046] = {name = "六级战士魂石", icon = "item_10046", cate = 2, type = 1, class = 1}
+gdItems[10047] = {name = "六级法师魂石", icon = "item_10047", cate = 2, type = 1, class = 2}
+gdItems[10048] = {name = "六级道士魂石", icon = "item_10048", cate = 2, type = 1, class = 3}
+gdItems[10053] = {name = "七级战士魂石", icon = "item_10053", cate = 2, type = 1, class = 1}
+gdItems[10054] = {name = "七级法师魂石", icon = "item_10054", cate = 2, type = 1, class = 2}
+gdItems[10055] = {name = "七级道士魂石", icon = "item_10055", cate = 2, type = 1, class = 3}
+gdItems[10060] = {name = "八级战士魂石", icon = "item_10060", cate = 2, type = 1, class = 1}
+gdItems[10061] = {name = "八级法师魂石", icon = "item_10061", cate = 2, type = 1, class = 2}
+gdItems[10062] = {name = "八级道士魂石", icon = "item_10062", cate = 2, type = 1, class = 3}
+gdItems[10067] = {name = "九级战士魂石", icon = "item_10067", cate = 2, type = 1, class = 1}
+gdItems[10068] = {name = "九级法师魂石", icon = "item_10068", cate = 2, type = 1, class = 2}
+gdItems[10069] = {name = "九级道士魂石", icon = "item_10069", cate = 2, type = 1, class = 3}
+gdItems[10074] = {name = "十级战士魂石", icon = "item_10074", cate = 2, type = 1, class = 1}
+gdItems[10075] = {name = "十级法师魂石", icon = "item_10075", cate = 2, type = 1, class = 2}
+gdItems[10076] = {name = "十级道士魂石", icon = "item_10076", cate = 2, type = 1, class = 3}
+gdItems[10081] = {name = "十一级战士魂石", icon = "item_10081", cate = 2, type = 1, class = 1}
+gdItems[10082] = {name = "十一级法师魂石", icon = "item_10082", cate = 2, type = 1, class = 2}
+gdItems[10083] = {name = "十一级道士魂石", icon = "item_10083", cate = 2, type = 1, class = 3}
+
+-- our own content: named by the suit-weapon loot tables 19 to 22 and 27, 45级套装武器 to
+-- 65级套装武器: one weapon per career and level; suits 1 to 15, one per level and career, shared
+-- with the suit clothes of the same level and career
+gdItems[60353] = {name = "45级战士套装武器", icon = "item_60353", anim = "w_020", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 45, suite_id = 1,
+  attr = {{type = 5, min = 30, max = 66}}}
+gdItems[60354] = {name = "45级法师套装武器", icon = "item_60354", anim = "w_021", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 45, suite_id = 2,
+  attr = {{type = 7, min = 30, max = 66}}}
+gdItems[60355] = {name = "45级道士套装武器", icon = "item_60355", anim = "w_022", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 45, suite_id = 3,
+  attr = {{type = 9, min = 30, max = 66}}}
+gdItems[60356] = {name = "50级战士套装武器", icon = "item_60356", anim = "w_023", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 50, suite_id = 4,
+  attr = {{type = 5, min = 36, max = 80}}}
+gdItems[60357] = {name = "50级法师套装武器", icon = "item_60357", anim = "w_024", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 50, suite_id = 5,
+  attr = {{type = 7, min = 36, max = 80}}}
+gdItems[60358] = {name = "50级道士套装武器", icon = "item_60358", anim = "w_025", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 50, suite_id = 6,
+  attr = {{type = 9, min = 36, max = 80}}}
+gdItems[60327] = {name = "55级战士套装武器", icon = "item_60327", anim = "w_026", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 55, suite_id = 7,
+  attr = {{type = 5, min = 44, max = 96}}}
+gdItems[60328] = {name = "55级法师套装武器", icon = "item_60328", anim = "w_027", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 55, suite_id = 8,
+  attr = {{type = 7, min = 44, max = 96}}}
+gdItems[60329] = {name = "55级道士套装武器", icon = "item_60329", anim = "w_028", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 55, suite_id = 9,
+  attr = {{type = 9, min = 44, max = 96}}}
+gdItems[60330] = {name = "60级战士套装武器", icon = "item_60330", anim = "w_029", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 60, suite_id = 10,
+  attr = {{type = 5, min = 52, max = 114}}}
+gdItems[60331] = {name = "60级法师套装武器", icon = "item_60331", anim = "w_030", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 60, suite_id = 11,
+  attr = {{type = 7, min = 52, max = 114}}}
+gdItems[60332] = {name = "60级道士套装武器", icon = "item_60332", anim = "w_031", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 60, suite_id = 12,
+  attr = {{type = 9, min = 52, max = 114}}}
+gdItems[60333] = {name = "65级战士套装武器", icon = "item_60333", anim = "w_032", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 65, suite_id = 13,
+  attr = {{type = 5, min = 62, max = 136}}}
+gdItems[60334] = {name = "65级法师套装武器", icon = "item_60334", anim = "w_033", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 65, suite_id = 14,
+  attr = {{type = 7, min = 62, max = 136}}}
+gdItems[60335] = {name = "65级道士套装武器", icon = "item_60335", anim = "w_034", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 65, suite_id = 15,
+  attr = {{type = 9, min = 62, max = 136}}}
+
+-- our own content: named by the suit-clothes loot tables 23 to 26, 45级套装衣服 to 60级套装衣服:
+-- one piece per career and level, for men and women alike, in the suit of the weapon
+gdItems[60341] = {name = "45级战士套装衣服", icon = "item_60341", anim = "m_030", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 0, req_level = 45, suite_id = 1,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[60342] = {name = "45级法师套装衣服", icon = "item_60342", anim = "m_031", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 0, req_level = 45, suite_id = 2,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[60343] = {name = "45级道士套装衣服", icon = "item_60343", anim = "m_032", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 0, req_level = 45, suite_id = 3,
+  attr = {{type = 11, min = 8, max = 17}, {type = 13, min = 6, max = 13}}}
+gdItems[60344] = {name = "50级战士套装衣服", icon = "item_60344", anim = "m_033", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 0, req_level = 50, suite_id = 4,
+  attr = {{type = 11, min = 10, max = 21}, {type = 13, min = 8, max = 16}}}
+gdItems[60345] = {name = "50级法师套装衣服", icon = "item_60345", anim = "m_034", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 0, req_level = 50, suite_id = 5,
+  attr = {{type = 11, min = 10, max = 21}, {type = 13, min = 8, max = 16}}}
+gdItems[60346] = {name = "50级道士套装衣服", icon = "item_60346", anim = "m_035", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 0, req_level = 50, suite_id = 6,
+  attr = {{type = 11, min = 10, max = 21}, {type = 13, min = 8, max = 16}}}
+gdItems[60347] = {name = "55级战士套装衣服", icon = "item_60347", anim = "m_036", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 0, req_level = 55, suite_id = 7,
+  attr = {{type = 11, min = 12, max = 25}, {type = 13, min = 10, max = 20}}}
+gdItems[60348] = {name = "55级法师套装衣服", icon = "item_60348", anim = "m_037", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 0, req_level = 55, suite_id = 8,
+  attr = {{type = 11, min = 12, max = 25}, {type = 13, min = 10, max = 20}}}
+gdItems[60349] = {name = "55级道士套装衣服", icon = "item_60349", anim = "m_038", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 0, req_level = 55, suite_id = 9,
+  attr = {{type = 11, min = 12, max = 25}, {type = 13, min = 10, max = 20}}}
+gdItems[60350] = {name = "60级战士套装衣服", icon = "item_60350", anim = "m_039", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 0, req_level = 60, suite_id = 10,
+  attr = {{type = 11, min = 15, max = 31}, {type = 13, min = 12, max = 25}}}
+gdItems[60351] = {name = "60级法师套装衣服", icon = "item_60351", anim = "m_040", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 0, req_level = 60, suite_id = 11,
+  attr = {{type = 11, min = 15, max = 31}, {type = 13, min = 12, max = 25}}}
+gdItems[60352] = {name = "60级道士套装衣服", icon = "item_60352", anim = "m_041", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 0, req_level = 60, suite_id = 12,
+  attr = {{type = 11, min = 15, max = 31}, {type = 13, min = 12, max = 25}}}
+
+-- our own content: named by the loose-equipment loot tables 8, 10 and 12 to 16, 45级散件 to
+-- 85级散件: one piece per career and level, each level one kind of equipment
+gdItems[70301] = {name = "45级战士散件", icon = "item_70301", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 3, max = 7}, {type = 13, min = 3, max = 6}}}
+gdItems[70302] = {name = "45级法师散件", icon = "item_70302", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 3, max = 7}, {type = 13, min = 3, max = 6}}}
+gdItems[70303] = {name = "45级道士散件", icon = "item_70303", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 45,
+  attr = {{type = 11, min = 3, max = 7}, {type = 13, min = 3, max = 6}}}
+gdItems[70307] = {name = "55级战士散件", icon = "item_70307", cate = 1,
+  type = ItemType_Equip_Neckless, class = 1, gender = 0, req_level = 55,
+  attr = {{type = 5, min = 5, max = 11}}}
+gdItems[70308] = {name = "55级法师散件", icon = "item_70308", cate = 1,
+  type = ItemType_Equip_Neckless, class = 2, gender = 0, req_level = 55,
+  attr = {{type = 7, min = 5, max = 11}}}
+gdItems[70309] = {name = "55级道士散件", icon = "item_70309", cate = 1,
+  type = ItemType_Equip_Neckless, class = 3, gender = 0, req_level = 55,
+  attr = {{type = 9, min = 5, max = 11}}}
+gdItems[70313] = {name = "65级战士散件", icon = "item_70313", cate = 1,
+  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 65,
+  attr = {{type = 11, min = 5, max = 10}, {type = 13, min = 4, max = 8}}}
+gdItems[70314] = {name = "65级法师散件", icon = "item_70314", cate = 1,
+  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 65,
+  attr = {{type = 11, min = 5, max = 10}, {type = 13, min = 4, max = 8}}}
+gdItems[70315] = {name = "65级道士散件", icon = "item_70315", cate = 1,
+  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 65,
+  attr = {{type = 11, min = 5, max = 10}, {type = 13, min = 4, max = 8}}}
+gdItems[70316] = {name = "70级战士散件", icon = "item_70316", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 70,
+  attr = {{type = 5, min = 8, max = 17}}}
+gdItems[70317] = {name = "70级法师散件", icon = "item_70317", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 70,
+  attr = {{type = 7, min = 8, max = 17}}}
+gdItems[70318] = {name = "70级道士散件", icon = "item_70318", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 70,
+  attr = {{type = 9, min = 8, max = 17}}}
+gdItems[70319] = {name = "75级战士散件", icon = "item_70319", cate = 1,
+  type = ItemType_Equip_Belt, class = 1, gender = 0, req_level = 75,
+  attr = {{type = 11, min = 7, max = 14}, {type = 13, min = 6, max = 12}}}
+gdItems[70320] = {name = "75级法师散件", icon = "item_70320", cate = 1,
+  type = ItemType_Equip_Belt, class = 2, gender = 0, req_level = 75,
+  attr = {{type = 11, min = 7, max = 14}, {type = 13, min = 6, max = 12}}}
+gdItems[70321] = {name = "75级道士散件", icon = "item_70321", cate = 1,
+  type = ItemType_Equip_Belt, class = 3, gender = 0, req_level = 75,
+  attr = {{type = 11, min = 7, max = 14}, {type = 13, min = 6, max = 12}}}
+gdItems[70322] = {name = "80级战士散件", icon = "item_70322", cate = 1,
+  type = ItemType_Equip_Shoes, class = 1, gender = 0, req_level = 80,
+  attr = {{type = 11, min = 8, max = 16}, {type = 13, min = 7, max = 14}}}
+gdItems[70323] = {name = "80级法师散件", icon = "item_70323", cate = 1,
+  type = ItemType_Equip_Shoes, class = 2, gender = 0, req_level = 80,
+  attr = {{type = 11, min = 8, max = 16}, {type = 13, min = 7, max = 14}}}
+gdItems[70324] = {name = "80级道士散件", icon = "item_70324", cate = 1,
+  type = ItemType_Equip_Shoes, class = 3, gender = 0, req_level = 80,
+  attr = {{type = 11, min = 8, max = 16}, {type = 13, min = 7, max = 14}}}
+gdItems[70325] = {name = "85级战士散件", icon = "item_70325", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 85,
+  attr = {{type = 11, min = 9, max = 19}, {type = 13, min = 8, max = 16}}}
+gdItems[70326] = {name = "85级法师散件", icon = "item_70326", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 85,
+  attr = {{type = 11, min = 9, max = 19}, {type = 13, min = 8, max = 16}}}
+gdItems[70327] = {name = "85级道士散件", icon = "item_70327", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 85,
+  attr = {{type = 11, min = 9, max = 19}, {type = 13, min = 8, max = 16}}}
+
+-- our own content: named by loot tables 350 (远古矿洞1) and 83 (种子): the diamond and the blood
+-- stone (picked from their ores; ten of one summon a boss of the sword seal), and the seed
+gdItems[40130] = {name = "钻石", icon = "item_40130", cate = 2, type = 1}
+gdItems[40131] = {name = "血石", icon = "item_40131", cate = 2, type = 1}
+gdItems[40210] = {name = "种子", icon = "item_40210", cate = 3, type = 1}

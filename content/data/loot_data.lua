@@ -12,7 +12,7 @@ gdBroadcastLootID = init_table_safely(gdBroadcastLootID)
 gdBroadcastItemID = init_table_safely(gdBroadcastItemID)
 
 gdLoots = {
-  -- the first four tables (our own content: the element labels, each the name of its item)
+  -- the first four tables (our own content: the element labels, each the name of its item record)
   [1] = {id = 1, name = "超级药", type = 1, elems = {
     {name = "超级金创药", chance = 0.65, max = 1, min = 1, sid = 39003, type = 0},
     {name = "超级魔法药", chance = 0.35, max = 1, min = 1, sid = 39007, type = 0},
@@ -23,38 +23,38 @@ gdLoots = {
     {name = "木剑", chance = 0.34, max = 1, min = 1, sid = 70002, type = 0},
   }},
   [3] = {id = 3, name = "10级装备", type = 1, elems = {
-    {name = "青锋剑", chance = 0.07, max = 1, min = 1, sid = 70003, type = 0},
-    {name = "紫檀杖", chance = 0.07, max = 1, min = 1, sid = 70004, type = 0},
-    {name = "桃木剑", chance = 0.06, max = 1, min = 1, sid = 70005, type = 0},
-    {name = "轻甲(男)", chance = 0.4, max = 1, min = 1, sid = 70026, type = 0},
-    {name = "轻甲(女)", chance = 0.4, max = 1, min = 1, sid = 70027, type = 0},
+    {name = "轻铠(男)", chance = 0.07, max = 1, min = 1, sid = 70003, type = 0},
+    {name = "轻铠(女)", chance = 0.07, max = 1, min = 1, sid = 70004, type = 0},
+    {name = "青铜项链", chance = 0.06, max = 1, min = 1, sid = 70005, type = 0},
+    {name = "青铜戒指", chance = 0.4, max = 1, min = 1, sid = 70026, type = 0},
+    {name = "青铜护腕", chance = 0.4, max = 1, min = 1, sid = 70027, type = 0},
   }},
   [4] = {id = 4, name = "20级装备", type = 1, elems = {
-    {name = "精钢剑", chance = 0.04, max = 1, min = 1, sid = 70006, type = 0},
-    {name = "精钢刀", chance = 0.04, max = 1, min = 1, sid = 70007, type = 0},
-    {name = "玄铁斧", chance = 0.04, max = 1, min = 1, sid = 70008, type = 0},
-    {name = "寒玉杖", chance = 0.04, max = 1, min = 1, sid = 70009, type = 0},
-    {name = "流云杖", chance = 0.04, max = 1, min = 1, sid = 70010, type = 0},
-    {name = "碧水杖", chance = 0.04, max = 1, min = 1, sid = 70011, type = 0},
-    {name = "青云剑", chance = 0.04, max = 1, min = 1, sid = 70012, type = 0},
-    {name = "伏魔剑", chance = 0.04, max = 1, min = 1, sid = 70013, type = 0},
-    {name = "精钢头盔", chance = 0.04, max = 1, min = 1, sid = 70014, type = 0},
-    {name = "法师头盔", chance = 0.04, max = 1, min = 1, sid = 70015, type = 0},
-    {name = "道冠", chance = 0.04, max = 1, min = 1, sid = 70016, type = 0},
-    {name = "精钢护腕", chance = 0.04, max = 1, min = 1, sid = 70017, type = 0},
-    {name = "法师护腕", chance = 0.04, max = 1, min = 1, sid = 70018, type = 0},
-    {name = "道士护腕", chance = 0.04, max = 1, min = 1, sid = 70019, type = 0},
-    {name = "琥珀项链", chance = 0.04, max = 1, min = 1, sid = 70020, type = 0},
-    {name = "玉髓项链", chance = 0.04, max = 1, min = 1, sid = 70021, type = 0},
-    {name = "灵符项链", chance = 0.04, max = 1, min = 1, sid = 70022, type = 0},
-    {name = "精钢戒指", chance = 0.04, max = 1, min = 1, sid = 70023, type = 0},
-    {name = "法师戒指", chance = 0.04, max = 1, min = 1, sid = 70024, type = 0},
-    {name = "灵符戒指", chance = 0.04, max = 1, min = 1, sid = 70175, type = 0},
-    {name = "玉髓戒指", chance = 0.04, max = 1, min = 1, sid = 70176, type = 0},
-    {name = "精钢甲(男)", chance = 0.04, max = 1, min = 1, sid = 70025, type = 0},
-    {name = "精钢甲(女)", chance = 0.04, max = 1, min = 1, sid = 70028, type = 0},
-    {name = "法袍(男)", chance = 0.04, max = 1, min = 1, sid = 70029, type = 0},
-    {name = "法袍(女)", chance = 0.04, max = 1, min = 1, sid = 70030, type = 0},
+    {name = "精钢刀", chance = 0.04, max = 1, min = 1, sid = 70006, type = 0},
+    {name = "青云项链", chance = 0.04, max = 1, min = 1, sid = 70007, type = 0},
+    {name = "青云戒指", chance = 0.04, max = 1, min = 1, sid = 70008, type = 0},
+    {name = "精钢头盔", chance = 0.04, max = 1, min = 1, sid = 70009, type = 0},
+    {name = "精钢护腕", chance = 0.04, max = 1, min = 1, sid = 70010, type = 0},
+    {name = "精钢甲(男)", chance = 0.04, max = 1, min = 1, sid = 70011, type = 0},
+    {name = "精钢甲(女)", chance = 0.04, max = 1, min = 1, sid = 70012, type = 0},
+    {name = "寒玉法袍(男)", chance = 0.04, max = 1, min = 1, sid = 70013, type = 0},
+    {name = "寒玉法袍(女)", chance = 0.04, max = 1, min = 1, sid = 70014, type = 0},
+    {name = "青云道袍(男)", chance = 0.04, max = 1, min = 1, sid = 70015, type = 0},
+    {name = "青云道袍(女)", chance = 0.04, max = 1, min = 1, sid = 70016, type = 0},
+    {name = "青云剑", chance = 0.04, max = 1, min = 1, sid = 70017, type = 0},
+    {name = "精钢项链", chance = 0.04, max = 1, min = 1, sid = 70018, type = 0},
+    {name = "精钢戒指", chance = 0.04, max = 1, min = 1, sid = 70019, type = 0},
+    {name = "寒玉头冠", chance = 0.04, max = 1, min = 1, sid = 70020, type = 0},
+    {name = "寒玉护腕", chance = 0.04, max = 1, min = 1, sid = 70021, type = 0},
+    {name = "寒玉项链", chance = 0.04, max = 1, min = 1, sid = 70022, type = 0},
+    {name = "青云道冠", chance = 0.04, max = 1, min = 1, sid = 70023, type = 0},
+    {name = "青云护腕", chance = 0.04, max = 1, min = 1, sid = 70024, type = 0},
+    {name = "寒玉杖", chance = 0.04, max = 1, min = 1, sid = 70175, type = 0},
+    {name = "寒玉戒指", chance = 0.04, max = 1, min = 1, sid = 70176, type = 0},
+    {name = "云纹靴", chance = 0.04, max = 1, min = 1, sid = 70025, type = 0},
+    {name = "云纹腰带", chance = 0.04, max = 1, min = 1, sid = 70028, type = 0},
+    {name = "云纹宝石", chance = 0.04, max = 1, min = 1, sid = 70029, type = 0},
+    {name = "云纹勋章", chance = 0.04, max = 1, min = 1, sid = 70030, type = 0},
   }},
   -- our own content: loose equipment of level 45, one piece per career
   [8] = {id = 8, name = "45级散件", type = 1, elems = {
@@ -100,15 +100,15 @@ gdLoots = {
   }},
   -- our own content: suit weapons of level 45, one per career
   [19] = {id = 19, name = "45级套装武器", type = 1, elems = {
-    {name = "45级战士套装武器", chance = 0.33, max = 1, min = 1, sid = 60321, type = 0},
-    {name = "45级法师套装武器", chance = 0.33, max = 1, min = 1, sid = 60322, type = 0},
-    {name = "45级道士套装武器", chance = 0.34, max = 1, min = 1, sid = 60323, type = 0},
+    {name = "45级战士套装武器", chance = 0.33, max = 1, min = 1, sid = 60353, type = 0},
+    {name = "45级法师套装武器", chance = 0.33, max = 1, min = 1, sid = 60354, type = 0},
+    {name = "45级道士套装武器", chance = 0.34, max = 1, min = 1, sid = 60355, type = 0},
   }},
   -- our own content: suit weapons of level 50, one per career
   [20] = {id = 20, name = "50级套装武器", type = 1, elems = {
-    {name = "50级战士套装武器", chance = 0.33, max = 1, min = 1, sid = 60324, type = 0},
-    {name = "50级法师套装武器", chance = 0.33, max = 1, min = 1, sid = 60325, type = 0},
-    {name = "50级道士套装武器", chance = 0.34, max = 1, min = 1, sid = 60326, type = 0},
+    {name = "50级战士套装武器", chance = 0.33, max = 1, min = 1, sid = 60356, type = 0},
+    {name = "50级法师套装武器", chance = 0.33, max = 1, min = 1, sid = 60357, type = 0},
+    {name = "50级道士套装武器", chance = 0.34, max = 1, min = 1, sid = 60358, type = 0},
   }},
   -- our own content: suit weapons of level 55, one per career
   [21] = {id = 21, name = "55级套装武器", type = 1, elems = {
@@ -154,70 +154,70 @@ gdLoots = {
   }},
   -- our own content: soul stones of level 4, one per career
   [32] = {id = 32, name = "四级魂石", type = 1, elems = {
-    {name = "四级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10010, type = 0},
-    {name = "四级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10011, type = 0},
-    {name = "四级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10012, type = 0},
+    {name = "四级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10032, type = 0},
+    {name = "四级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10033, type = 0},
+    {name = "四级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10034, type = 0},
   }},
   -- our own content: soul stones of level 5, one per career
   [33] = {id = 33, name = "五级魂石", type = 1, elems = {
-    {name = "五级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10013, type = 0},
-    {name = "五级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10014, type = 0},
-    {name = "五级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10015, type = 0},
+    {name = "五级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10039, type = 0},
+    {name = "五级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10040, type = 0},
+    {name = "五级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10041, type = 0},
   }},
   -- our own content: soul stones of level 6, one per career
   [34] = {id = 34, name = "六级魂石", type = 1, elems = {
-    {name = "六级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10016, type = 0},
-    {name = "六级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10017, type = 0},
-    {name = "六级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10018, type = 0},
+    {name = "六级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10046, type = 0},
+    {name = "六级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10047, type = 0},
+    {name = "六级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10048, type = 0},
   }},
   -- our own content: soul stones of level 7, one per career
   [35] = {id = 35, name = "七级魂石", type = 1, elems = {
-    {name = "七级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10019, type = 0},
-    {name = "七级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10020, type = 0},
-    {name = "七级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10021, type = 0},
+    {name = "七级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10053, type = 0},
+    {name = "七级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10054, type = 0},
+    {name = "七级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10055, type = 0},
   }},
   -- our own content: soul stones of level 8, one per career
   [36] = {id = 36, name = "八级魂石", type = 1, elems = {
-    {name = "八级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10022, type = 0},
-    {name = "八级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10023, type = 0},
-    {name = "八级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10024, type = 0},
+    {name = "八级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10060, type = 0},
+    {name = "八级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10061, type = 0},
+    {name = "八级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10062, type = 0},
   }},
   -- our own content: soul stones of level 9, one per career
   [37] = {id = 37, name = "九级魂石", type = 1, elems = {
-    {name = "九级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10025, type = 0},
-    {name = "九级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10026, type = 0},
-    {name = "九级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10027, type = 0},
+    {name = "九级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10067, type = 0},
+    {name = "九级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10068, type = 0},
+    {name = "九级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10069, type = 0},
   }},
   -- our own content: soul stones of level 10, one per career
   [38] = {id = 38, name = "十级魂石", type = 1, elems = {
-    {name = "十级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10028, type = 0},
-    {name = "十级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10029, type = 0},
-    {name = "十级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10030, type = 0},
+    {name = "十级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10074, type = 0},
+    {name = "十级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10075, type = 0},
+    {name = "十级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10076, type = 0},
   }},
   -- our own content: soul stones of level 11, one per career
   [39] = {id = 39, name = "十一级魂石", type = 1, elems = {
-    {name = "十一级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10031, type = 0},
-    {name = "十一级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10032, type = 0},
-    {name = "十一级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10033, type = 0},
+    {name = "十一级战士魂石", chance = 0.33, max = 1, min = 1, sid = 10081, type = 0},
+    {name = "十一级法师魂石", chance = 0.33, max = 1, min = 1, sid = 10082, type = 0},
+    {name = "十一级道士魂石", chance = 0.34, max = 1, min = 1, sid = 10083, type = 0},
   }},
-  -- our own content: skill books, one per career
+  -- our own content: skill books, the first book of a family of each career
   [42] = {id = 42, name = "技能书", type = 1, elems = {
-    {name = "战士技能书", chance = 0.33, max = 1, min = 1, sid = 50001, type = 0},
-    {name = "法师技能书", chance = 0.33, max = 1, min = 1, sid = 50002, type = 0},
-    {name = "道士技能书", chance = 0.34, max = 1, min = 1, sid = 50003, type = 0},
+    {name = "基础刀法", chance = 0.33, max = 1, min = 1, sid = 30097, type = 0},
+    {name = "火球术", chance = 0.33, max = 1, min = 1, sid = 30112, type = 0},
+    {name = "甘霖咒", chance = 0.34, max = 1, min = 1, sid = 30125, type = 0},
   }},
-  -- our own content: advanced skill books, one per career
+  -- our own content: advanced skill books, a first-level book of each career that asks a higher level
   [44] = {id = 44, name = "高级技能书", type = 1, elems = {
-    {name = "战士高级技能书", chance = 0.33, max = 1, min = 1, sid = 50011, type = 0},
-    {name = "法师高级技能书", chance = 0.33, max = 1, min = 1, sid = 50012, type = 0},
-    {name = "道士高级技能书", chance = 0.34, max = 1, min = 1, sid = 50013, type = 0},
+    {name = "鬼煞刀法", chance = 0.33, max = 1, min = 1, sid = 30104, type = 0},
+    {name = "幻火阵", chance = 0.33, max = 1, min = 1, sid = 30110, type = 0},
+    {name = "神圣护体术", chance = 0.34, max = 1, min = 1, sid = 30134, type = 0},
   }},
   -- our own content: rare sundries of the middle bosses
   [62] = {id = 62, name = "中boss掉落稀有杂品", type = 1, elems = {
     {name = "经验丹", chance = 0.25, max = 1, min = 1, sid = 30192, type = 0},
     {name = "真元丹", chance = 0.25, max = 1, min = 1, sid = 30206, type = 0},
-    {name = "大真元丹", chance = 0.25, max = 1, min = 1, sid = 30207, type = 0},
-    {name = "超级经验丹", chance = 0.25, max = 1, min = 1, sid = 30209, type = 0},
+    {name = "中真元丹", chance = 0.25, max = 1, min = 1, sid = 30207, type = 0},
+    {name = "超级真元丹", chance = 0.25, max = 1, min = 1, sid = 30209, type = 0},
   }},
   -- our own content: money dropped by monsters
   [67] = {id = 67, name = "20-25级怪金币", type = 1, elems = {
@@ -452,8 +452,8 @@ gdLoots = {
     {name = "一阶升级石", chance = 0.4, max = 1, min = 1, sid = 40000, type = 0},
     {name = "二阶升级石", chance = 0.3, max = 1, min = 1, sid = 40001, type = 0},
     {name = "转生晶石", chance = 0.2, max = 1, min = 1, sid = 40014, type = 0},
-    {name = "幸运符", chance = 0.05, max = 1, min = 1, sid = 30328, type = 0},
-    {name = "祝福油", chance = 0.05, max = 1, min = 1, sid = 30329, type = 0},
+    {name = "幸运福袋", chance = 0.05, max = 1, min = 1, sid = 30328, type = 0},
+    {name = "祝福油", chance = 0.05, max = 1, min = 1, sid = 30018, type = 0},
   }},
   -- our own content: suit pieces of level 50 for the treasure hunt
   [595] = {id = 595, name = "寻宝50级套装", type = 1, elems = {

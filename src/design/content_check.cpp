@@ -13,6 +13,7 @@ namespace rpg::design {
 namespace {
 
 constexpr std::string_view kLootFile = "content/data/loot_data.lua";
+constexpr std::string_view kItemFile = "content/data/item_data.lua";
 constexpr std::string_view kMonsterFile = "content/data/monster_data.lua";
 constexpr std::string_view kSkillFile = "content/data/skill_data.lua";
 constexpr double kChanceTolerance = 1e-9;
@@ -264,6 +265,44 @@ ContentProblems check_loot_names(const Env& env) {
     announced->for_each([&](const Value& id, const Value&) {
       if (!id.is_integer() || !loot_table(loots.get(), id.as_number()))
         report.add(at("gdBroadcastLootID", id), "names a loot table that does not exist");
+    });
+  }
+  return out;
+}
+
+ContentProblems check_loot_items(const Env& env) {
+  ContentProblems out;
+  Report report(out, kLootFile);
+  TableRef items = env.table("gdItems");
+  if (!items) {
+    Report(out, kItemFile).add("gdItems", "the table is missing");
+    return out;
+  }
+  auto has_record = [&](const Value& sid) {
+    const Value* rec = items->find(sid);
+    return rec && rec->is_table();
+  };
+  // A sid that is not a whole number is reported by check_loot_tables; only whole ones are looked up.
+  if (TableRef loots = env.table("gdLoots")) {
+    loots->for_each([&](const Value& key, const Value& row) {
+      const Value* elems = row.is_table() ? row.as_table().find("elems") : nullptr;
+      if (!elems || !elems->is_table()) return;
+      const Table& list = elems->as_table();
+      for (int64_t i = 1, n = list.length(); i <= n; ++i) {
+        const Value* e = list.find(i);
+        if (!e->is_table()) continue;
+        const Value* type = e->as_table().find("type");
+        const Value* sid = e->as_table().find("sid");
+        if (!type || !(*type == Value(0)) || !is_whole(sid) || has_record(*sid)) continue;
+        report.add(at("gdLoots", key) + ".elems[" + std::to_string(i) + "].sid",
+                   "item " + number_to_text(sid->as_number()) + " has no gdItems record");
+      }
+    });
+  }
+  if (TableRef announced = env.table("gdBroadcastItemID")) {
+    announced->for_each([&](const Value& id, const Value&) {
+      if (!id.is_integer() || !has_record(id))
+        report.add(at("gdBroadcastItemID", id), "names an item that has no gdItems record");
     });
   }
   return out;

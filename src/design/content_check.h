@@ -31,6 +31,10 @@ ContentProblems check_loot_tables(const Env& env);
 // `gdTreasureHuntData` and `gdBroadcastLootID` an existing table.
 ContentProblems check_loot_names(const Env& env);
 
+// The items the loot tables name: the `sid` of every type 0 element of `gdLoots` and every id of
+// `gdBroadcastItemID` has a `gdItems` record (the currency items included: they have records too).
+ContentProblems check_loot_items(const Env& env);
+
 // `gdMonsters`: every record's `reward` a name that `gdLootnametoID` resolves.
 ContentProblems check_monster_rewards(const Env& env);
 

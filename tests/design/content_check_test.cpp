@@ -12,15 +12,17 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-// The shipped content has no broken reference within the loot, monster and mining tables.
+// The shipped content has no broken reference within the item, loot, monster and mining tables.
 TEST(ContentCheck, ShippedContentIsConsistent) {
-  test::ClientData data{{"data/skill_data", "data/loot_data", "data/monster_data"}};
-  for (auto check : {check_loot_tables, check_loot_names, check_monster_rewards, check_mining_loot_names}) {
+  test::ClientData data{{"data/item_data", "data/skill_data", "data/loot_data", "data/monster_data"}};
+  for (auto check : {check_loot_tables, check_loot_names, check_loot_items, check_monster_rewards,
+                     check_mining_loot_names}) {
     ContentProblems problems = check(data.env());
     EXPECT_THAT(problems, IsEmpty()) << format_problems(problems);
   }
@@ -51,6 +53,8 @@ class ContentCheckFaults : public ::testing::Test {
       gdLootnametoID = {["好"] = 1, ["缺表"] = 2, ["不足"] = 3, ["环"] = 4, ["环二"] = 5, ["零点一"] = 7, ["幽灵"] = 40}
       gdTreasureHuntData = {[20] = {minlvl = 20, luckyloot = {[0] = 1, [25] = 41}}}
       gdBroadcastLootID = {[1] = true, [42] = true}
+      gdItems = {[1] = {name = "经验"}, [10] = {name = "x"}, [12] = {name = "y"}}
+      gdBroadcastItemID = {[12] = true, [77] = true}
       gdMonsters = {[1] = {id = 1, reward = "好"}, [2] = {id = 2, reward = "无名"}, [3] = {id = 3}}
       gdSkills = {[9] = {id = 9, script = "Mining", desc_before_learn = "矿"}, [10] = {id = 10, script = "zsBase", desc_before_learn = "x"}}
     )", "fixture", env);
@@ -83,6 +87,22 @@ TEST_F(ContentCheckFaults, LootNames) {
   EXPECT_THAT(p, Contains(problem(loot, "gdTreasureHuntData[20].luckyloot[25]", "names loot table 41")));
   EXPECT_THAT(p, Contains(problem(loot, "gdBroadcastLootID[42]", "does not exist")));
   EXPECT_THAT(p, Not(Contains(problem(loot, "gdBroadcastLootID[1]", ""))));
+}
+
+// Only item elements are looked up: the nested tables of type 1 and the faulty type 2 element name
+// no item; the currency item 1 has its record like any other item.
+TEST_F(ContentCheckFaults, LootItemsNeedRecords) {
+  ContentProblems p = check_loot_items(env);
+  const char* loot = "content/data/loot_data.lua";
+  EXPECT_THAT(p, Contains(problem(loot, "gdLoots[3].elems[2].sid", "item 11 has no gdItems record")));
+  EXPECT_THAT(p, Contains(problem(loot, "gdBroadcastItemID[77]", "no gdItems record")));
+  EXPECT_EQ(p.size(), 2u) << format_problems(p);
+
+  run_text("gdItems[1] = nil", "fixture", env);
+  EXPECT_EQ(check_loot_items(env).size(), 5u) << format_problems(check_loot_items(env));
+  run_text("gdItems = nil", "fixture", env);
+  EXPECT_THAT(check_loot_items(env),
+              ElementsAre(problem("content/data/item_data.lua", "gdItems", "the table is missing")));
 }
 
 TEST_F(ContentCheckFaults, TreasuryWavesMustFollowTheFirstBoss) {

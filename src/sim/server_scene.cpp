@@ -10,6 +10,9 @@ namespace rpg::sim {
 
 namespace {
 bool any_kind(const SimEntity&) { return true; }
+// What `getEntityCount` counts: players, monsters, generators, scene objects and ground items;
+// a player's summoned beast or pet is not an entity of the instance of its own.
+bool counted_kind(const SimEntity& e) { return !e.isDog() && !e.isPet(); }
 bool player_kind(const SimEntity& e) { return e.isP(); }
 bool monster_kind(const SimEntity& e) { return e.isM(); }
 }  // namespace
@@ -85,7 +88,7 @@ std::vector<SimEntity*> SimScene::snapshot(bool (*want)(const SimEntity&)) const
   return out;
 }
 
-int64_t SimScene::getEntityCount() const { return static_cast<int64_t>(snapshot(&any_kind).size()); }
+int64_t SimScene::getEntityCount() const { return static_cast<int64_t>(snapshot(&counted_kind).size()); }
 int64_t SimScene::getEntityPCount() const { return static_cast<int64_t>(snapshot(&player_kind).size()); }
 int64_t SimScene::getEntityMCount() const { return static_cast<int64_t>(snapshot(&monster_kind).size()); }
 

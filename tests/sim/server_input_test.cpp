@@ -155,13 +155,19 @@ TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
     EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Service).size() - casts, c.code == server::kSuccess ? 1u : 0u);
   }
 
+  auto beasts = [&] {
+    int n = 0;
+    s.forEachEntity([&](server::Entity& e) { n += e.isDog() ? 1 : 0; });
+    return n;
+  };
   s.setProps(value_of(SceneProp::prop_scene_dog_limit_in), 1);
   f.p.summonDog(1);
   f.p.summonDogEx(4, 1, 1);
-  EXPECT_EQ(s.getEntityCount(), 1);  // no beast came
+  EXPECT_EQ(beasts(), 0);
   s.setProps(value_of(SceneProp::prop_scene_dog_limit_in), 0);
   f.p.summonDog(1);
-  EXPECT_EQ(s.getEntityCount(), 2);
+  EXPECT_EQ(beasts(), 1);
+  EXPECT_EQ(s.getEntityCount(), 1);  // a beast is not counted as an entity of the instance
 }
 
 TEST(ServerInput, ChatCounters) {

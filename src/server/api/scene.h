@@ -31,7 +31,8 @@ class Scene {
   virtual Entity* getEntity(EntityId id) const = 0;
   // Removes a monster, generator or object (a generator takes its monsters); a gone id is tolerated.
   virtual void rmvEntity(EntityId id) = 0;
-  // Players, monsters, generators, objects and ground items.
+  // Players, monsters, generators, objects and ground items (not summoned beasts or pets); the
+  // village gift is laid only while fewer than 2 are inside.
   virtual int64_t getEntityCount() const = 0;
   // Players; a leaving player is still counted while its `onEntityLeave` runs.
   virtual int64_t getEntityPCount() const = 0;

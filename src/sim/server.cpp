@@ -33,7 +33,7 @@ server::HostConstants stand_in_constants() {
   c.Effect.effect_violent = 4;
   c.Quest.line_Main = 1;
   c.Quest.line_Emigrated = 6;
-  c.Quest.type_ItemCollect = 1;
+  c.Quest.type_ItemCollect = 2;  // clear of the quest types 1 (talk to an NPC) and 3 (kill monsters)
   c.Quest.state_Available = 1;
   c.Quest.state_Finished = 2;
   c.WorldBlob.blob_fireworks_data = 1;

@@ -8,6 +8,7 @@
 #include "core/record.h"
 #include "design/attributes.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
@@ -89,16 +90,8 @@ TEST_F(CareerData, LevelCapAndLevelUpItem) {
 TEST(CareerLookups, BadRowsNameModuleAndKey) {
   Env env;
   run_text(R"(gdlevelupexp = {[1] = 2, [2] = "six"}  gdEvolutionCondition = {[1] = {maxlvl = "x"}})", "fixture", env);
-  auto message = [](auto&& read) {
-    try {
-      read();
-    } catch (const DataError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
-  };
-  EXPECT_THAT(message([&] { level_exp(env, 2); }), HasSubstr("data/level_data gdlevelupexp, key 2: expected a number"));
-  EXPECT_THAT(message([&] { evolution_level_cap(env, 1); }),
+  EXPECT_THAT(test::data_error_message([&] { level_exp(env, 2); }), HasSubstr("data/level_data gdlevelupexp, key 2: expected a number"));
+  EXPECT_THAT(test::data_error_message([&] { evolution_level_cap(env, 1); }),
               HasSubstr("data/attribute_data gdEvolutionCondition, key 1, field 'maxlvl'"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/record.h"
 #include "design/game_tunables.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design::gdGame {
@@ -24,16 +25,6 @@ constexpr std::string_view kArenaBrackets =
     "[40] = {expper = 0.51, honor = 5084}, [50] = {expper = 0.48, honor = 4576},"
     "[100] = {expper = 0.45, honor = 4118}, [200] = {expper = 0.42, honor = 3706},"
     "[500] = {expper = 0.39, honor = 3336}, [1000] = {expper = 0.36, honor = 3002}}";
-
-void expect_error_mentions(const std::function<void()>& f, std::initializer_list<const char*> parts) {
-  try {
-    f();
-    ADD_FAILURE() << "expected a DataError";
-  } catch (const DataError& e) {
-    const std::string what = e.what();
-    for (auto p : parts) EXPECT_NE(what.find(p), std::string::npos) << what;
-  }
-}
 
 TEST(GameTunables, MembersAsGivenAndReadByKey) {
   auto data = load_game();
@@ -161,7 +152,7 @@ TEST(GameTunables, ArenaRankReward) {
   EXPECT_GT(arenaRankReward(env, 50, 25).exp, 0);
 
   run_text("gdArenaTimeReward[30].expper = \"0.54\"", "fixture", data.env());
-  expect_error_mentions([&] { arenaRankReward(env, 50, 25); },
+  test::expect_data_error([&] { arenaRankReward(env, 50, 25); },
                         {"data/activitygift_data", "gdArenaTimeReward", "key 30", "expper"});
 }
 
@@ -178,10 +169,10 @@ TEST(GameTunables, RepairPriceAndAbandon) {
   EXPECT_EQ(getItemRepairMoney(env, 12345, 50), 0);  // no item
   EXPECT_EQ(getItemRepairMoney(env, 70004, 50), 0);  // no repair row
   EXPECT_EQ(getItemRepairMoney(env, 70005, 50), 0);  // no level
-  expect_error_mentions([&] { getItemRepairMoney(env, 70006, 50); },
+  test::expect_data_error([&] { getItemRepairMoney(env, 70006, 50); },
                         {"data/item_data", "gdItems", "key 70006", "req_level"});
   run_text("gdItems[70003].req_level = 20", "fixture", data.env());
-  expect_error_mentions([&] { getItemRepairMoney(env, 70003, 50); },
+  test::expect_data_error([&] { getItemRepairMoney(env, 70003, 50); },
                         {"data/item_data_ex", "gdItemRepair", "key 20", "money"});
 
   const Table& err = data.table("Error");
@@ -196,11 +187,11 @@ TEST(GameTunables, WrongTunableTypesAreNamed) {
   auto data = load_game();
   run_text("gdGame.challengebuff[2] = \"1.03\"\ngdGame.weekflee[2].opentime = \"42\"", "test", data.env());
   const Env& env = data.env();
-  expect_error_mentions([&] { getChallengeBuff(env, 2); },
+  test::expect_data_error([&] { getChallengeBuff(env, 2); },
                         {"data/global_game_data", "challengebuff", "key 2"});
   EXPECT_EQ(getChallengeBuff(env, 1), 1.02);
   EXPECT_EQ(getWeekfleeData(env, 10).row, 1);  // decided on the first row
-  expect_error_mentions([&] { getWeekfleeData(env, 30); },
+  test::expect_data_error([&] { getWeekfleeData(env, 30); },
                         {"data/global_game_data", "weekflee", "key 2", "opentime"});
 }
 

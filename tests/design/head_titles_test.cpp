@@ -5,6 +5,7 @@
 #include "core/record.h"
 #include "design/head_titles.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
@@ -133,14 +134,7 @@ TEST(HeadTitles, WrongFieldTypesNameModuleKeyAndField) {
       {[&] { title_name(layer, 3, 1, 2); }, {"gdHeadTitle", "key 3", "title"}},
       {[&] { title_gene(layer, 4, 1, 1); }, {"gdHeadTitle", "key 4", "geneid"}},
   };
-  for (const auto& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "expected a DataError for " << c.parts.back();
-    } catch (const DataError& e) {
-      for (auto p : c.parts) EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
-    }
-  }
+  for (const auto& c : cases) test::expect_data_error(c.call, c.parts);
 }
 
 TEST(HeadTitles, ReloadReplacesBothTables) {

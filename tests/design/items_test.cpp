@@ -7,6 +7,7 @@
 #include "design/items.h"
 #include "design/scratch_content.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg {
@@ -124,24 +125,16 @@ TEST(ItemData, WrongFieldTypesNameModuleKeyAndField) {
               gdItemOperaByCate = {[1] = {qh = "1"}})",
            "bad", env);
   auto seven = design::find_item(env, 7);
-  auto message = [](auto&& f) -> std::string {
-    try {
-      f();
-    } catch (const DataError& e) {
-      return e.what();
-    }
-    return "no error";
-  };
-  EXPECT_EQ(message([&] { seven->name(); }),
+  EXPECT_EQ(test::data_error_message([&] { seven->name(); }),
             "data/item_data gdItems, key 7, field 'name': expected a text, got a number");
-  EXPECT_EQ(message([&] { seven->req_level(); }),
+  EXPECT_EQ(test::data_error_message([&] { seven->req_level(); }),
             "data/item_data gdItems, key 7, field 'req_level': expected a whole number, got a string");
-  EXPECT_EQ(message([&] { seven->attr(); }),
+  EXPECT_EQ(test::data_error_message([&] { seven->attr(); }),
             "data/item_data gdItems, key 7, field 'attr' entry, key 2, field 'type': expected a number, got a string");
-  EXPECT_EQ(message([&] { design::find_item(env, 8)->req_level(); }),
+  EXPECT_EQ(test::data_error_message([&] { design::find_item(env, 8)->req_level(); }),
             "data/item_data gdItems, key 8, field 'req_level': expected a whole number, got 2.5");
   EXPECT_THROW(design::find_item(env, 9), DataError);
-  EXPECT_EQ(message([&] { design::item_operation_allowed(env, 1, EquipOperation::qh); }),
+  EXPECT_EQ(test::data_error_message([&] { design::item_operation_allowed(env, 1, EquipOperation::qh); }),
             "data/item_data gdItemOperaByCate, key 1, field 'qh': expected a whole number, got a string");
 
   // The module's own load check refuses such a file, naming the same place.

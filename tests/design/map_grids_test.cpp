@@ -9,6 +9,7 @@
 #include "core/record.h"
 #include "design/map_grids.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg {
@@ -20,15 +21,6 @@ using design::FreeCellList;
 using design::MapCell;
 using design::MonsterPosition;
 using test::ClientData;
-
-std::string data_error(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const DataError& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 TEST(MapGrids, MiningCaveAndOpeningGrids) {
   ClientData data({"data/maps_block"});
@@ -124,21 +116,21 @@ TEST(MapGrids, MalformedGridsAndListsAreDataErrors) {
     map_empty_text = {{x = 1, y = "2"}}
   )",
            "grids", env);
-  EXPECT_EQ(data_error([&] { CellGrid::load(env, "ragged"); }),
+  EXPECT_EQ(test::data_error_message([&] { CellGrid::load(env, "ragged"); }),
             "data/maps_block, key map_ragged, field '[2][2]': a row holds 1 entries; every row must be 2 "
             "cells without gaps");
-  EXPECT_EQ(data_error([&] { CellGrid::load(env, "two"); }),
+  EXPECT_EQ(test::data_error_message([&] { CellGrid::load(env, "two"); }),
             "data/maps_block, key map_two, field '[1][2]': expected 0 or 1, got 2");
-  EXPECT_EQ(data_error([&] { CellGrid::load(env, "text"); }),
+  EXPECT_EQ(test::data_error_message([&] { CellGrid::load(env, "text"); }),
             "data/maps_block, key map_text, field '[1][2]': expected a whole number, got a string");
-  EXPECT_EQ(data_error([&] { CellGrid::load(env, "gap"); }),
+  EXPECT_EQ(test::data_error_message([&] { CellGrid::load(env, "gap"); }),
             "data/maps_block, key map_gap, field '[2]': a grid is a list of rows 1 to n without gaps or "
             "other keys");
-  EXPECT_EQ(data_error([&] { CellGrid::load(env, "flat"); }),
+  EXPECT_EQ(test::data_error_message([&] { CellGrid::load(env, "flat"); }),
             "data/maps_block, key map_flat: expected a list of rows, got a number");
-  EXPECT_EQ(data_error([&] { FreeCellList::load(env, "bad"); }),
+  EXPECT_EQ(test::data_error_message([&] { FreeCellList::load(env, "bad"); }),
             "data/maps_empty, key map_empty_bad, field '[2].y': missing (a whole number is required)");
-  EXPECT_EQ(data_error([&] { FreeCellList::load(env, "text"); }),
+  EXPECT_EQ(test::data_error_message([&] { FreeCellList::load(env, "text"); }),
             "data/maps_empty, key map_empty_text, field '[1].y': expected a whole number, got a string");
 }
 
@@ -165,10 +157,10 @@ TEST(MapGrids, MonsterSpawnIndex) {
 
   Env bad;
   run_text("gdMonsterWithMap = {[3] = {{id = 1, posx = 2}}, [4] = 7}", "index", bad);
-  EXPECT_EQ(data_error([&] { design::monster_positions(bad, 3); }),
+  EXPECT_EQ(test::data_error_message([&] { design::monster_positions(bad, 3); }),
             "data/monstermap_data gdMonsterWithMap, key 3, field '[1].posy': missing (a whole number is "
             "required)");
-  EXPECT_EQ(data_error([&] { design::monster_positions(bad, 4); }),
+  EXPECT_EQ(test::data_error_message([&] { design::monster_positions(bad, 4); }),
             "data/monstermap_data gdMonsterWithMap, key 4: expected a list of positions, got a number");
 }
 

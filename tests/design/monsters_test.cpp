@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
@@ -104,18 +105,10 @@ TEST(MonsterRecordView, WrongFieldTypesNameModuleKeyAndField) {
              [8] = "not a record"})", "fixture", env);
   auto m = MonsterRecord::find(env, 7);
   ASSERT_TRUE(m);
-  auto message = [](auto&& read) {
-    try {
-      read();
-    } catch (const DataError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
-  };
-  EXPECT_THAT(message([&] { m->lvl(); }), HasSubstr("data/monster_data gdMonsters, key 7, field 'lvl'"));
-  EXPECT_THAT(message([&] { m->exp(); }), HasSubstr("data/monster_data gdMonsters, key 7, field 'exp'"));
-  EXPECT_THAT(message([&] { m->attr(); }), HasSubstr("gdMonsters[7].attr entry, key 1, field 'min'"));
-  EXPECT_THAT(message([&] { MonsterRecord::find(env, 8); }), HasSubstr("data/monster_data gdMonsters, key 8"));
+  EXPECT_THAT(test::data_error_message([&] { m->lvl(); }), HasSubstr("data/monster_data gdMonsters, key 7, field 'lvl'"));
+  EXPECT_THAT(test::data_error_message([&] { m->exp(); }), HasSubstr("data/monster_data gdMonsters, key 7, field 'exp'"));
+  EXPECT_THAT(test::data_error_message([&] { m->attr(); }), HasSubstr("gdMonsters[7].attr entry, key 1, field 'min'"));
+  EXPECT_THAT(test::data_error_message([&] { MonsterRecord::find(env, 8); }), HasSubstr("data/monster_data gdMonsters, key 8"));
 }
 
 TEST_F(MonsterData, BossLevelByName) {

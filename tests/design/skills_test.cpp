@@ -6,6 +6,7 @@
 #include "core/record.h"
 #include "design/skills.h"
 #include "support/content_fixture.h"
+#include "support/data_error.h"
 #include "table/text.h"
 
 namespace rpg::design {
@@ -135,14 +136,7 @@ TEST(DesignSkills, WrongFieldTypesNameModuleKeyAndField) {
       {[&] { skill_effect_path(env, 112, 1); }, {"gdSkills", "key 112", "effect_mid"}},
       {[&] { find_skill(env, 113); }, {"gdSkills", "key 113"}},
   };
-  for (const auto& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "expected a DataError for " << c.parts.back();
-    } catch (const DataError& e) {
-      for (auto p : c.parts) EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
-    }
-  }
+  for (const auto& c : cases) test::expect_data_error(c.call, c.parts);
 }
 
 TEST(DesignSkills, ReloadKeepsRecordsAndReplacesFamilies) {

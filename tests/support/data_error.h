@@ -1,24 +1,46 @@
 // Test support: expect a DataError whose message holds each of the given parts (module, table,
-// key, field...).
+// key, field...), or get the message of the DataError a call raises.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/record.h"
 
 namespace rpg::test {
 
-template <class F>
-void expect_data_error(F&& f, std::initializer_list<const char*> parts) {
+template <class F, class Parts>
+void expect_data_error_in(F&& f, const Parts& parts) {
   try {
     f();
     ADD_FAILURE() << "no DataError";
   } catch (const DataError& e) {
     for (const char* p : parts) EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
   }
+}
+
+template <class F>
+void expect_data_error(F&& f, std::initializer_list<const char*> parts) {
+  expect_data_error_in(f, parts);
+}
+
+template <class F>
+void expect_data_error(F&& f, const std::vector<const char*>& parts) {
+  expect_data_error_in(f, parts);
+}
+
+// The message of the DataError that f raises, or "no error".
+template <class F>
+std::string data_error_message(F&& f) {
+  try {
+    f();
+  } catch (const DataError& e) {
+    return e.what();
+  }
+  return "no error";
 }
 
 }  // namespace rpg::test

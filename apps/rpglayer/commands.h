@@ -16,5 +16,8 @@ struct CommandArgs {
 // Each returns the process exit status: 0 on success, 1 on a failure with a one-line reason.
 int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int cmd_server_start(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// Loads the content folder on both stand-ins and prints each content finding as
+// "file: key: what"; 1 when there is any, or when the folder is missing or a file does not read.
+int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace rpg::app

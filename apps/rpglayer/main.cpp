@@ -20,6 +20,8 @@ constexpr Command kCommands[] = {
      rpg::app::cmd_client_start},
     {"server-start", "load the server layer on the stand-in server and print what it registered",
      rpg::app::cmd_server_start},
+    {"check", "load the content folder on both stand-ins and list what its tables get wrong",
+     rpg::app::cmd_check},
 };
 
 void usage(std::ostream& out) {

@@ -1,5 +1,6 @@
-#include "design/content_check.h"
+#include "tools/content_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -7,44 +8,19 @@
 #include <string_view>
 
 #include "design/loot.h"
+#include "table/text.h"
+#include "tools/check_report.h"
+#include "tools/rule_refs.h"
 
-namespace rpg::design {
+namespace rpg::tools {
 
 namespace {
 
-constexpr std::string_view kLootFile = "content/data/loot_data.lua";
-constexpr std::string_view kItemFile = "content/data/item_data.lua";
-constexpr std::string_view kMonsterFile = "content/data/monster_data.lua";
-constexpr std::string_view kSkillFile = "content/data/skill_data.lua";
+constexpr std::string_view kLootFile = "data/loot_data.lua";
+constexpr std::string_view kItemFile = "data/item_data.lua";
+constexpr std::string_view kMonsterFile = "data/monster_data.lua";
+constexpr std::string_view kSkillFile = "data/skill_data.lua";
 constexpr double kChanceTolerance = 1e-9;
-
-// A text between double quotes (built by appending: GCC 12 misreports '"x" + string' as overlapping).
-std::string quoted(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 2);
-  out.push_back('"');
-  out.append(s);
-  out.push_back('"');
-  return out;
-}
-
-std::string key_text(const Value& key) { return key.is_string() ? quoted(key.as_string()) : to_display(key); }
-
-std::string at(std::string_view table, const Value& key) {
-  return std::string(table) + "[" + key_text(key) + "]";
-}
-
-class Report {
- public:
-  Report(ContentProblems& out, std::string_view file) : out_(out), file_(file) {}
-  void add(std::string key, std::string what) { out_.push_back({file_, std::move(key), std::move(what)}); }
-
- private:
-  ContentProblems& out_;
-  std::string file_;
-};
-
-bool is_whole(const Value* v) { return v && v->is_integer(); }
 
 // The loot table under `id`, or null.
 const Table* loot_table(const Table* loots, double id) {
@@ -54,13 +30,22 @@ const Table* loot_table(const Table* loots, double id) {
 }
 
 // The id `name` resolves to when gdLootnametoID lists it and that loot table exists.
-std::optional<double> resolve(const Env& env, std::string_view name) {
-  TableRef names = env.table("gdLootnametoID");
+std::optional<double> resolve(const Content& content, std::string_view name) {
+  TableRef names = content.table("gdLootnametoID");
   const Value* id = names ? names->find(name) : nullptr;
   if (!is_whole(id)) return std::nullopt;
-  TableRef loots = env.table("gdLoots");
+  TableRef loots = content.table("gdLoots");
   if (!loot_table(loots.get(), id->as_number())) return std::nullopt;
   return id->as_number();
+}
+
+// A field that names a loot table: a text that gdLootnametoID resolves.
+void need_loot_name(const Content& content, Report& report, const std::string& key, const Value* name,
+                    std::string_view what_it_names) {
+  if (!name || !name->is_string())
+    report.add(key, "missing or not a text (" + std::string(what_it_names) + ")");
+  else if (!resolve(content, name->as_string()))
+    report.add(key, quote_text(name->as_string()) + " names no loot table");
 }
 
 // The nested loot ids of a table's elements (type 1 with a whole sid).
@@ -142,16 +127,10 @@ void check_element(const Table* loots, const std::string& ek, const Table& e, do
 
 }  // namespace
 
-std::string format_problems(const ContentProblems& problems) {
-  std::string out;
-  for (const auto& p : problems) out += p.file + ": " + p.key + ": " + p.what + "\n";
-  return out;
-}
-
-ContentProblems check_loot_tables(const Env& env) {
-  ContentProblems out;
+Findings check_loot_tables(const Content& content) {
+  Findings out;
   Report report(out, kLootFile);
-  TableRef loots = env.table("gdLoots");
+  TableRef loots = content.table("gdLoots");
   if (!loots) {
     report.add("gdLoots", "the table is missing");
     return out;
@@ -196,11 +175,11 @@ ContentProblems check_loot_tables(const Env& env) {
   return out;
 }
 
-ContentProblems check_loot_names(const Env& env) {
-  ContentProblems out;
+Findings check_loot_names(const Content& content) {
+  Findings out;
   Report report(out, kLootFile);
-  TableRef loots = env.table("gdLoots");
-  TableRef names = env.table("gdLootnametoID");
+  TableRef loots = content.table("gdLoots");
+  TableRef names = content.table("gdLootnametoID");
   if (!names) {
     report.add("gdLootnametoID", "the table is missing");
     return out;
@@ -214,13 +193,13 @@ ContentProblems check_loot_names(const Env& env) {
       const std::string k = at("gdLoots", key) + ".name";
       auto [it, fresh] = first_of.emplace(std::string(name->as_string()), key);
       if (!fresh) {
-        report.add(k, quoted(name->as_string()) + " is also the name of loot table " + to_display(it->second));
+        report.add(k, quote_text(name->as_string()) + " is also the name of loot table " + to_display(it->second));
         return;
       }
       const Value* listed = names->find(name->as_string());
-      if (!listed) report.add(k, quoted(name->as_string()) + " is not listed in gdLootnametoID");
+      if (!listed) report.add(k, quote_text(name->as_string()) + " is not listed in gdLootnametoID");
       else if (!(*listed == key))
-        report.add(k, "gdLootnametoID lists " + quoted(name->as_string()) + " under " + to_display(*listed));
+        report.add(k, "gdLootnametoID lists " + quote_text(name->as_string()) + " under " + to_display(*listed));
     });
   }
   names->for_each([&](const Value& key, const Value& id) {
@@ -237,16 +216,16 @@ ContentProblems check_loot_names(const Env& env) {
     const Value* name = t->find("name");
     if (!name || !(*name == key)) report.add(k, "loot table " + to_display(id) + " has another name");
   });
-  for (std::string_view name : kRuleLootNames)
-    if (!resolve(env, name))
+  for (std::string_view name : design::kRuleLootNames)
+    if (!resolve(content, name))
       report.add(at("gdLootnametoID", Value(name)), "missing: the rules look this name up");
-  if (std::optional<double> first = resolve(env, kTreasuryFirstBoss)) {
-    for (int64_t wave = 2; wave <= kTreasuryWaves; ++wave)
+  if (std::optional<double> first = resolve(content, design::kTreasuryFirstBoss)) {
+    for (int64_t wave = 2; wave <= design::kTreasuryWaves; ++wave)
       if (!loot_table(loots.get(), *first + static_cast<double>(wave - 1)))
         report.add(at("gdLoots", Value(*first + static_cast<double>(wave - 1))),
                    "missing: the reward of treasury boss wave " + std::to_string(wave));
   }
-  if (TableRef hunt = env.table("gdTreasureHuntData")) {
+  if (TableRef hunt = content.table("gdTreasureHuntData")) {
     hunt->for_each([&](const Value& level, const Value& row) {
       const std::string k = at("gdTreasureHuntData", level);
       const Value* lucky = row.is_table() ? row.as_table().find("luckyloot") : nullptr;
@@ -261,7 +240,7 @@ ContentProblems check_loot_names(const Env& env) {
       });
     });
   }
-  if (TableRef announced = env.table("gdBroadcastLootID")) {
+  if (TableRef announced = content.table("gdBroadcastLootID")) {
     announced->for_each([&](const Value& id, const Value&) {
       if (!id.is_integer() || !loot_table(loots.get(), id.as_number()))
         report.add(at("gdBroadcastLootID", id), "names a loot table that does not exist");
@@ -270,10 +249,10 @@ ContentProblems check_loot_names(const Env& env) {
   return out;
 }
 
-ContentProblems check_loot_items(const Env& env) {
-  ContentProblems out;
+Findings check_loot_items(const Content& content) {
+  Findings out;
   Report report(out, kLootFile);
-  TableRef items = env.table("gdItems");
+  TableRef items = content.table("gdItems");
   if (!items) {
     Report(out, kItemFile).add("gdItems", "the table is missing");
     return out;
@@ -283,7 +262,7 @@ ContentProblems check_loot_items(const Env& env) {
     return rec && rec->is_table();
   };
   // A sid that is not a whole number is reported by check_loot_tables; only whole ones are looked up.
-  if (TableRef loots = env.table("gdLoots")) {
+  if (TableRef loots = content.table("gdLoots")) {
     loots->for_each([&](const Value& key, const Value& row) {
       const Value* elems = row.is_table() ? row.as_table().find("elems") : nullptr;
       if (!elems || !elems->is_table()) return;
@@ -299,7 +278,7 @@ ContentProblems check_loot_items(const Env& env) {
       }
     });
   }
-  if (TableRef announced = env.table("gdBroadcastItemID")) {
+  if (TableRef announced = content.table("gdBroadcastItemID")) {
     announced->for_each([&](const Value& id, const Value&) {
       if (!id.is_integer() || !has_record(id))
         report.add(at("gdBroadcastItemID", id), "names an item that has no gdItems record");
@@ -308,38 +287,35 @@ ContentProblems check_loot_items(const Env& env) {
   return out;
 }
 
-ContentProblems check_monster_rewards(const Env& env) {
-  ContentProblems out;
+Findings check_monster_rewards(const Content& content) {
+  Findings out;
   Report report(out, kMonsterFile);
-  TableRef monsters = env.table("gdMonsters");
+  TableRef monsters = content.table("gdMonsters");
   if (!monsters) return out;
   monsters->for_each([&](const Value& key, const Value& rec) {
     const std::string k = at("gdMonsters", key) + ".reward";
     const Value* reward = rec.is_table() ? rec.as_table().find("reward") : nullptr;
-    if (!reward || !reward->is_string()) report.add(k, "missing or not a text (the name of a loot table)");
-    else if (!resolve(env, reward->as_string()))
-      report.add(k, quoted(reward->as_string()) + " names no loot table");
+    need_loot_name(content, report, k, reward, "the name of a loot table");
   });
   return out;
 }
 
-ContentProblems check_mining_loot_names(const Env& env) {
-  ContentProblems out;
+Findings check_mining_loot_names(const Content& content) {
+  Findings out;
   Report report(out, kSkillFile);
-  TableRef skills = env.table("gdSkills");
+  TableRef skills = content.table("gdSkills");
   if (!skills) return out;
   skills->for_each([&](const Value& key, const Value& rec) {
     if (!rec.is_table()) return;
     const Value* script = rec.as_table().find("script");
-    if (!script || !script->is_string() ||
-        (script->as_string() != "Mining" && script->as_string() != "DiamondMining"))
-      return;
-    const std::string k = at("gdSkills", key) + ".desc_before_learn";
+    if (!script || !script->is_string()) return;
+    const auto mining = rule_refs::mining_handlers();
+    if (std::find(mining.begin(), mining.end(), script->as_string()) == mining.end()) return;
     const Value* name = rec.as_table().find("desc_before_learn");
-    if (!name || !name->is_string()) report.add(k, "missing or not a text (the name of the mined loot table)");
-    else if (!resolve(env, name->as_string())) report.add(k, quoted(name->as_string()) + " names no loot table");
+    need_loot_name(content, report, at("gdSkills", key) + ".desc_before_learn", name,
+                   "the name of the mined loot table");
   });
   return out;
 }
 
-}  // namespace rpg::design
+}  // namespace rpg::tools

@@ -1,0 +1,52 @@
+#include <filesystem>
+
+#include "commands.h"
+#include "server/hooks/server_layer.h"
+#include "sim/client.h"
+#include "sim/server.h"
+#include "tools/content_check.h"
+
+namespace rpg::app {
+
+// Loads the content folder on both stand-ins (the client's start-up and the server layer's
+// modules), then runs the content checker over the tables both loaded, with the skill handler
+// keys the server's rule modules registered. Only reads the folder.
+int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+  if (!args.rest.empty()) {
+    err << "check: unexpected argument '" << args.rest.front() << "'\n";
+    return 1;
+  }
+  const std::string root = args.content.string();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(args.content, ec)) {
+    err << "check: " << root << ": no such content folder\n";
+    return 1;
+  }
+  sim::Client client(args.content);
+  sim::Server server;
+  ServerLayer layer(server, args.content);
+  try {
+    client.start();
+    layer.load();
+  } catch (const ModuleError& e) {
+    // The reason of a file that does not read starts with its file, line and column.
+    err << "check: module " << e.path() << " does not load: " << e.reason() << "\n";
+    return 1;
+  }
+  const auto& skills = layer.hooks().gdSkillExtension;
+  tools::RuleKeys rules;
+  rules.skills.names = skills.names();
+  rules.skills.ids = skills.ids();
+  const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
+  out << tools::format_findings(findings, root);
+  if (!findings.empty()) {
+    err << "check: " << findings.size() << (findings.size() == 1 ? " finding" : " findings") << " in " << root
+        << "\n";
+    return 1;
+  }
+  out << "content check done: no findings in " << root << " (" << client.loader().loaded_count()
+      << " client modules, " << layer.loader().loaded_count() << " server modules)\n";
+  return 0;
+}
+
+}  // namespace rpg::app

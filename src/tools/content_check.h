@@ -1,0 +1,124 @@
+// The content checker: reads the tables of loaded content and lists what is broken, each finding
+// as the content file, the key where the fault lies and what is wrong with it. It only reads: the
+// content is loaded by the caller (a host, or a test), and nothing is written anywhere.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "table/env.h"
+
+namespace rpg::tools {
+
+struct Finding {
+  std::string file;  // relative to the content folder: "data/loot_data.lua"
+  std::string key;   // "gdLoots[3].elems[2].sid"
+  std::string what;  // "item 11 has no gdItems record"
+};
+using Findings = std::vector<Finding>;
+
+// "file: key: what", with `root` put before the file when it is given.
+std::string finding_line(const Finding& finding, std::string_view root = {});
+// One finding_line per line, each ending in a newline.
+std::string format_findings(const Findings& findings, std::string_view root = {});
+
+// The loaded content as the checker sees it: the global tables of one or more Envs (the client
+// host's and the server host's load different module sets from the same files). A table is read
+// from the first Env that holds it.
+class Content {
+ public:
+  explicit Content(const Env& env) : envs_{&env} {}
+  explicit Content(std::vector<const Env*> envs) : envs_(std::move(envs)) {}
+
+  TableRef table(std::string_view name) const;
+  // The first Env that holds the global table `name` (the first Env when none does), for the
+  // design lookups that read an Env.
+  const Env& env_with(std::string_view name) const;
+
+ private:
+  std::vector<const Env*> envs_;
+};
+
+// The keys of the skill handler table (`gdSkillExtension`) as the registered rule modules left
+// it: the handler names that a skill record's `script` may name, and the skill ids that have an
+// entry of their own (a record with an empty `script`). The caller reads them from the layer's
+// hook tables, so that the checker holds no list of its own.
+struct SkillHandlers {
+  std::vector<std::string> names;
+  std::vector<int64_t> ids;
+};
+
+// What a checker run reads beside the content: the hook tables' keys.
+struct RuleKeys {
+  SkillHandlers skills;
+};
+
+// Every check below, in this order.
+Findings check_content(const Content& content, const RuleKeys& rules);
+
+// ---- loot (data/loot_data.lua, data/item_data.lua, data/monster_data.lua, data/skill_data.lua)
+
+// `gdLoots`: every row a table whose `id` is its key, with a text `name` and a list `elems`;
+// every element with a number `chance`, whole `min`, `max` and `sid`, and `type` 0 or 1; a type 1
+// element names an existing loot table; no table nests itself; the chances of a table add up to
+// 1 within 1e-9.
+Findings check_loot_tables(const Content& content);
+
+// The loot names: every `gdLoots` name listed in `gdLootnametoID` under its own id, no name shared
+// by two tables, every `gdLootnametoID` entry naming an existing table of that name, the names the
+// rules look up present (with the treasury's ten consecutive boss tables), and every loot id of
+// `gdTreasureHuntData` and `gdBroadcastLootID` an existing table.
+Findings check_loot_names(const Content& content);
+
+// The items the loot tables name: the `sid` of every type 0 element of `gdLoots` and every id of
+// `gdBroadcastItemID` has a `gdItems` record (the currency items included: they have records too).
+Findings check_loot_items(const Content& content);
+
+// `gdMonsters`: every record's `reward` a name that `gdLootnametoID` resolves.
+Findings check_monster_rewards(const Content& content);
+
+// `gdSkills`: the mining records name in `desc_before_learn` a loot table that `gdLootnametoID`
+// resolves.
+Findings check_mining_loot_names(const Content& content);
+
+// ---- events, genes, skills and head titles (data/event_data.lua, data/gene_data.lua,
+// data/skill_data.lua, data/headtitile_data.lua)
+
+// Event records keyed by their id, clear of the key spaces event ids share (the script-owned
+// world data keys, the activity open-ids), sub-activity events exactly those in 5000-6999 and
+// those with an `openworldid` that is an activity open-id; `EID` the table `gdEventAbbr`, every
+// abbreviation the rules use present, every abbreviated id whole, clear of the shared key spaces,
+// named once, and with a record when it is a sub-activity event.
+Findings check_events(const Content& content);
+
+// Gene records keyed by their id; the genes the rules add by number have records.
+Findings check_genes(const Content& content);
+
+// Skill records keyed by their id, each `script` a text naming a registered handler (an empty
+// one: a skill with an entry of its own); every gene a record names or its handler adds has a
+// record; the skills the rules cast or teach have records; each `gdPlayerSkill` family starts with
+// its own id and lists records whose `lvl` is their place and whose `type` is the family's.
+Findings check_skills(const Content& content, const SkillHandlers& handlers);
+
+// Head titles numbered 1.. without gaps, keyed by their id, with six `geneid` slots naming genes
+// (or 0), six `title` and `showtitle` texts, a `durationgene` gene (or 0), and a `mutexid` group
+// (or 0) of `gdHeadTitleMutex` that lists the title; every group member a title of that group.
+Findings check_head_titles(const Content& content);
+
+// ---- pets, guilds and the activity panels (data/pet_data.lua, data/guild_data.lua,
+// data/options_data.lua, data/combinedserver_data.lua, data/event_data.lua)
+
+// The items and genes that the pet and guild tables name have records.
+Findings check_pet_guild_refs(const Content& content);
+
+// Pet, guild and tab rows whose id field equals their key; each sub-panel of the operations
+// activities names its own open-id and has a text record; no text record's window ends before it
+// starts.
+Findings check_panels_and_keys(const Content& content);
+
+// Every event of an operations activity (its `openworldid`) belongs to a sub-panel or to the wheel.
+Findings check_activity_events(const Content& content);
+
+}  // namespace rpg::tools

@@ -1,0 +1,133 @@
+// `rpglayer check`: the shipped content loads on both stand-ins without a finding; a designer's
+// copy with a fault gets exactly that finding; a folder that does not load is refused with the
+// place the reader gives; the folder is never written.
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "core/loader.h"
+#include "rpglayer/commands.h"
+
+namespace rpg::app {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+struct CheckRun {
+  int status;
+  std::string out, err;
+};
+
+CheckRun run_check(const fs::path& content, std::vector<std::string> rest = {}) {
+  std::ostringstream out, err;
+  const int status = cmd_check(CommandArgs{content, std::move(rest)}, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A copy of the shipped content folder, removed at the end.
+class ContentCopy {
+ public:
+  ContentCopy() : root_(fs::temp_directory_path() / ("rpg-check-" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    fs::copy(RPG_TEST_CONTENT, root_, fs::copy_options::recursive);
+  }
+  ~ContentCopy() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  ContentCopy(const ContentCopy&) = delete;
+  ContentCopy& operator=(const ContentCopy&) = delete;
+
+  const fs::path& root() const { return root_; }
+  fs::path file(std::string_view path) const { return root_ / (std::string(path) + ".lua"); }
+  std::string read(std::string_view path) const { return read_file(file(path)); }
+  void write(std::string_view path, std::string_view text) const {
+    std::ofstream(file(path), std::ios::binary | std::ios::trunc) << text;
+  }
+  // Replaces the first `from` in the module's file with `to`.
+  void edit(std::string_view path, std::string_view from, std::string_view to) const {
+    std::string text = read(path);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    write(path, text.replace(at, from.size(), to));
+  }
+  // Every file of the folder with its size and time of last change.
+  std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> listing() const {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> out;
+    for (const auto& e : fs::recursive_directory_iterator(root_))
+      out[e.path().string()] = {e.is_regular_file() ? e.file_size() : 0, e.last_write_time()};
+    return out;
+  }
+
+ private:
+  fs::path root_;
+};
+
+TEST(CheckCommand, ShippedContentHasNoFinding) {
+  const CheckRun r = run_check(RPG_TEST_CONTENT);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_THAT(r.out, ::testing::MatchesRegex("content check done: no findings in .* \\([0-9]+ client modules, "
+                                             "[0-9]+ server modules\\)\n"))
+      << r.out;
+  EXPECT_THAT(r.err, IsEmpty());
+}
+
+TEST(CheckCommand, ALootElementNamingAnUnknownItemIsItsOneFinding) {
+  ContentCopy copy;
+  copy.edit("data/loot_data", "sid = 39007, type = 0}", "sid = 987654, type = 0}");
+  const auto before = copy.listing();
+  const CheckRun r = run_check(copy.root());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, copy.root().string() +
+                       "/data/loot_data.lua: gdLoots[1].elems[2].sid: item 987654 has no gdItems record\n");
+  EXPECT_EQ(r.err, "check: 1 finding in " + copy.root().string() + "\n");
+  EXPECT_EQ(copy.listing(), before) << "the check changed the folder";
+}
+
+TEST(CheckCommand, AFolderThatDoesNotLoadIsRefused) {
+  struct Case {
+    const char* name;
+    std::function<void(const ContentCopy&)> spoil;
+    std::string err_part;  // with the copy's root in front
+  };
+  const Case cases[] = {
+      {"a file that does not read",
+       [](const ContentCopy& c) { c.write("data/gene_data", "gdGenes = {\n  [1] = {id = 1,,\n}\n"); },
+       "check: module data/gene_data does not load: ROOT/data/gene_data.lua:2:"},
+      {"a missing file", [](const ContentCopy& c) { fs::remove(c.file("data/bag_data")); },
+       "check: module data/bag_data does not load: module not found: no content file ROOT/data/bag_data.lua"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentCopy copy;
+    c.spoil(copy);
+    const auto before = copy.listing();
+    const CheckRun r = run_check(copy.root());
+    std::string want = c.err_part;
+    want.replace(want.find("ROOT"), 4, copy.root().string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr(want));
+    EXPECT_THAT(r.out, IsEmpty());
+    EXPECT_EQ(copy.listing(), before);
+  }
+
+  const fs::path missing = fs::temp_directory_path() / "rpg-check-no-such-folder";
+  const CheckRun r = run_check(missing);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "check: " + missing.string() + ": no such content folder\n");
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_EQ(run_check(RPG_TEST_CONTENT, {"extra"}).status, 1);
+}
+
+}  // namespace
+}  // namespace rpg::app

@@ -5,10 +5,11 @@
 // How it behaves where the interface leaves a choice:
 // - Ids: entity ids and created instance ids are never reused within a run (created instances
 //   are numbered from 100000 up); a permanent map's instance id equals its map id.
-// - Hooks: the layer attaches a server::HookSink (`set_hook_sink`); the server calls it at the
-//   moment each hook belongs to, at once and nested (`addM` runs `onEntityEnter` before it
-//   returns, `close` runs `onSceneClose`, a convey runs leave then enter). Nesting deeper than
-//   kMaxHookDepth is refused with a log.error. No sink: no scripted behaviour anywhere.
+// - Hooks: the layer attaches its hook tables (`set_hook_tables`); the server calls each hook
+//   from them at the moment it belongs to, at once and nested (`addM` runs `onEntityEnter`
+//   before it returns, `close` runs `onSceneClose`, a convey runs leave then enter). Nesting
+//   deeper than kMaxHookDepth is refused with a log.error. No tables: no scripted behaviour
+//   anywhere.
 // - Lifetime: loops over a scene's entities walk a snapshot and skip entities gone meanwhile; a
 //   removed entity or closed scene stays readable until the outermost hook (or host operation)
 //   returns, while lookups by id give nothing from the moment of removal.
@@ -115,7 +116,7 @@ class Server final : public HostImpl<server::ServerHost> {
 
   // --- ServerHost
   server::LocalTime local_time() const override;
-  void set_hook_sink(server::HookSink* sink) override { sink_ = sink; }
+  void set_hook_tables(const server::HookTables* tables) override { hooks_ = tables; }
   void set_layer_env(const Env* env) override { env_ = env; }
   server::EventTable& Event() override;
   server::LootTable& Loot() override;
@@ -304,6 +305,8 @@ class Server final : public HostImpl<server::ServerHost> {
   const std::vector<std::vector<Value>>& siege_records() const { return siege_records_; }
   const std::map<int32_t, std::pair<double, double>>& lucky_percent() const { return lucky_percent_; }
   int hook_depth() const { return depth_; }
+  // The hook tables the layer attached (null: none).
+  const server::HookTables* hook_tables() const { return hooks_; }
 
   // ===== Used by the server's own object files =====
   const Env* layer_env() const { return env_; }
@@ -318,32 +321,58 @@ class Server final : public HostImpl<server::ServerHost> {
   server::ErrorCode report(const SimEntity* player, std::string_view op, server::ErrorCode code);
   server::ErrorCode service_answer(std::string_view op) const;
 
-  // Hook calls: nested, with the depth guard; nothing without a sink. A hook that fails (a
-  // script error such as a refused access to a locked table) is logged and counts as having
-  // done nothing; the server goes on.
+  // Hook calls: nested, with the depth guard; nothing without hook tables. A hook that fails
+  // (a script error such as a refused access to a locked table) is logged and counts as having
+  // done nothing; the server goes on. `f` is given the layer's tables.
   template <class F>
   void hook(F&& f) {
-    if (!sink_) return;
+    if (!hooks_) return;
     Scope scope(*this);
     if (!scope.ok()) return;
     try {
-      f(*sink_);
+      f(*hooks_);
     } catch (const std::exception& e) {
       hook_failed(e);
     }
   }
   template <class R, class F>
   R hook_value(R fallback, F&& f) {
-    if (!sink_) return fallback;
+    if (!hooks_) return fallback;
     Scope scope(*this);
     if (!scope.ok()) return fallback;
     try {
-      return f(*sink_);
+      return f(*hooks_);
     } catch (const std::exception& e) {
       hook_failed(e);
       return fallback;
     }
   }
+  // One hook of one table, `server::call(tables.*table, key, hook, args...)`, through the hook
+  // runner above; its answer is dropped.
+  template <class T, class... A>
+  void run_hook(T server::HookTables::*table, A&&... args) {
+    hook([&](const server::HookTables& t) { server::call(t.*table, std::forward<A>(args)...); });
+  }
+  // The same keeping the answer; `fallback` when there are no tables, the nesting is refused or
+  // the hook fails.
+  template <class R, class T, class... A>
+  R run_hook_value(R fallback, T server::HookTables::*table, A&&... args) {
+    return hook_value(fallback, [&](const server::HookTables& t) -> R {
+      return server::call(t.*table, std::forward<A>(args)...);
+    });
+  }
+  // Whether the item's `gdItemExtension` entry has that hook (read through the hook runner).
+  template <class Fn>
+  bool item_has(server::ItemSid sid, Fn server::ItemHooks::*member) {
+    return hook_value(false, [&](const server::HookTables& t) { return server::has_hook(t.gdItemExtension, sid, member); });
+  }
+  // Whether menu entry `numid` of the NPC page shows (`gdNPCFuncShow`); a test that fails to
+  // answer hides the entry.
+  bool entry_shown(server::Entity& player, int32_t page, int32_t numid);
+  // A skill's `onAttach` / `onDetach` for the entity: the entry under the skill's id, else under
+  // its `gdSkills` record's `script`, called with that record.
+  void run_skill_hook(server::Entity& entity, int32_t skill,
+                      std::function<server::HookResult(server::Entity&, const Table&)> server::SkillHooks::*member);
   void hook_failed(const std::exception& e);
   // Marks a host operation that removes or moves entities: removed objects stay readable and
   // deaths are settled only when the outermost scope ends.
@@ -430,7 +459,7 @@ class Server final : public HostImpl<server::ServerHost> {
                   uint64_t order);
   void end_event_run(server::EventId eid, uint64_t run);
 
-  server::HookSink* sink_ = nullptr;
+  const server::HookTables* hooks_ = nullptr;
   const Env* env_ = nullptr;
   server::HostConstants constants_;
 

@@ -226,7 +226,7 @@ void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count
   server_.discard_item(take_instance(iid));
   // A worn piece that goes without being taken off (fused away, taken by a map) loses its
   // effect here; a take-off detaches it in the server's own take-off.
-  if (worn) server_.hook([&](server::HookSink& h) { h.item_onDetach(*this, sid); });
+  if (worn) server_.run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
 }
 
 // The second argument some callers pass has no meaning the rules rely on; every unit goes.

@@ -26,7 +26,9 @@ server::ErrorCode Server::chat(SimEntity& player, int32_t channel, std::string_v
     return report(&player, "chat", code(Error::TargetPlayerNotOnLine));
   Scope scope(*this);
   const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.chatIsAllowed(player, channel, text, extra); });
+      hook_value(server::kSuccess, [&](const server::HookTables& t) {
+        return server::call(t.gdChatRules.chatIsAllowed, player, channel, text, extra);
+      });
   if (c != server::kSuccess) return report(&player, "chat", c);
   player.chat_lines().push_back({channel, unix_time(), std::string(text), partner});
   journal_add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), {Value(channel)});
@@ -43,8 +45,8 @@ server::ErrorCode Server::client_func_msg(server::GlobalId gid, int32_t func, co
       return report(p, "client_func_msg", code(Error::InvalidParam));
   }
   Scope scope(*this);
-  const server::ErrorCode c = hook_value(
-      server::kSuccess, [&](server::HookSink& h) { return h.func_ClientResponse(*p, func, datax, datay, dataz); });
+  const server::ErrorCode c = run_hook_value(server::kSuccess, &server::HookTables::gdFuncExtension, func, &server::FuncHooks::ClientResponse,
+                                               *p, server::func_data(datax, datay, dataz));
   return report(p, "client_func_msg", c);
 }
 
@@ -56,9 +58,10 @@ server::ErrorCode Server::step_on_portal(SimEntity& player, int64_t portal_index
   const Value portal = portals.is_table() ? portals.as_table().raw_get(Value(portal_index)) : Value();
   if (!portal.is_table()) return report(&player, "step_on_portal", code(Error::InvalidParam));
   Scope scope(*this);
-  const std::optional<server::ErrorCode> answer = hook_value(
-      std::optional<server::ErrorCode>(),
-      [&](server::HookSink& h) { return h.map_onTeleport(*s, player, portal.as_table()); });
+  const std::optional<server::ErrorCode> answer = hook_value(std::optional<server::ErrorCode>(), [&](const server::HookTables& t) {
+    return server::call_if_present(t.gdMapExtension, s->getStaticID(), &server::MapHooks::onTeleport, *s, player,
+                                   portal.as_table());
+  });
   if (answer) return report(&player, "onTeleport", *answer);
   const Table& p = portal.as_table();
   const auto map = static_cast<server::MapId>(p.raw_get("id").int_or(0));
@@ -77,7 +80,8 @@ server::ErrorCode Server::safe_revive(SimEntity& player) {
   player.set_alive(true);
   player.set_killer(0);
   const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.map_onSafeRevive(player, *s); });
+      run_hook_value(server::kSuccess, &server::HookTables::gdMapExtension, s->getStaticID(),
+                                               &server::MapHooks::onSafeRevive, player, *s, Value());
   return report(&player, "onSafeRevive", c);
 }
 
@@ -86,7 +90,8 @@ server::ErrorCode Server::pick(SimEntity& player, SimEntity& monster) {
     return report(&player, "onPickit", code(Error::InvalidEntity));
   Scope scope(*this);
   const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.monster_onPickit(monster, player); });
+      run_hook_value(server::kSuccess, &server::HookTables::gdMonsterExtension, monster.getStaticID(),
+                                               &server::MonsterHooks::onPickit, player);
   return report(&player, "onPickit", c);
 }
 
@@ -100,7 +105,8 @@ server::ErrorCode Server::client_use_skill(SimEntity& player, int32_t skill) {
   Scope scope(*this);
   if (s->getProps(value_of(SceneProp::prop_scene_skill_limit)) != 0) {
     const server::ErrorCode c =
-        hook_value(server::kSuccess, [&](server::HookSink& h) { return h.map_isskillallow(*s, skill); });
+        run_hook_value(server::kSuccess, &server::HookTables::gdMapExtension, s->getStaticID(),
+                                                 &server::MapHooks::isskillallow, skill);
     if (c != server::kSuccess) return report(&player, "isskillallow", c);
   }
   player.castSkill(skill);
@@ -109,7 +115,7 @@ server::ErrorCode Server::client_use_skill(SimEntity& player, int32_t skill) {
 
 void Server::add_chariot(SimScene& scene, SimEntity& player, int32_t level) {
   if (scene.closed()) return;
-  hook([&](server::HookSink& h) { h.Scene_gcz_add_chariot(scene, player, level); });
+  hook([&](const server::HookTables& t) { server::call(t.scene_table.gcz_add_chariot, scene, player, level); });
 }
 
 void Server::walk(SimEntity& e, double x, double y) {
@@ -122,9 +128,9 @@ void Server::strike(SimEntity& attacker, SimEntity& target, double damage, doubl
   const double holy = attacker.combat() ? attacker.combat()->getProps(constants_.Combat.prop_Holy_Damage) : 0;
   double dealt = damage_after_defence;
   if (target.isM()) {
-    const std::optional<double> answer = hook_value(std::optional<double>(), [&](server::HookSink& h) {
-      return h.monster_onAttacked(target, damage, damage_after_defence, holy);
-    });
+    const std::optional<double> answer = run_hook_value(std::optional<double>(), &server::HookTables::gdMonsterExtension,
+                                                        target.getStaticID(), &server::MonsterHooks::onAttacked,
+                                                        damage, damage_after_defence, holy);
     if (answer) dealt = *answer;
   }
   if (target.removed() || !target.combat()) return;

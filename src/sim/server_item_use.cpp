@@ -30,20 +30,22 @@ server::ErrorCode Server::client_use_item(SimEntity& player, server::ItemIid iid
     return report(&player, kOp, code(Error::InvalidParam));
   Scope scope(*this);
   const server::ItemSid sid = item->getSID();
-  const server::ItemHookSet hooks =
-      hook_value(server::ItemHookSet{}, [&](server::HookSink& h) { return h.item_hooks(sid); });
-  if (!hooks.onUse) return report(&player, kOp, code(Error::Item_CantDoIt));
+  if (!item_has(sid, &server::ItemHooks::onUse)) return report(&player, kOp, code(Error::Item_CantDoIt));
+  // Whether the entry removes what the use consumes itself, asked before the use as the
+  // entry may change during it.
+  const bool with_onUsed = item_has(sid, &server::ItemHooks::onUsed);
   // The server knows what a jade holds; a client's number is not taken for it.
-  if (hooks.onAddExp) rid = item->getProps(value_of(ItemProp::Item_ExpStore));
+  if (item_has(sid, &server::ItemHooks::onAddExp)) rid = item->getProps(value_of(ItemProp::Item_ExpStore));
 
   const server::ErrorCode c =
-      hook_value(code(Error::Script), [&](server::HookSink& h) { return h.item_onUse(player, sid, rid, count); });
+      run_hook_value(code(Error::Script), &server::HookTables::gdItemExtension, sid, &server::ItemHooks::onUse, player,
+                     rid, count);
   if (c == code(Error::bowlnoneedrmv)) return server::kSuccess;
   if (c != server::kSuccess) return report(&player, kOp, c);
   // The hook may have moved things: the instance is looked up again.
   SimItem* used = player.bag_item(iid);
-  if (hooks.onUsed) {
-    if (used) hook([&](server::HookSink& h) { h.item_onUsed(player, *used); });
+  if (with_onUsed) {
+    if (used) run_hook(&server::HookTables::gdItemExtension, used->getSID(), &server::ItemHooks::onUsed, player, *used);
     else log_error("client_use_item: item instance " + std::to_string(iid) + " left the bag before onUsed");
   } else if (used) {
     player.rmvItemExactly(iid, std::min(count, used->count()));
@@ -64,22 +66,21 @@ server::ErrorCode Server::client_put_on(SimEntity& player, server::ItemIid iid) 
   const auto position = static_cast<int32_t>(-kind);
 
   Scope scope(*this);
-  const server::ErrorCode check = hook_value(
-      code(Error::Script), [&](server::HookSink& h) { return h.item_onPuton(player, sid, kWearRid, kWearCount); });
+  const server::ErrorCode check = run_hook_value(code(Error::Script), &server::HookTables::gdItemExtension, sid,
+                                                   &server::ItemHooks::onPuton, player, kWearRid, kWearCount);
   if (check != server::kSuccess) return report(&player, "onPuton", check);
   if (!player.bag_item(iid)) return report(&player, kOp, code(Error::InvalidItem));  // gone during the check
 
   if (const SimItem* off = player.move_to_worn(iid, position)) {
     const server::ItemSid off_sid = off->getSID();
-    const server::ErrorCode c = hook_value(server::kSuccess, [&](server::HookSink& h) {
-      return h.item_onPutOff(player, off_sid, kWearRid, kWearCount);
-    });
+    const server::ErrorCode c = run_hook_value(server::kSuccess, &server::HookTables::gdItemExtension, off_sid,
+                                                 &server::ItemHooks::onPutOff, player, kWearRid, kWearCount);
     report(&player, "onPutOff", c);
-    hook([&](server::HookSink& h) { h.item_onDetach(player, off_sid); });
+    run_hook(&server::HookTables::gdItemExtension, off_sid, &server::ItemHooks::onDetach, player);
   }
-  const server::ErrorCode c = hook_value(
-      server::kSuccess, [&](server::HookSink& h) { return h.item_onPutOn(player, sid, kWearRid, kWearCount); });
-  hook([&](server::HookSink& h) { h.item_onAttach(player, sid); });
+  const server::ErrorCode c = run_hook_value(server::kSuccess, &server::HookTables::gdItemExtension, sid,
+                                               &server::ItemHooks::onPutOn, player, kWearRid, kWearCount);
+  run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onAttach, player);
   return report(&player, "onPutOn", c);
 }
 
@@ -93,9 +94,9 @@ server::ErrorCode Server::client_take_off(SimEntity& player, int32_t position) {
   player.move_to_bag(position);
 
   Scope scope(*this);
-  const server::ErrorCode c = hook_value(
-      server::kSuccess, [&](server::HookSink& h) { return h.item_onPutOff(player, sid, kWearRid, kWearCount); });
-  hook([&](server::HookSink& h) { h.item_onDetach(player, sid); });
+  const server::ErrorCode c = run_hook_value(server::kSuccess, &server::HookTables::gdItemExtension, sid,
+                                               &server::ItemHooks::onPutOff, player, kWearRid, kWearCount);
+  run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, player);
   return report(&player, "onPutOff", c);
 }
 

@@ -31,7 +31,7 @@ server::ErrorCode Server::client_open_npc_page(SimEntity& player, int32_t page) 
   if (!rec) return report(&player, "client_open_npc_page", code(Error::InvalidParam));
   Scope scope(*this);
   const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.npc_onClick(player, page); });
+      run_hook_value(server::kSuccess, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
   if (c != server::kSuccess) return report(&player, "onClick", c);
   // The entries the client may show: those the page does not mark hidden and whose visibility
   // test, if any, does not answer 0; in menu order.
@@ -43,7 +43,7 @@ server::ErrorCode Server::client_open_npc_page(SimEntity& player, int32_t page) 
       const Value numid = entry.as_table().raw_get("numid");
       if (!numid.is_number()) return;
       const auto n = static_cast<int32_t>(numid.as_number());
-      if (hook_value(false, [&](server::HookSink& h) { return h.npc_isShown(player, page, n); })) shown.push_back(numid);
+      if (entry_shown(player, page, n)) shown.push_back(numid);
     });
   }
   journal_add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
@@ -59,10 +59,10 @@ server::ErrorCode Server::client_npc_menu(SimEntity& player, int32_t page, int32
     return report(&player, kOp, code(Error::InvalidParam));
   Scope scope(*this);
   // A test that fails to answer hides the entry.
-  if (!hook_value(false, [&](server::HookSink& h) { return h.npc_isShown(player, page, numid); }))
+  if (!entry_shown(player, page, numid))
     return report(&player, kOp, code(Error::InvalidParam));
   const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.npc_onMenu(player, page, numid); });
+      run_hook_value(server::kSuccess, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
   return report(&player, kOp, c);
 }
 

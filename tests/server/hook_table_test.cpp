@@ -1,8 +1,8 @@
-#include "server/hooks/hook_table.h"
+#include "server/api/hook_table.h"
 
 #include <gtest/gtest.h>
 
-#include "server/hooks/hook_tables.h"
+#include "server/api/hook_tables.h"
 
 namespace rpg::server {
 namespace {

@@ -2,7 +2,7 @@
 // the counts and lookups the rules rely on.
 #include <gtest/gtest.h>
 
-#include "sim/server_test_sink.h"
+#include "sim/server_fixture.h"
 
 namespace rpg::test {
 namespace {
@@ -109,12 +109,12 @@ TEST(ServerBag, CountsAndRemovals) {
 TEST(ServerBag, LastAddStaysReadableAfterTheRemovalsOfTheHook) {
   BagFixture f;
   server::ItemSid seen = 0;
-  f.sink.on_enter = [&](server::Scene&, server::Entity& e) {
+  f.hooks().gdMapExtension.add(2).onEntityEnter = no_answer([&](server::Scene&, server::Entity& e) {
     if (!e.isP()) return;
     e.addItem(30001, 1);
     e.rmvItemExactly(e.getItemLastAdd()->getIID());
     seen = e.getItemLastAdd()->getSID();
-  };
+  });
   sim::SimEntity& p = f.server.add_player();
   EXPECT_EQ(seen, 30001);
   EXPECT_EQ(p.getItemLastAdd(), nullptr);  // the hook is over: the removed instance is gone

@@ -1,4 +1,6 @@
 // The hook tables of the server layer: id -> entry, an entry being a struct of named hooks.
+// These tables are the contract between the game server and the layer: the layer fills them in,
+// the host holds them const and calls every hook through `call` below.
 //
 // - One entry may stand under several ids: the ids hold one shared object, so a change made
 //   through one id is seen through all of them.
@@ -21,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/hooks/hook_result.h"
+#include "server/api/hook_result.h"
 
 namespace rpg::server {
 
@@ -158,6 +160,30 @@ auto call(const HookTable<Entry, K>& table, const Key& key, std::function<R(P...
   } else {
     if (!e || !(e->*hook)) return std::optional<R>();
     return std::optional<R>((e->*hook)(std::forward<A>(args)...));
+  }
+}
+
+// The code of a hook that answers codes, or nothing when there is no entry or no hook (where the
+// host acts itself in that case: a map without `onTeleport` lets the host move the player).
+template <class Entry, HookKeys K, class Key, class... P, class... A>
+std::optional<ErrorCode> call_if_present(const HookTable<Entry, K>& table, const Key& key,
+                                         std::function<HookResult(P...)> Entry::*hook, A&&... args) {
+  const Entry* e = detail::find_entry(table, key);
+  if (!e || !(e->*hook)) return std::nullopt;
+  return (e->*hook)(std::forward<A>(args)...).code();
+}
+
+// A hook that stands on its own rather than in an entry (a table member such as
+// `gdSkillExtension.posioncloud`, a member the rules add to a host table): the same answers as
+// above for an empty hook.
+template <class R, class... P, class... A>
+auto call(const std::function<R(P...)>& hook, A&&... args) {
+  if constexpr (std::is_same_v<R, HookResult>) {
+    if (!hook) return kSuccess;
+    return hook(std::forward<A>(args)...).code();
+  } else {
+    if (!hook) return std::optional<R>();
+    return std::optional<R>(hook(std::forward<A>(args)...));
   }
 }
 

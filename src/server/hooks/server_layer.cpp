@@ -2,7 +2,7 @@
 
 #include "defs/ids.h"
 #include "design/registry.h"
-#include "server/hooks/chat_rules.h"
+#include "server/chat/chat_rules.h"
 #include "server/hooks/rule_modules.h"
 
 namespace rpg {

@@ -1,4 +1,5 @@
-// `chatIsAllowed` of `gdChatRules`: whether the game server accepts a line of chat.
+// `chatIsAllowed` of `gdChatRules`: whether the game server accepts a line of chat. The server
+// layer puts it into its hook tables (`HookTables::gdChatRules`), where the host calls it.
 #pragma once
 
 #include <cstdint>

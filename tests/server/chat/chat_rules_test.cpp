@@ -1,5 +1,5 @@
 // The chat rule over the rows of data/chat_data, on the stand-in server.
-#include "server/hooks/chat_rules.h"
+#include "server/chat/chat_rules.h"
 
 #include <gtest/gtest.h>
 

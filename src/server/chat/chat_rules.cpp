@@ -1,4 +1,4 @@
-#include "server/hooks/chat_rules.h"
+#include "server/chat/chat_rules.h"
 
 #include <optional>
 #include <string>

@@ -88,7 +88,7 @@ BENCHMARK(BM_DispatchValueHook);
 // lookup, the call.
 void BM_DispatchThroughLayer(benchmark::State& state) {
   rpg::sim::Server server;
-  rpg::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  rpg::server::ServerLayer layer(server, RPG_BENCH_CONTENT);
   layer.hooks().gdMapExtension.add(2).onTimerEvent[1] = [](rpg::server::Scene&) { return HookResult(); };
   rpg::server::Scene& scene = server.open_map(2);
   const rpg::server::HookTables& tables = *server.hook_tables();
@@ -102,7 +102,7 @@ BENCHMARK(BM_DispatchThroughLayer);
 // An item use as the host makes it: whether the entry has `onUse`, then its `onUse`.
 void BM_ItemUseThroughLayer(benchmark::State& state) {
   rpg::sim::Server server;
-  rpg::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  rpg::server::ServerLayer layer(server, RPG_BENCH_CONTENT);
   for (int32_t sid = 30000; sid < 30406; ++sid)
     layer.hooks().gdItemExtension.add(sid).onUse = [](rpg::server::Entity&, double, int64_t) { return HookResult(); };
   rpg::server::Entity& player = server.add_player();

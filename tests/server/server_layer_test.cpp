@@ -34,7 +34,7 @@ sim::PlayerSpec at_level(int32_t level) {
 
 TEST(ServerLayer, LoadsInItsFixedOrder) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   std::vector<std::string> loaded;
   layer.load([&](std::string_view path) { loaded.emplace_back(path); });
 
@@ -83,7 +83,7 @@ TEST(ServerLayer, FailingModuleStopsTheLoad) {
     else content.write("data/monster_data", "gdMonsters = {}\ngdMonsters[1] = = 2\n");
 
     sim::Server server;
-    ServerLayer layer(server, content.root());
+    server::ServerLayer layer(server, content.root());
     std::vector<std::string> loaded;
     try {
       layer.load([&](std::string_view path) { loaded.emplace_back(path); });
@@ -105,7 +105,7 @@ TEST(ServerLayer, FailingModuleStopsTheLoad) {
 // prints and calls `index_forbidden`, and nothing can be added.
 TEST(ServerLayer, ErrorAndOpcodeAreLocked) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   TableRef error = layer.env().table("Error");
   ASSERT_TRUE(error);
@@ -133,7 +133,7 @@ TEST(ServerLayer, ErrorAndOpcodeAreLocked) {
 // each, timers by id, and an absent entry or hook is no behaviour.
 TEST(ServerLayer, HostCallsReachTheHookTables) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   auto& hooks = layer.hooks();
 
@@ -172,7 +172,7 @@ TEST(ServerLayer, HostCallsReachTheHookTables) {
 // answer on as it is; the host sees which hooks an entry has and follows the use protocol itself.
 TEST(ServerLayer, ItemCallsReachTheirEntry) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& player = server.add_player(at_level(20));
   sim::SimItem& jade = player.store(30036, 1);
@@ -208,7 +208,7 @@ TEST(ServerLayer, ItemCallsReachTheirEntry) {
 // onClick by page, and visibility tests by NPC id that hide only on 0.
 TEST(ServerLayer, NpcCallsReachTheirPageTables) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& player = server.add_player(at_level(20));
   std::vector<std::string> calls;

@@ -75,7 +75,7 @@ struct ServerFixture {
   }
 
   sim::Server server;
-  ServerLayer layer;
+  server::ServerLayer layer;
   std::vector<std::string> calls;
 };
 

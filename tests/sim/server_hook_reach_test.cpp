@@ -80,7 +80,7 @@ Reach own_hook(std::string name, At at, A&... args) {
 
 TEST(ServerHookReach, EveryHookOfEveryTableReachesTheHost) {
   sim::Server server;
-  ServerLayer layer(server);
+  server::ServerLayer layer(server);
   server.set_map_spawns(false);
   sim::SimEntity& player = server.add_player();
   server::Scene& scene = server.open_map(3);

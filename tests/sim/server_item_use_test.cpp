@@ -39,7 +39,7 @@ struct ItemFixture {
   size_t refusals() const { return server.journal_of(JournalEntry::Kind::Refusal).size(); }
 
   sim::Server server;
-  ServerLayer layer;
+  server::ServerLayer layer;
   sim::SimEntity& p;
   std::vector<std::string> calls;
 };

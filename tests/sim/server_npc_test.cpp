@@ -16,7 +16,7 @@ using sim::JournalEntry;
 
 TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& p = server.add_player();
   std::vector<std::string> calls;
@@ -74,7 +74,7 @@ TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
 // Opening a page runs its onClick and then sends the entries the client may show.
 TEST(ServerNpc, OpeningAPageRunsItsOnClickAndSendsTheShownEntries) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& p = server.add_player();
   server::ErrorCode answer = server::kSuccess;

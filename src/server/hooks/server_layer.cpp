@@ -31,6 +31,8 @@ std::vector<std::string_view> server_load_order() {
   return order;
 }
 
+namespace server {
+
 ServerLayer::ServerLayer(server::ServerHost& host, std::filesystem::path content_root)
     : Layer(host, Side::Server), server_(host), loader_(server_registry(), std::move(content_root)) {
   server_.set_layer_env(&env());
@@ -50,5 +52,7 @@ void ServerLayer::load(const std::function<void(std::string_view path)>& on_load
   for (std::string_view path : server_load_order())
     if (loader_.require(path, *this) && on_loaded) on_loaded(path);
 }
+
+}  // namespace server
 
 }  // namespace rpg

@@ -23,6 +23,10 @@ const ModuleRegistry& server_registry();
 // then the rule modules.
 std::vector<std::string_view> server_load_order();
 
+}  // namespace rpg
+
+namespace rpg::server {
+
 class ServerLayer : public Layer {
  public:
   // Attaches to the host: the host calls the hooks of hooks() and reads design tables from env().
@@ -48,4 +52,4 @@ class ServerLayer : public Layer {
   ModuleLoader loader_;
 };
 
-}  // namespace rpg
+}  // namespace rpg::server

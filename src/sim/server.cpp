@@ -166,15 +166,15 @@ void Server::ledger_add(const SimEntity& e, const char* what, server::ItemSid si
   ledger_.push_back({e.getID(), what, sid, delta, reason, detail});
 }
 
-server::ErrorCode Server::report(const SimEntity* player, std::string_view op, server::ErrorCode c) {
-  if (c != server::kSuccess)
-    journal_add(JournalEntry::Kind::Refusal, std::string(op), player ? player->getID() : 0, {}, {Value(c)});
+Error Server::report(const SimEntity* player, std::string_view op, Error c) {
+  if (c != Error::Success)
+    journal_add(JournalEntry::Kind::Refusal, std::string(op), player ? player->getID() : 0, {}, {Value(value_of(c))});
   return c;
 }
 
-server::ErrorCode Server::service_answer(std::string_view op) const {
+Error Server::service_answer(std::string_view op) const {
   auto it = service_answers_.find(op);
-  return it == service_answers_.end() ? server::kSuccess : it->second;
+  return it == service_answers_.end() ? Error::Success : it->second;
 }
 
 const Table* Server::record(std::string_view table, int64_t key) const {
@@ -500,9 +500,9 @@ void Server::close_scene(SimScene& s) {
   }
 }
 
-server::ErrorCode Server::convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op) {
-  if (!e.isP()) return report(nullptr, op, code(Error::InvalidEntity));
-  if (target.closed()) return report(&e, op, code(Error::InvalidScene));
+Error Server::convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op) {
+  if (!e.isP()) return report(nullptr, op, Error::InvalidEntity);
+  if (target.closed()) return report(&e, op, Error::InvalidScene);
   Scope scope(*this);
   SimScene* from = scene(e.scene_id());
   if (from == &target) {
@@ -510,17 +510,17 @@ server::ErrorCode Server::convey(SimEntity& e, SimScene& target, server::Cell ce
     journal_add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
                 {Value(target.getID()), Value(target.getID()), Value(cell.x), Value(cell.y)});
     meet_objects(e);
-    return server::kSuccess;
+    return Error::Success;
   }
   if (target.getProps(value_of(SceneProp::prop_scene_enter_disable)) != 0)
-    return report(&e, op, code(Error::Scene_Not_Allow));
+    return report(&e, op, Error::Scene_Not_Allow);
   const server::InstanceId from_id = from ? from->getID() : 0;
   if (from) e.back() = BackPlace{from->getID(), from->getStaticID(), e.getPosition()};
   if (from) leave(e);
   journal_add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
               {Value(from_id), Value(target.getID()), Value(cell.x), Value(cell.y)});
   if (!target.closed() && e.scene_id() == 0) enter(e, target, cell);
-  return server::kSuccess;
+  return Error::Success;
 }
 
 // --- deaths

@@ -119,23 +119,23 @@ void SimEntity::rmvEffect(int32_t effect) {
   server_.journal_add(JournalEntry::Kind::Sync, "rmvEffect", id_, {}, {Value(effect)});
 }
 
-server::ErrorCode SimEntity::studySkill(int32_t skill) {
-  if (skills_.count(skill)) return server_.code(Error::AlreadyGet);
+Error SimEntity::studySkill(int32_t skill) {
+  if (skills_.count(skill)) return Error::AlreadyGet;
   return addSkill(skill);
 }
 
-server::ErrorCode SimEntity::addSkill(int32_t skill) {
-  if (skills_.count(skill)) return server::kSuccess;
+Error SimEntity::addSkill(int32_t skill) {
+  if (skills_.count(skill)) return Error::Success;
   skills_.insert(skill);
   server_.run_skill_hook(*this, skill, &server::SkillHooks::onAttach);
-  return server::kSuccess;
+  return Error::Success;
 }
 
-server::ErrorCode SimEntity::rmvSkill(int32_t skill) {
-  if (!skills_.count(skill)) return server_.code(Error::NotLearnSkill);
+Error SimEntity::rmvSkill(int32_t skill) {
+  if (!skills_.count(skill)) return Error::NotLearnSkill;
   skills_.erase(skill);
   server_.run_skill_hook(*this, skill, &server::SkillHooks::onDetach);
-  return server::kSuccess;
+  return Error::Success;
 }
 
 void SimEntity::castSkill(int32_t skill) {

@@ -65,18 +65,18 @@ void Server::EventImpl::MeiNvhuSongStart(server::Entity& player) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.MeiNvhuSongStart", player.getID());
 }
 
-server::ErrorCode Server::EventImpl::MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) {
+Error Server::EventImpl::MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.MeiNvhuSongEnd", player.getID(), {},
                  {Value(monster_gid), Value(flag)});
   return s_.service_answer("Event.MeiNvhuSongEnd");
 }
 
-server::ErrorCode Server::EventImpl::HangHuiMeiNvHuSongStart(server::Entity& player, double flag) {
+Error Server::EventImpl::HangHuiMeiNvHuSongStart(server::Entity& player, double flag) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongStart", player.getID(), {}, {Value(flag)});
   return s_.service_answer("Event.HangHuiMeiNvHuSongStart");
 }
 
-server::ErrorCode Server::EventImpl::HangHuiMeiNvHuSongEnd(server::Entity& player) {
+Error Server::EventImpl::HangHuiMeiNvHuSongEnd(server::Entity& player) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongEnd", player.getID());
   return s_.service_answer("Event.HangHuiMeiNvHuSongEnd");
 }

@@ -25,14 +25,14 @@ const Table* menu_entry(const Table& page, int32_t numid) {
 
 }  // namespace
 
-server::ErrorCode Server::client_open_npc_page(SimEntity& player, int32_t page) {
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+Error Server::client_open_npc_page(SimEntity& player, int32_t page) {
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const Table* rec = record("gdNPC", page);
-  if (!rec) return report(&player, "client_open_npc_page", code(Error::InvalidParam));
+  if (!rec) return report(&player, "client_open_npc_page", Error::InvalidParam);
   Scope scope(*this);
-  const server::ErrorCode c =
-      run_hook_value(server::kSuccess, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
-  if (c != server::kSuccess) return report(&player, "onClick", c);
+  const Error c =
+      run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
+  if (c != Error::Success) return report(&player, "onClick", c);
   // The entries the client may show: those the page does not mark hidden and whose visibility
   // test, if any, does not answer 0; in menu order.
   std::vector<Value> shown;
@@ -47,22 +47,22 @@ server::ErrorCode Server::client_open_npc_page(SimEntity& player, int32_t page) 
     });
   }
   journal_add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
-  return server::kSuccess;
+  return Error::Success;
 }
 
-server::ErrorCode Server::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
+Error Server::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
   constexpr std::string_view kOp = "client_npc_menu";
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const Table* rec = record("gdNPC", page);
   const Table* entry = rec ? menu_entry(*rec, numid) : nullptr;
   if (!entry || entry->raw_get("ntype") != Value(design::kMenuServerHandler) || entry->raw_get("show") == Value(0))
-    return report(&player, kOp, code(Error::InvalidParam));
+    return report(&player, kOp, Error::InvalidParam);
   Scope scope(*this);
   // A test that fails to answer hides the entry.
   if (!entry_shown(player, page, numid))
-    return report(&player, kOp, code(Error::InvalidParam));
-  const server::ErrorCode c =
-      run_hook_value(server::kSuccess, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
+    return report(&player, kOp, Error::InvalidParam);
+  const Error c =
+      run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
   return report(&player, kOp, c);
 }
 

@@ -180,7 +180,7 @@ TEST(ServerLayer, ItemCallsReachTheirEntry) {
   const server::HookTables& host = *server.hook_tables();
   const auto& items = host.gdItemExtension;
   EXPECT_FALSE(has_hook(items, 30036, &server::ItemHooks::onUse));
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onUse, player, 5.0, 1), server::kSuccess);
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onUse, player, 5.0, 1), Error::Success);
   EXPECT_EQ(call(items, 30036, &server::ItemHooks::onAddExp, jade, 10.0), std::nullopt);
 
   std::vector<std::string> calls;
@@ -197,10 +197,10 @@ TEST(ServerLayer, ItemCallsReachTheirEntry) {
   EXPECT_TRUE(has_hook(items, 30036, &server::ItemHooks::onUse));
   EXPECT_TRUE(has_hook(items, 30036, &server::ItemHooks::onAddExp));
   EXPECT_FALSE(has_hook(items, 30036, &server::ItemHooks::onUsed));
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onUse, player, 2.5, 3), value_of(Error::bowlnoneedrmv));
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onUse, player, 2.5, 3), Error::bowlnoneedrmv);
   EXPECT_EQ(call(items, 30036, &server::ItemHooks::onAddExp, jade, 10.0), 5.0);
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onPuton, player, 0.0, 1), server::kSuccess);  // answered nothing
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onPutOn, player, 0.0, 1), server::kSuccess);  // no such hook
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onPuton, player, 0.0, 1), Error::Success);  // answered nothing
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onPutOn, player, 0.0, 1), Error::Success);  // no such hook
   EXPECT_EQ(calls, (std::vector<std::string>{"onUse 2.5 3", "onAddExp 30036"}));
 }
 
@@ -225,11 +225,11 @@ TEST(ServerLayer, NpcCallsReachTheirPageTables) {
   layer.hooks().gdNPCExtension.set({1711, 1221}, shared);
   const server::HookTables& host = *server.hook_tables();
   const auto& pages = host.gdNPCExtension;
-  EXPECT_EQ(call(pages, 1711, &server::NPCHooks::handlers, 2, player), value_of(Error::NotEnoughLevel));
-  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::handlers, 2, player), value_of(Error::NotEnoughLevel));
-  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::handlers, 3, player), server::kSuccess);  // no handler 3
-  EXPECT_EQ(call(pages, 999, &server::NPCHooks::handlers, 2, player), server::kSuccess);   // no table
-  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::onClick, player), server::kSuccess);
+  EXPECT_EQ(call(pages, 1711, &server::NPCHooks::handlers, 2, player), Error::NotEnoughLevel);
+  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::handlers, 2, player), Error::NotEnoughLevel);
+  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::handlers, 3, player), Error::Success);  // no handler 3
+  EXPECT_EQ(call(pages, 999, &server::NPCHooks::handlers, 2, player), Error::Success);   // no table
+  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::onClick, player), Error::Success);
   EXPECT_EQ(calls, (std::vector<std::string>{"entry 2", "entry 2", "click"}));
 
   int answer = 0;

@@ -38,7 +38,7 @@ TEST(ServerHooks, CloseRunsOnSceneCloseWithEverythingStillThere) {
   sim::SimEntity& p = f.server.add_player({.map = 3, .cell = server::Cell{50, 60}});
   const server::InstanceId id = *f.server.scene_table().onCreate(220);
   server::Scene& s = *f.server.gdScnMgr().getScene(id);
-  ASSERT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), server::kSuccess);
+  ASSERT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), Error::Success);
   EXPECT_EQ(p.getScene(), &s);  // the running instance, not a new one
   s.setProps(1200, 5);
   s.setString(1300, "guild");
@@ -253,7 +253,7 @@ TEST(ServerHooks, TeamConveyanceSharesOneInstance) {
   sim::SimEntity& away = f.server.add_player({.name = "away", .map = 2});
   f.server.join_team(leader, here);
   f.server.join_team(leader, away);
-  server::ErrorCode codes[2] = {1, 1};
+  Error codes[2] = {Error::Script, Error::Script};
   f.on_map_timers(3, {1}, [&](server::Scene&, int32_t) {
     // as the NPC does: once per member standing in the leader's instance
     codes[0] = f.server.scene_table().conveyTeamtoNewInstance(leader, 1027);
@@ -261,8 +261,8 @@ TEST(ServerHooks, TeamConveyanceSharesOneInstance) {
   });
   f.server.open_map(3).addTimerEvent(1, 1);
   f.server.advance(1);
-  EXPECT_EQ(codes[0], server::kSuccess);
-  EXPECT_EQ(codes[1], server::kSuccess);
+  EXPECT_EQ(codes[0], Error::Success);
+  EXPECT_EQ(codes[1], Error::Success);
   ASSERT_EQ(leader.getScene()->getStaticID(), 1027);
   EXPECT_EQ(here.getScene(), leader.getScene());
   EXPECT_EQ(away.getScene()->getStaticID(), 2);

@@ -83,18 +83,18 @@ gdAreaToMap[2] = {id = 2, map = 2, defaultx = 80, defaulty = 90}
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   EXPECT_EQ(p.getPosition(), (server::Cell{147, 130}));
   f.server.scene_table().conveyentitytoscene(p, 3);
-  EXPECT_EQ(f.server.scene_table().conveytoSafeArea(p), server::kSuccess);  // map 3 lists no area: area 2
+  EXPECT_EQ(f.server.scene_table().conveytoSafeArea(p), Error::Success);  // map 3 lists no area: area 2
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   EXPECT_EQ(p.getPosition(), (server::Cell{80, 90}));
-  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 4444), value_of(Error::InvalidScene));
+  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 4444), Error::InvalidScene);
   EXPECT_EQ(f.server.scene_table().onCreate(4444), std::nullopt);
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   f.server.open_map(220).setProps(value_of(SceneProp::prop_scene_enter_disable), 1);
-  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), value_of(Error::Scene_Not_Allow));
+  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), Error::Scene_Not_Allow);
 
   // Back from a closed instance into a scene that now takes nobody: the fallback cell.
   sim::SimEntity& q = f.server.add_player({.map = 3});
-  ASSERT_EQ(f.server.scene_table().conveyentitytoNewInstance(q, 220), server::kSuccess);
+  ASSERT_EQ(f.server.scene_table().conveyentitytoNewInstance(q, 220), Error::Success);
   server::Scene& instance = *q.getScene();
   f.server.open_map(3).setProps(value_of(SceneProp::prop_scene_enter_disable), 1);
   instance.close();
@@ -185,7 +185,7 @@ map_empty_m3 = {{5, 6}, {7, 8}}
 
   sim::SimEntity& p = f.server.add_player({.map = 3});
   f.server.random().script_ints({2});
-  EXPECT_EQ(f.server.scene_table().conveytoRandomPos(p), server::kSuccess);
+  EXPECT_EQ(f.server.scene_table().conveytoRandomPos(p), Error::Success);
   EXPECT_EQ(p.getScene()->getStaticID(), 3);
   EXPECT_EQ(p.getPosition(), (server::Cell{7, 8}));
 }

@@ -6,14 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "server/hooks/hook_tables.h"
+#include "server/api/hook_tables.h"
 #include "server/hooks/server_layer.h"
 #include "sim/server.h"
 
 namespace {
 
 using rpg::server::call;
+using rpg::server::has_hook;
 using rpg::server::HookResult;
+using rpg::server::ItemHooks;
 using rpg::server::MapHooks;
 using rpg::server::MonsterHooks;
 
@@ -82,33 +84,35 @@ void BM_DispatchValueHook(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchValueHook);
 
-// The host's call through the server layer: the instance's map id, the lookup, the call.
+// The host's call through the tables the server layer attached: the instance's map id, the
+// lookup, the call.
 void BM_DispatchThroughLayer(benchmark::State& state) {
   rpg::sim::Server server;
-  rpg::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  rpg::server::ServerLayer layer(server, RPG_BENCH_CONTENT);
   layer.hooks().gdMapExtension.add(2).onTimerEvent[1] = [](rpg::server::Scene&) { return HookResult(); };
   rpg::server::Scene& scene = server.open_map(2);
-  rpg::server::HookSink& sink = layer;
+  const rpg::server::HookTables& tables = *server.hook_tables();
   for (auto _ : state) {
-    sink.map_onTimerEvent(scene, 1);
-    benchmark::DoNotOptimize(sink.map_isskillallow(scene, 101));
+    call(tables.gdMapExtension, scene.getStaticID(), &MapHooks::onTimerEvent, 1, scene);
+    benchmark::DoNotOptimize(call(tables.gdMapExtension, scene.getStaticID(), &MapHooks::isskillallow, 101));
   }
 }
 BENCHMARK(BM_DispatchThroughLayer);
 
-// An item use as the host makes it: which hooks the entry has, then its `onUse`.
+// An item use as the host makes it: whether the entry has `onUse`, then its `onUse`.
 void BM_ItemUseThroughLayer(benchmark::State& state) {
   rpg::sim::Server server;
-  rpg::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  rpg::server::ServerLayer layer(server, RPG_BENCH_CONTENT);
   for (int32_t sid = 30000; sid < 30406; ++sid)
     layer.hooks().gdItemExtension.add(sid).onUse = [](rpg::server::Entity&, double, int64_t) { return HookResult(); };
   rpg::server::Entity& player = server.add_player();
-  rpg::server::HookSink& sink = layer;
+  const rpg::server::HookTables& tables = *server.hook_tables();
   auto ids = probe_ids();
   size_t i = 0;
   for (auto _ : state) {
     const int32_t sid = ids[i++ & 63];
-    if (sink.item_hooks(sid).onUse) benchmark::DoNotOptimize(sink.item_onUse(player, sid, 0, 1));
+    if (has_hook(tables.gdItemExtension, sid, &ItemHooks::onUse))
+      benchmark::DoNotOptimize(call(tables.gdItemExtension, sid, &ItemHooks::onUse, player, 0, 1));
   }
 }
 BENCHMARK(BM_ItemUseThroughLayer);

@@ -18,7 +18,7 @@ int cmd_server_start(const CommandArgs& args, std::ostream& out, std::ostream& e
     if (line.kind == sim::LogLine::Kind::Error) out << "error: ";
     out << line.text << "\n";
   });
-  ServerLayer layer(server, args.content);
+  server::ServerLayer layer(server, args.content);
   try {
     layer.load([&](std::string_view path) { out << "loaded " << path << "\n"; });
   } catch (const ModuleError& e) {

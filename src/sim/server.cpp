@@ -62,7 +62,7 @@ Server::Server()
 
 Server::~Server() {
   // Objects reach the server through back references; drop them before the tables go.
-  sink_ = nullptr;
+  hooks_ = nullptr;
   queue_.clear();
   scenes_.clear();
   closed_scenes_.clear();
@@ -166,15 +166,15 @@ void Server::ledger_add(const SimEntity& e, const char* what, server::ItemSid si
   ledger_.push_back({e.getID(), what, sid, delta, reason, detail});
 }
 
-server::ErrorCode Server::report(const SimEntity* player, std::string_view op, server::ErrorCode c) {
-  if (c != server::kSuccess)
-    journal_add(JournalEntry::Kind::Refusal, std::string(op), player ? player->getID() : 0, {}, {Value(c)});
+Error Server::report(const SimEntity* player, std::string_view op, Error c) {
+  if (c != Error::Success)
+    journal_add(JournalEntry::Kind::Refusal, std::string(op), player ? player->getID() : 0, {}, {Value(value_of(c))});
   return c;
 }
 
-server::ErrorCode Server::service_answer(std::string_view op) const {
+Error Server::service_answer(std::string_view op) const {
   auto it = service_answers_.find(op);
-  return it == service_answers_.end() ? server::kSuccess : it->second;
+  return it == service_answers_.end() ? Error::Success : it->second;
 }
 
 const Table* Server::record(std::string_view table, int64_t key) const {
@@ -332,7 +332,7 @@ void Server::enter(SimEntity& e, SimScene& scene, server::Cell cell) {
   Scope scope(*this);
   e.place(scene.getID(), cell);
   scene.add_member(e.getID());
-  if (e.isP() || e.isM()) hook([&](server::HookSink& h) { h.map_onEntityEnter(scene, e); });
+  if (e.isP() || e.isM()) run_hook(&server::HookTables::gdMapExtension, scene.getStaticID(), &server::MapHooks::onEntityEnter, scene, e);
   meet_objects(e);
 }
 
@@ -344,8 +344,8 @@ void Server::leave(SimEntity& e, bool run_hooks) {
     return;
   }
   if (run_hooks) {
-    if (e.isP() || e.isM()) hook([&](server::HookSink& h) { h.map_onEntityLeave(*s, e); });
-    if (e.isM()) hook([&](server::HookSink& h) { h.monster_onMonsterLeave(e); });
+    if (e.isP() || e.isM()) run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onEntityLeave, *s, e);
+    if (e.isM()) run_hook(&server::HookTables::gdMonsterExtension, e.getStaticID(), &server::MonsterHooks::onMonsterLeave, e);
   }
   // The hooks may have moved the entity already.
   if (e.scene_id() == s->getID()) {
@@ -453,7 +453,7 @@ SimScene* Server::create_scene(server::MapId map, std::optional<server::Instance
   SimScene& ref = *s;
   ref.stop_time() = stop;
   scenes_[iid] = std::move(s);
-  hook([&](server::HookSink& h) { h.map_onLoad(ref); });
+  run_hook(&server::HookTables::gdMapExtension, ref.getStaticID(), &server::MapHooks::onLoad, ref);
   if (map_spawns_ && !ref.closed()) spawn_map_groups(ref);
   return &ref;
 }
@@ -480,7 +480,7 @@ void Server::close_scene(SimScene& s) {
   if (s.closed() || s.closing()) return;
   s.set_closing();
   Scope scope(*this);
-  hook([&](server::HookSink& h) { h.map_onSceneClose(s); });
+  run_hook(&server::HookTables::gdMapExtension, s.getStaticID(), &server::MapHooks::onSceneClose, s);
   s.set_closed();
   s.timers().clear();
   const server::InstanceId iid = s.getID();
@@ -500,9 +500,9 @@ void Server::close_scene(SimScene& s) {
   }
 }
 
-server::ErrorCode Server::convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op) {
-  if (!e.isP()) return report(nullptr, op, code(Error::InvalidEntity));
-  if (target.closed()) return report(&e, op, code(Error::InvalidScene));
+Error Server::convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op) {
+  if (!e.isP()) return report(nullptr, op, Error::InvalidEntity);
+  if (target.closed()) return report(&e, op, Error::InvalidScene);
   Scope scope(*this);
   SimScene* from = scene(e.scene_id());
   if (from == &target) {
@@ -510,17 +510,17 @@ server::ErrorCode Server::convey(SimEntity& e, SimScene& target, server::Cell ce
     journal_add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
                 {Value(target.getID()), Value(target.getID()), Value(cell.x), Value(cell.y)});
     meet_objects(e);
-    return server::kSuccess;
+    return Error::Success;
   }
   if (target.getProps(value_of(SceneProp::prop_scene_enter_disable)) != 0)
-    return report(&e, op, code(Error::Scene_Not_Allow));
+    return report(&e, op, Error::Scene_Not_Allow);
   const server::InstanceId from_id = from ? from->getID() : 0;
   if (from) e.back() = BackPlace{from->getID(), from->getStaticID(), e.getPosition()};
   if (from) leave(e);
   journal_add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
               {Value(from_id), Value(target.getID()), Value(cell.x), Value(cell.y)});
   if (!target.closed() && e.scene_id() == 0) enter(e, target, cell);
-  return server::kSuccess;
+  return Error::Success;
 }
 
 // --- deaths
@@ -537,11 +537,13 @@ void Server::settle_death(server::EntityId id) {
   SimEntity* e = entity(id);
   if (!e) return;
   SimScene* s = scene(e->scene_id());
-  if (e->isM()) hook([&](server::HookSink& h) { h.monster_onMonsterDie(*e); });
-  if (s) hook([&](server::HookSink& h) { h.map_onEntityDie(*s, *e); });
+  if (e->isM()) run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onMonsterDie, *e);
+  if (s) run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onEntityDie, *s, *e);
   if (e->isM() && s && !s->closed()) {
-    hook([&](server::HookSink& h) { h.monster_onEntityReward(*s, *e); });
-    const bool paid = hook_value(false, [&](server::HookSink& h) { return h.map_onEntityReward(*s, *e); });
+    run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onEntityReward, *s, *e);
+    const bool paid = run_hook_value(std::optional<bool>(), &server::HookTables::gdMapExtension, s->getStaticID(),
+                                       &server::MapHooks::onEntityReward, *s, *e)
+                            .value_or(false);
     if (!paid) pay_kill(*e);
   }
   e->set_last_attacker(0);
@@ -594,6 +596,21 @@ void Server::simulate_restart() {
     s->props().restore_saved();
     s->strings() = StringStore();
   }
+}
+
+bool Server::entry_shown(server::Entity& player, int32_t page, int32_t numid) {
+  return hook_value(false, [&](const server::HookTables& t) {
+    return server::npc_entry_shown(t.gdNPCFuncShow, page, numid, player);
+  });
+}
+
+void Server::run_skill_hook(server::Entity& entity, int32_t skill,
+                            std::function<server::HookResult(server::Entity&, const Table&)> server::SkillHooks::*member) {
+  hook([&](const server::HookTables& t) {
+    const TableRef skills = env_ ? env_->table("gdSkills") : TableRef();
+    const server::SkillEntry s = server::find_skill(t.gdSkillExtension, skills.get(), skill);
+    if (s && s.hooks->*member) (s.hooks->*member)(entity, *s.record);
+  });
 }
 
 }  // namespace rpg::sim

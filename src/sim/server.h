@@ -5,10 +5,11 @@
 // How it behaves where the interface leaves a choice:
 // - Ids: entity ids and created instance ids are never reused within a run (created instances
 //   are numbered from 100000 up); a permanent map's instance id equals its map id.
-// - Hooks: the layer attaches a server::HookSink (`set_hook_sink`); the server calls it at the
-//   moment each hook belongs to, at once and nested (`addM` runs `onEntityEnter` before it
-//   returns, `close` runs `onSceneClose`, a convey runs leave then enter). Nesting deeper than
-//   kMaxHookDepth is refused with a log.error. No sink: no scripted behaviour anywhere.
+// - Hooks: the layer attaches its hook tables (`set_hook_tables`); the server calls each hook
+//   from them at the moment it belongs to, at once and nested (`addM` runs `onEntityEnter`
+//   before it returns, `close` runs `onSceneClose`, a convey runs leave then enter). Nesting
+//   deeper than kMaxHookDepth is refused with a log.error. No tables: no scripted behaviour
+//   anywhere.
 // - Lifetime: loops over a scene's entities walk a snapshot and skip entities gone meanwhile; a
 //   removed entity or closed scene stays readable until the outermost hook (or host operation)
 //   returns, while lookups by id give nothing from the moment of removal.
@@ -115,7 +116,7 @@ class Server final : public HostImpl<server::ServerHost> {
 
   // --- ServerHost
   server::LocalTime local_time() const override;
-  void set_hook_sink(server::HookSink* sink) override { sink_ = sink; }
+  void set_hook_tables(const server::HookTables* tables) override { hooks_ = tables; }
   void set_layer_env(const Env* env) override { env_ = env; }
   server::EventTable& Event() override;
   server::LootTable& Loot() override;
@@ -190,7 +191,7 @@ class Server final : public HostImpl<server::ServerHost> {
   void set_local_time(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second = 0);
   server::HostConstants& mutable_constants() { return constants_; }
   // The code a forwarding service answers ("Gift.getPlayerGift", "Entity.revive" ...); Success by default.
-  void set_service_answer(std::string_view op, server::ErrorCode code) { service_answers_[std::string(op)] = code; }
+  void set_service_answer(std::string_view op, Error code) { service_answers_[std::string(op)] = code; }
   // Player event ids that `new_day` zeroes for every player.
   void set_daily_events(std::vector<server::EventId> eids) { daily_events_ = std::move(eids); }
   // Whether new instances get the monsters of their map's spawn groups (`gdMaps[map].monsters`),
@@ -214,11 +215,11 @@ class Server final : public HostImpl<server::ServerHost> {
   // Client entries, checked as a real server checks them.
   // A chat line: channels 1 (system) and 8 (gm) take only players the server marks as staff
   // (the chat rule itself lets anybody speak there); then `chatIsAllowed` decides.
-  server::ErrorCode chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra = {},
+  Error chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra = {},
                          std::optional<server::GlobalId> partner = std::nullopt);
   // A function message from the client of the player with that global id (refused when he is not
   // online, or when a data value is negative or not a number).
-  server::ErrorCode client_func_msg(server::GlobalId player, int32_t func, const Value& datax = {},
+  Error client_func_msg(server::GlobalId player, int32_t func, const Value& datax = {},
                                     const Value& datay = {}, const Value& dataz = {});
   // The player uses `count` units of an item instance in his bag, with the number `rid` his
   // client sends (a pet id, the item id of a chosen reward). Refused, with nothing changed, when
@@ -233,41 +234,41 @@ class Server final : public HostImpl<server::ServerHost> {
   // - any other code: refused; nothing is removed and the code is reported to the client.
   // A counted use answers `Success` (the client is told nothing else); a hook that fails counts
   // as refused with `Script`.
-  server::ErrorCode client_use_item(SimEntity& player, server::ItemIid iid, double rid = 0, int64_t count = 1);
+  Error client_use_item(SimEntity& player, server::ItemIid iid, double rid = 0, int64_t count = 1);
   // The player puts on an item from his bag at the equipment position of its kind (minus the
   // `type` of its `gdItems` record; only wearable equipment, `cate` 1, kinds 1 to 15). `onPuton`
   // is asked first and only `Success` lets it on; any other answer keeps it off and is reported.
   // A piece worn there goes into the bag cell the new one leaves: its `onPutOff` then `onDetach`
   // run, then the new piece's `onPutOn` then `onAttach`. A code other than `Success` from
   // `onPutOn` or `onPutOff` is reported; the piece stays where it now is.
-  server::ErrorCode client_put_on(SimEntity& player, server::ItemIid iid);
+  Error client_put_on(SimEntity& player, server::ItemIid iid);
   // The player takes off the piece worn at `position` into a free bag cell (refused when nothing
   // is worn there or the bag is full); then its `onPutOff`, then its `onDetach`. A worn piece
   // that goes by other means (`rmvItemExactly`) gets only its `onDetach`.
-  server::ErrorCode client_take_off(SimEntity& player, int32_t position);
+  Error client_take_off(SimEntity& player, int32_t position);
   // The player opens an NPC page (refused when `gdNPC` has no such page): the page's `onClick`
   // runs; when it answers `Success` the client is sent the numbers of the menu entries it may
   // show (journal Sync "npc_menu"): those not marked `show` 0 whose visibility test does not
   // answer 0. Another answer is reported and no menu is sent.
-  server::ErrorCode client_open_npc_page(SimEntity& player, int32_t page);
+  Error client_open_npc_page(SimEntity& player, int32_t page);
   // The player chooses the menu entry with number `numid` on an NPC page. Refused when the page
   // is not in `gdNPC`, when its menu has no entry of that number, when the entry is not one the
   // server answers (`ntype` 4) or is marked not shown (`show` 0), and when the visibility test
   // of the entry (`gdNPCFuncShow` under the page's id: an NPC's own page has the NPC's id, a
   // sub-page has no tests of its own) answers 0. Then handler `numid` of the page's table runs;
   // its code other than `Success` is reported. A page or entry without a handler does nothing.
-  server::ErrorCode client_npc_menu(SimEntity& player, int32_t page, int32_t numid);
+  Error client_npc_menu(SimEntity& player, int32_t page, int32_t numid);
   // The player steps onto a portal of his map (index into the map record's `portals`, from 1).
-  server::ErrorCode step_on_portal(SimEntity& player, int64_t portal_index);
+  Error step_on_portal(SimEntity& player, int64_t portal_index);
   // A dead player chooses to revive at a safe place.
-  server::ErrorCode safe_revive(SimEntity& player);
+  Error safe_revive(SimEntity& player);
   // A player picks up / collects a monster (`onPickit`).
-  server::ErrorCode pick(SimEntity& player, SimEntity& monster);
+  Error pick(SimEntity& player, SimEntity& monster);
   // The player casts a skill he knows (refused when he is dead, outside a scene or does not know
   // it). In an instance whose `prop_scene_skill_limit` is not 0 the map's `isskillallow` decides
   // first; its refusal is reported and nothing is cast. An allowed cast is recorded (journal
   // Service "castSkill"); what it does to its targets is the combat rules' own.
-  server::ErrorCode client_use_skill(SimEntity& player, int32_t skill);
+  Error client_use_skill(SimEntity& player, int32_t skill);
   // The server gives a player a siege chariot of that level in a scene: the rules' own
   // `gcz_add_chariot` member of the `Scene` table runs.
   void add_chariot(SimScene& scene, SimEntity& player, int32_t level);
@@ -304,46 +305,73 @@ class Server final : public HostImpl<server::ServerHost> {
   const std::vector<std::vector<Value>>& siege_records() const { return siege_records_; }
   const std::map<int32_t, std::pair<double, double>>& lucky_percent() const { return lucky_percent_; }
   int hook_depth() const { return depth_; }
+  // The hook tables the layer attached (null: none).
+  const server::HookTables* hook_tables() const { return hooks_; }
 
   // ===== Used by the server's own object files =====
   const Env* layer_env() const { return env_; }
   // The design record `table[key]`, or null.
   const Table* record(std::string_view table, int64_t key) const;
-  server::ErrorCode code(Error e) const { return static_cast<server::ErrorCode>(e); }
   void journal_add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
                    std::vector<Value> data = {});
   void ledger_add(const SimEntity& e, const char* what, server::ItemSid sid, double delta, server::ReasonCode reason,
                   int64_t detail);
   // A code a hook or service answered for a player: non-Success is reported to his client.
-  server::ErrorCode report(const SimEntity* player, std::string_view op, server::ErrorCode code);
-  server::ErrorCode service_answer(std::string_view op) const;
+  Error report(const SimEntity* player, std::string_view op, Error code);
+  Error service_answer(std::string_view op) const;
 
-  // Hook calls: nested, with the depth guard; nothing without a sink. A hook that fails (a
-  // script error such as a refused access to a locked table) is logged and counts as having
-  // done nothing; the server goes on.
+  // Hook calls: nested, with the depth guard; nothing without hook tables. A hook that fails
+  // (a script error such as a refused access to a locked table) is logged and counts as having
+  // done nothing; the server goes on. `f` is given the layer's tables.
   template <class F>
   void hook(F&& f) {
-    if (!sink_) return;
+    if (!hooks_) return;
     Scope scope(*this);
     if (!scope.ok()) return;
     try {
-      f(*sink_);
+      f(*hooks_);
     } catch (const std::exception& e) {
       hook_failed(e);
     }
   }
   template <class R, class F>
   R hook_value(R fallback, F&& f) {
-    if (!sink_) return fallback;
+    if (!hooks_) return fallback;
     Scope scope(*this);
     if (!scope.ok()) return fallback;
     try {
-      return f(*sink_);
+      return f(*hooks_);
     } catch (const std::exception& e) {
       hook_failed(e);
       return fallback;
     }
   }
+  // One hook of one table, `server::call(tables.*table, key, hook, args...)`, through the hook
+  // runner above; its answer is dropped.
+  template <class T, class... A>
+  void run_hook(T server::HookTables::*table, A&&... args) {
+    hook([&](const server::HookTables& t) { server::call(t.*table, std::forward<A>(args)...); });
+  }
+  // The same keeping the answer; `fallback` when there are no tables, the nesting is refused or
+  // the hook fails.
+  template <class R, class T, class... A>
+  R run_hook_value(R fallback, T server::HookTables::*table, A&&... args) {
+    return hook_value(fallback, [&](const server::HookTables& t) -> R {
+      return server::call(t.*table, std::forward<A>(args)...);
+    });
+  }
+  // Whether the item's `gdItemExtension` entry has that hook (read through the hook runner).
+  template <class Fn>
+  bool item_has(server::ItemSid sid, Fn server::ItemHooks::*member) {
+    return hook_value(false, [&](const server::HookTables& t) { return server::has_hook(t.gdItemExtension, sid, member); });
+  }
+  // Whether menu entry `numid` of the NPC page shows (`gdNPCFuncShow`); a test that fails to
+  // answer hides the entry.
+  bool entry_shown(server::Entity& player, int32_t page, int32_t numid);
+  // A skill's `onAttach` / `onDetach` for the entity: the entry under the skill's id, else under
+  // its `gdSkills` record's `script`, called with that record.
+  void run_skill_hook(server::Entity& entity, int32_t skill,
+                      std::function<server::HookResult(server::Entity&, const Table&)> server::SkillHooks::*member);
   void hook_failed(const std::exception& e);
   // Marks a host operation that removes or moves entities: removed objects stay readable and
   // deaths are settled only when the outermost scope ends.
@@ -383,7 +411,7 @@ class Server final : public HostImpl<server::ServerHost> {
   int64_t create_team(SimEntity& leader);
   void close_scene(SimScene& scene);
   // Moves a player into a scene at a cell, recording where he came from.
-  server::ErrorCode convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op);
+  Error convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op);
   // The map's default cell (`defaultx`, `defaulty`), (0, 0) without a record.
   server::Cell default_cell(server::MapId map) const;
   bool map_known(server::MapId map) const;
@@ -430,7 +458,7 @@ class Server final : public HostImpl<server::ServerHost> {
                   uint64_t order);
   void end_event_run(server::EventId eid, uint64_t run);
 
-  server::HookSink* sink_ = nullptr;
+  const server::HookTables* hooks_ = nullptr;
   const Env* env_ = nullptr;
   server::HostConstants constants_;
 
@@ -477,7 +505,7 @@ class Server final : public HostImpl<server::ServerHost> {
   int64_t bless_tree_ = 0;
   std::vector<std::vector<Value>> siege_records_;
   std::map<int32_t, std::pair<double, double>> lucky_percent_;
-  std::map<std::string, server::ErrorCode, std::less<>> service_answers_;
+  std::map<std::string, Error, std::less<>> service_answers_;
   std::vector<server::EventId> daily_events_;
   std::map<std::pair<server::GlobalId, server::EventId>, int64_t> daily_targets_;
 

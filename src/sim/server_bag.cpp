@@ -95,29 +95,29 @@ int32_t SimEntity::getBagEmptyCnt() const {
   return static_cast<int32_t>(std::count(cells_.begin(), cells_.end(), nullptr));
 }
 
-server::ErrorCode SimEntity::addItem(server::ItemSid sid, int64_t count, server::ReasonCode reason) {
+Error SimEntity::addItem(server::ItemSid sid, int64_t count, server::ReasonCode reason) {
   return grant(sid, count, reason, false);
 }
 
-server::ErrorCode SimEntity::addBindItem(server::ItemSid sid, int64_t count, server::ReasonCode reason) {
+Error SimEntity::addBindItem(server::ItemSid sid, int64_t count, server::ReasonCode reason) {
   return grant(sid, count, reason, true);
 }
 
-server::ErrorCode SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode reason, bool bound) {
+Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode reason, bool bound) {
   if (count <= 0) {
     server_.log_error("addItem: refused count " + std::to_string(count) + " of item " + std::to_string(sid));
-    return server_.code(Error::InvalidParam);
+    return Error::InvalidParam;
   }
   switch (sid) {
-    case 1: addExp(static_cast<double>(count), reason); return server::kSuccess;
-    case 2: give_currency(money_, "money", static_cast<double>(count), reason, 0); return server::kSuccess;
-    case 3: give_currency(gold_, "gold", static_cast<double>(count), reason, 0); return server::kSuccess;
-    case 4: give_currency(coupon_, "coupon", static_cast<double>(count), reason, 0); return server::kSuccess;
-    case 6: give_currency(honor_, "honor", static_cast<double>(count), reason, 0); return server::kSuccess;
+    case 1: addExp(static_cast<double>(count), reason); return Error::Success;
+    case 2: give_currency(money_, "money", static_cast<double>(count), reason, 0); return Error::Success;
+    case 3: give_currency(gold_, "gold", static_cast<double>(count), reason, 0); return Error::Success;
+    case 4: give_currency(coupon_, "coupon", static_cast<double>(count), reason, 0); return Error::Success;
+    case 6: give_currency(honor_, "honor", static_cast<double>(count), reason, 0); return Error::Success;
     default: break;
   }
   const Table* rec = server_.record("gdItems", sid);
-  if (!rec && server_.layer_env() && server_.layer_env()->table("gdItems")) return server_.code(Error::InvalidItem);
+  if (!rec && server_.layer_env() && server_.layer_env()->table("gdItems")) return Error::InvalidItem;
   int64_t stack = kDefaultStack;
   if (rec) {
     const double s = rec->raw_get("stack").number_or(0);
@@ -131,7 +131,7 @@ server::ErrorCode SimEntity::grant(server::ItemSid sid, int64_t count, server::R
     else if (c->getSID() == sid && c->bound() == bound && c->count() < stack) room += stack - c->count();
     if (room >= count) break;
   }
-  if (room < count) return server_.code(Error::Item_BagisFull);
+  if (room < count) return Error::Item_BagisFull;
   int64_t left = count;
   for (auto& c : cells_) {
     if (left == 0) break;
@@ -152,7 +152,7 @@ server::ErrorCode SimEntity::grant(server::ItemSid sid, int64_t count, server::R
     }
   }
   server_.ledger_add(*this, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0);
-  return server::kSuccess;
+  return Error::Success;
 }
 
 bool SimEntity::hasItem(server::ItemSid sid, int64_t count, std::optional<int32_t> containers) const {
@@ -226,7 +226,7 @@ void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count
   server_.discard_item(take_instance(iid));
   // A worn piece that goes without being taken off (fused away, taken by a map) loses its
   // effect here; a take-off detaches it in the server's own take-off.
-  if (worn) server_.hook([&](server::HookSink& h) { h.item_onDetach(*this, sid); });
+  if (worn) server_.run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
 }
 
 // The second argument some callers pass has no meaning the rules rely on; every unit goes.

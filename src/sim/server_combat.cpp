@@ -70,8 +70,8 @@ void SimEntity::attach_gene(int32_t gene, GeneState state) {
     }
   }
   genes_[gene] = state;
-  if (state.title) server_.hook([&](server::HookSink& h) { h.headtitle_onAttach(*this, gene); });
-  else server_.hook([&](server::HookSink& h) { h.gene_onAttach(*this, gene); });
+  if (state.title) server_.run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onAttach, *this);
+  else server_.run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onAttach, *this);
 }
 
 void SimEntity::detach_gene(int32_t gene) {
@@ -79,8 +79,8 @@ void SimEntity::detach_gene(int32_t gene) {
   if (it == genes_.end()) return;
   const bool title = it->second.title;
   genes_.erase(it);
-  if (title) server_.hook([&](server::HookSink& h) { h.headtitle_onDetach(*this, gene); });
-  else server_.hook([&](server::HookSink& h) { h.gene_onDetach(*this, gene); });
+  if (title) server_.run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onDetach, *this);
+  else server_.run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onDetach, *this);
 }
 
 void SimEntity::rmvGene(int32_t gene) { detach_gene(gene); }
@@ -99,7 +99,7 @@ void SimEntity::tick_genes() {
   for (int32_t id : ids) {
     if (removed_) return;
     if (!genes_.count(id)) continue;
-    server_.hook([&](server::HookSink& h) { h.gene_onUpdate(*this, id); });
+    server_.run_hook(&server::HookTables::gdGeneExtension, id, &server::GeneHooks::onUpdate, *this);
     auto it = genes_.find(id);
     if (it == genes_.end() || !it->second.timed) continue;
     it->second.remaining_s -= 1;
@@ -119,23 +119,23 @@ void SimEntity::rmvEffect(int32_t effect) {
   server_.journal_add(JournalEntry::Kind::Sync, "rmvEffect", id_, {}, {Value(effect)});
 }
 
-server::ErrorCode SimEntity::studySkill(int32_t skill) {
-  if (skills_.count(skill)) return server_.code(Error::AlreadyGet);
+Error SimEntity::studySkill(int32_t skill) {
+  if (skills_.count(skill)) return Error::AlreadyGet;
   return addSkill(skill);
 }
 
-server::ErrorCode SimEntity::addSkill(int32_t skill) {
-  if (skills_.count(skill)) return server::kSuccess;
+Error SimEntity::addSkill(int32_t skill) {
+  if (skills_.count(skill)) return Error::Success;
   skills_.insert(skill);
-  server_.hook([&](server::HookSink& h) { h.skill_onAttach(*this, skill); });
-  return server::kSuccess;
+  server_.run_skill_hook(*this, skill, &server::SkillHooks::onAttach);
+  return Error::Success;
 }
 
-server::ErrorCode SimEntity::rmvSkill(int32_t skill) {
-  if (!skills_.count(skill)) return server_.code(Error::NotLearnSkill);
+Error SimEntity::rmvSkill(int32_t skill) {
+  if (!skills_.count(skill)) return Error::NotLearnSkill;
   skills_.erase(skill);
-  server_.hook([&](server::HookSink& h) { h.skill_onDetach(*this, skill); });
-  return server::kSuccess;
+  server_.run_skill_hook(*this, skill, &server::SkillHooks::onDetach);
+  return Error::Success;
 }
 
 void SimEntity::castSkill(int32_t skill) {
@@ -169,7 +169,8 @@ void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, doub
   }
   if (isM()) {
     const server::Cell raiser = entity ? entity->getPosition() : pos_;
-    server_.hook([&](server::HookSink& h) { h.monster_onEvent(*this, event, group, d1, d2, d3, raiser.x, raiser.y); });
+    server_.run_hook(&server::HookTables::gdMonsterExtension, getStaticID(), &server::MonsterHooks::onEvent, *this, event, group, d1, d2,
+                     d3, raiser.x, raiser.y);
   }
 }
 

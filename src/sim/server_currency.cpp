@@ -71,26 +71,26 @@ void SimEntity::give_currency(int64_t& balance, const char* what, double amount,
   server_.ledger_add(*this, what, 0, static_cast<double>(add), reason, detail);
 }
 
-server::ErrorCode SimEntity::useGold(const Value& amount, server::ReasonCode reason, int64_t detail) {
+Error SimEntity::useGold(const Value& amount, server::ReasonCode reason, int64_t detail) {
   const std::optional<double> a = amount_of(amount);
   if (!a || !valid(*a)) {
     server_.log_error("useGold: refused amount " + to_display(amount));
-    return server_.code(Error::InvalidParam);
+    return Error::InvalidParam;
   }
-  if (static_cast<double>(gold_) < std::ceil(*a)) return server_.code(Error::NotEnoughGold);
+  if (static_cast<double>(gold_) < std::ceil(*a)) return Error::NotEnoughGold;
   take_currency(gold_, "gold", *a, reason, detail);
-  return server::kSuccess;
+  return Error::Success;
 }
 
-server::ErrorCode SimEntity::useCoupon(const Value& amount, server::ReasonCode reason) {
+Error SimEntity::useCoupon(const Value& amount, server::ReasonCode reason) {
   const std::optional<double> a = amount_of(amount);
   if (!a || !valid(*a)) {
     server_.log_error("useCoupon: refused amount " + to_display(amount));
-    return server_.code(Error::InvalidParam);
+    return Error::InvalidParam;
   }
-  if (static_cast<double>(coupon_) < std::ceil(*a)) return server_.code(Error::NotEnoughDiamond);
+  if (static_cast<double>(coupon_) < std::ceil(*a)) return Error::NotEnoughDiamond;
   take_currency(coupon_, "coupon", *a, reason, 0);
-  return server::kSuccess;
+  return Error::Success;
 }
 
 void SimEntity::useMoney(double amount, server::ReasonCode reason, int64_t detail) {
@@ -153,7 +153,7 @@ void SimEntity::feed_jades(double exp) {
   for (const auto& c : cells_) {
     if (!c) continue;
     const server::ItemSid sid = c->getSID();
-    if (server_.hook_value(server::ItemHookSet{}, [&](server::HookSink& h) { return h.item_hooks(sid); }).onAddExp)
+    if (server_.item_has(sid, &server::ItemHooks::onAddExp))
       jades.push_back(c->getIID());
   }
   const server::PropId store = value_of(ItemProp::Item_ExpStore);
@@ -163,7 +163,8 @@ void SimEntity::feed_jades(double exp) {
     if (!jade) continue;
     const double before = jade->getProps(store);
     const std::optional<double> left =
-        server_.hook_value(std::optional<double>(), [&](server::HookSink& h) { return h.item_onAddExp(*jade, exp); });
+        server_.run_hook_value(std::optional<double>(), &server::HookTables::gdItemExtension, jade->getSID(),
+                               &server::ItemHooks::onAddExp, *jade, exp);
     if (!left) continue;
     if (jade->getProps(store) != before) {
       saveItemProps(*jade, store);

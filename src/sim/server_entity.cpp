@@ -196,19 +196,19 @@ void SimEntity::summonDogEx(double datax, double datay, double dataz) {
                       {Value(datax), Value(datay), Value(dataz), Value(dog.getID())});
 }
 
-server::ErrorCode SimEntity::addPet(int32_t pet, std::string_view name) {
-  if (!isP()) return server_.code(Error::InvalidEntity);
-  if (pets_.count(pet)) return server_.code(Error::PetTooMuch);
+Error SimEntity::addPet(int32_t pet, std::string_view name) {
+  if (!isP()) return Error::InvalidEntity;
+  if (pets_.count(pet)) return Error::PetTooMuch;
   SimEntity& p = server_.make_entity(EntityKind::Pet, pet);
   p.set_owner(id_);
   if (!name.empty()) p.set_name(std::string(name));
   p.combat()->set_vitals(100, 0);
   pets_[pet] = p.getID();
   server_.journal_add(JournalEntry::Kind::Service, "addPet", id_, std::string(name), {Value(pet), Value(p.getID())});
-  return server::kSuccess;
+  return Error::Success;
 }
 
-server::ErrorCode SimEntity::releaseImprisonPet(int32_t pet) {
+Error SimEntity::releaseImprisonPet(int32_t pet) {
   server_.journal_add(JournalEntry::Kind::Service, "releaseImprisonPet", id_, {}, {Value(pet)});
   return server_.service_answer("releaseImprisonPet");
 }

@@ -149,8 +149,8 @@ class SimEntity final : public server::Entity {
   void syncSceneString(server::PropId scene_prop) override;
 
   int32_t getBagEmptyCnt() const override;
-  server::ErrorCode addItem(server::ItemSid sid, int64_t count = 1, server::ReasonCode reason = 0) override;
-  server::ErrorCode addBindItem(server::ItemSid sid, int64_t count = 1, server::ReasonCode reason = 0) override;
+  Error addItem(server::ItemSid sid, int64_t count = 1, server::ReasonCode reason = 0) override;
+  Error addBindItem(server::ItemSid sid, int64_t count = 1, server::ReasonCode reason = 0) override;
   bool hasItem(server::ItemSid sid, int64_t count, std::optional<int32_t> containers = std::nullopt) const override;
   int64_t getItemCount(server::ItemSid sid) const override;
   void rmvItem(server::ItemSid sid, int64_t count) override;
@@ -163,11 +163,11 @@ class SimEntity final : public server::Entity {
   void syncItemProps(server::ItemInstance& item, server::PropId id) override;
 
   int64_t getGold() const override { return gold_; }
-  server::ErrorCode useGold(const Value& amount, server::ReasonCode reason = 0, int64_t detail = 0) override;
+  Error useGold(const Value& amount, server::ReasonCode reason = 0, int64_t detail = 0) override;
   int64_t getMoney() const override { return money_; }
   void useMoney(double amount, server::ReasonCode reason = 0, int64_t detail = 0) override;
   int64_t getCoupon() const override { return coupon_; }
-  server::ErrorCode useCoupon(const Value& amount, server::ReasonCode reason = 0) override;
+  Error useCoupon(const Value& amount, server::ReasonCode reason = 0) override;
   int64_t getHonor() const override { return honor_; }
   void useHonor(double amount, server::ReasonCode reason = 0, int64_t detail = 0) override;
   void addGold(double amount, server::ReasonCode reason = 0, int64_t detail = 0) override;
@@ -183,9 +183,9 @@ class SimEntity final : public server::Entity {
   void rmvGene(int32_t gene) override;
   void addEffect(int32_t effect) override;
   void rmvEffect(int32_t effect) override;
-  server::ErrorCode studySkill(int32_t skill) override;
-  server::ErrorCode addSkill(int32_t skill) override;
-  server::ErrorCode rmvSkill(int32_t skill) override;
+  Error studySkill(int32_t skill) override;
+  Error addSkill(int32_t skill) override;
+  Error rmvSkill(int32_t skill) override;
   int32_t hasSkill(int32_t skill) const override { return skills_.count(skill) ? 1 : 0; }
   void castSkill(int32_t skill) override;
   void useItemSkill(int32_t skill, server::EntityId target) override;
@@ -235,8 +235,8 @@ class SimEntity final : public server::Entity {
 
   void summonDog(double datax) override;
   void summonDogEx(double datax, double datay, double dataz) override;
-  server::ErrorCode addPet(int32_t pet, std::string_view name) override;
-  server::ErrorCode releaseImprisonPet(int32_t pet) override;
+  Error addPet(int32_t pet, std::string_view name) override;
+  Error releaseImprisonPet(int32_t pet) override;
   server::Entity* getSubEntity(int32_t pet, double pet_on) const override;
 
   server::Quest* getQuest(int32_t line) override;
@@ -347,7 +347,7 @@ class SimEntity final : public server::Entity {
 
  private:
   friend class SimCombat;
-  server::ErrorCode grant(server::ItemSid sid, int64_t count, server::ReasonCode reason, bool bound);
+  Error grant(server::ItemSid sid, int64_t count, server::ReasonCode reason, bool bound);
   bool take_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason, int64_t detail);
   void give_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason, int64_t detail);
   void attach_gene(int32_t gene, GeneState state);

@@ -32,7 +32,8 @@ void Server::EventImpl::start(server::EventId eid, int64_t stop_unix, TableRef o
   const uint64_t id = run.id;
   const TableRef record = run.record;
   runs_[eid] = run;
-  const bool ok = s_.hook_value(false, [&](server::HookSink& h) { return h.event_onStart(eid, *record); });
+  const bool ok = s_.run_hook_value(std::optional<bool>(), &server::HookTables::gdEventExtension, eid, &server::EventHooks::onStart, eid, *record)
+                      .value_or(false);
   auto it = runs_.find(eid);
   if (it == runs_.end() || it->second.id != id) return;  // stopped from inside its own start
   it->second.active = ok;
@@ -46,7 +47,7 @@ void Server::EventImpl::stop(server::EventId eid, std::optional<uint64_t> run) {
   const TableRef record = it->second.record;
   runs_.erase(it);
   s_.journal_add(JournalEntry::Kind::Service, "Event.onStop", eid, {}, {Value(eid)});
-  s_.hook([&](server::HookSink& h) { h.event_onStop(eid, record.get()); });
+  s_.run_hook(&server::HookTables::gdEventExtension, eid, &server::EventHooks::onStop, eid, record.get());
 }
 
 void Server::start_event(server::EventId eid, int64_t stop_unix, TableRef otherdata) {
@@ -64,18 +65,18 @@ void Server::EventImpl::MeiNvhuSongStart(server::Entity& player) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.MeiNvhuSongStart", player.getID());
 }
 
-server::ErrorCode Server::EventImpl::MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) {
+Error Server::EventImpl::MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.MeiNvhuSongEnd", player.getID(), {},
                  {Value(monster_gid), Value(flag)});
   return s_.service_answer("Event.MeiNvhuSongEnd");
 }
 
-server::ErrorCode Server::EventImpl::HangHuiMeiNvHuSongStart(server::Entity& player, double flag) {
+Error Server::EventImpl::HangHuiMeiNvHuSongStart(server::Entity& player, double flag) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongStart", player.getID(), {}, {Value(flag)});
   return s_.service_answer("Event.HangHuiMeiNvHuSongStart");
 }
 
-server::ErrorCode Server::EventImpl::HangHuiMeiNvHuSongEnd(server::Entity& player) {
+Error Server::EventImpl::HangHuiMeiNvHuSongEnd(server::Entity& player) {
   s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongEnd", player.getID());
   return s_.service_answer("Event.HangHuiMeiNvHuSongEnd");
 }

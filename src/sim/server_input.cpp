@@ -15,101 +15,107 @@ constexpr int32_t kGmChannel = 8;
 constexpr int32_t kPrivateChannel = 6;
 }  // namespace
 
-server::ErrorCode Server::chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra,
+Error Server::chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra,
                                std::optional<server::GlobalId> partner) {
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   // The chat rule lets anybody speak on the system and gm channels; this server keeps them to
   // the players it marks as staff.
   if ((channel == kSystemChannel || channel == kGmChannel) && !player.staff())
-    return report(&player, "chat", code(Error::PlayerNotAllowChat));
+    return report(&player, "chat", Error::PlayerNotAllowChat);
   if (channel == kPrivateChannel && (!partner || !this->player(*partner)))
-    return report(&player, "chat", code(Error::TargetPlayerNotOnLine));
+    return report(&player, "chat", Error::TargetPlayerNotOnLine);
   Scope scope(*this);
-  const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.chatIsAllowed(player, channel, text, extra); });
-  if (c != server::kSuccess) return report(&player, "chat", c);
+  const Error c =
+      hook_value(Error::Success, [&](const server::HookTables& t) {
+        return server::call(t.gdChatRules.chatIsAllowed, player, channel, text, extra);
+      });
+  if (c != Error::Success) return report(&player, "chat", c);
   player.chat_lines().push_back({channel, unix_time(), std::string(text), partner});
   journal_add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), {Value(channel)});
-  return server::kSuccess;
+  return Error::Success;
 }
 
-server::ErrorCode Server::client_func_msg(server::GlobalId gid, int32_t func, const Value& datax, const Value& datay,
+Error Server::client_func_msg(server::GlobalId gid, int32_t func, const Value& datax, const Value& datay,
                                           const Value& dataz) {
   SimEntity* p = player(gid);
-  if (!p) return code(Error::Player_is_OffLine);
+  if (!p) return Error::Player_is_OffLine;
   for (const Value* v : {&datax, &datay, &dataz}) {
     if (v->is_nil()) continue;
     if (!v->is_number() || !std::isfinite(v->as_number()) || v->as_number() < 0)
-      return report(p, "client_func_msg", code(Error::InvalidParam));
+      return report(p, "client_func_msg", Error::InvalidParam);
   }
   Scope scope(*this);
-  const server::ErrorCode c = hook_value(
-      server::kSuccess, [&](server::HookSink& h) { return h.func_ClientResponse(*p, func, datax, datay, dataz); });
+  const Error c = run_hook_value(Error::Success, &server::HookTables::gdFuncExtension, func, &server::FuncHooks::ClientResponse,
+                                               *p, server::func_data(datax, datay, dataz));
   return report(p, "client_func_msg", c);
 }
 
-server::ErrorCode Server::step_on_portal(SimEntity& player, int64_t portal_index) {
+Error Server::step_on_portal(SimEntity& player, int64_t portal_index) {
   SimScene* s = scene(player.scene_id());
-  if (!s) return report(&player, "step_on_portal", code(Error::InvalidScene));
+  if (!s) return report(&player, "step_on_portal", Error::InvalidScene);
   const Table* rec = record("gdMaps", s->getStaticID());
   const Value portals = rec ? rec->raw_get("portals") : Value();
   const Value portal = portals.is_table() ? portals.as_table().raw_get(Value(portal_index)) : Value();
-  if (!portal.is_table()) return report(&player, "step_on_portal", code(Error::InvalidParam));
+  if (!portal.is_table()) return report(&player, "step_on_portal", Error::InvalidParam);
   Scope scope(*this);
-  const std::optional<server::ErrorCode> answer = hook_value(
-      std::optional<server::ErrorCode>(),
-      [&](server::HookSink& h) { return h.map_onTeleport(*s, player, portal.as_table()); });
+  const std::optional<Error> answer = hook_value(std::optional<Error>(), [&](const server::HookTables& t) {
+    return server::call_if_present(t.gdMapExtension, s->getStaticID(), &server::MapHooks::onTeleport, *s, player,
+                                   portal.as_table());
+  });
   if (answer) return report(&player, "onTeleport", *answer);
   const Table& p = portal.as_table();
   const auto map = static_cast<server::MapId>(p.raw_get("id").int_or(0));
   SimScene* t = running_scene_of(map);
   if (!t && map_known(map)) t = &open_map(map);
-  if (!t) return report(&player, "step_on_portal", code(Error::InvalidScene));
+  if (!t) return report(&player, "step_on_portal", Error::InvalidScene);
   return convey(player, *t, {p.raw_get("tgtx").number_or(0), p.raw_get("tgty").number_or(0)}, "portal");
 }
 
-server::ErrorCode Server::safe_revive(SimEntity& player) {
-  if (player.isAlive()) return report(&player, "safe_revive", code(Error::InvalidParam));
+Error Server::safe_revive(SimEntity& player) {
+  if (player.isAlive()) return report(&player, "safe_revive", Error::InvalidParam);
   SimScene* s = scene(player.scene_id());
-  if (!s) return report(&player, "safe_revive", code(Error::InvalidScene));
+  if (!s) return report(&player, "safe_revive", Error::InvalidScene);
   Scope scope(*this);
   // Alive again with the HP it had (0); the map's revive moves and heals the player.
   player.set_alive(true);
   player.set_killer(0);
-  const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.map_onSafeRevive(player, *s); });
+  const Error c =
+      run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
+                                               &server::MapHooks::onSafeRevive, player, *s, Value());
   return report(&player, "onSafeRevive", c);
 }
 
-server::ErrorCode Server::pick(SimEntity& player, SimEntity& monster) {
+Error Server::pick(SimEntity& player, SimEntity& monster) {
   if (!player.isP() || !monster.isM() || monster.scene_id() != player.scene_id() || !entity(monster.getID()))
-    return report(&player, "onPickit", code(Error::InvalidEntity));
+    return report(&player, "onPickit", Error::InvalidEntity);
   Scope scope(*this);
-  const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.monster_onPickit(monster, player); });
+  const Error c =
+      run_hook_value(Error::Success, &server::HookTables::gdMonsterExtension, monster.getStaticID(),
+                                               &server::MonsterHooks::onPickit, player);
   return report(&player, "onPickit", c);
 }
 
-server::ErrorCode Server::client_use_skill(SimEntity& player, int32_t skill) {
+Error Server::client_use_skill(SimEntity& player, int32_t skill) {
   constexpr std::string_view kOp = "client_use_skill";
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   SimScene* s = scene(player.scene_id());
-  if (!s) return report(&player, kOp, code(Error::InvalidScene));
-  if (!player.isAlive()) return report(&player, kOp, code(Error::InvalidEntity));
-  if (!player.hasSkill(skill)) return report(&player, kOp, code(Error::NotLearnSkill));
+  if (!s) return report(&player, kOp, Error::InvalidScene);
+  if (!player.isAlive()) return report(&player, kOp, Error::InvalidEntity);
+  if (!player.hasSkill(skill)) return report(&player, kOp, Error::NotLearnSkill);
   Scope scope(*this);
   if (s->getProps(value_of(SceneProp::prop_scene_skill_limit)) != 0) {
-    const server::ErrorCode c =
-        hook_value(server::kSuccess, [&](server::HookSink& h) { return h.map_isskillallow(*s, skill); });
-    if (c != server::kSuccess) return report(&player, "isskillallow", c);
+    const Error c =
+        run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
+                                                 &server::MapHooks::isskillallow, skill);
+    if (c != Error::Success) return report(&player, "isskillallow", c);
   }
   player.castSkill(skill);
-  return server::kSuccess;
+  return Error::Success;
 }
 
 void Server::add_chariot(SimScene& scene, SimEntity& player, int32_t level) {
   if (scene.closed()) return;
-  hook([&](server::HookSink& h) { h.Scene_gcz_add_chariot(scene, player, level); });
+  hook([&](const server::HookTables& t) { server::call(t.scene_table.gcz_add_chariot, scene, player, level); });
 }
 
 void Server::walk(SimEntity& e, double x, double y) {
@@ -122,9 +128,9 @@ void Server::strike(SimEntity& attacker, SimEntity& target, double damage, doubl
   const double holy = attacker.combat() ? attacker.combat()->getProps(constants_.Combat.prop_Holy_Damage) : 0;
   double dealt = damage_after_defence;
   if (target.isM()) {
-    const std::optional<double> answer = hook_value(std::optional<double>(), [&](server::HookSink& h) {
-      return h.monster_onAttacked(target, damage, damage_after_defence, holy);
-    });
+    const std::optional<double> answer = run_hook_value(std::optional<double>(), &server::HookTables::gdMonsterExtension,
+                                                        target.getStaticID(), &server::MonsterHooks::onAttacked,
+                                                        damage, damage_after_defence, holy);
     if (answer) dealt = *answer;
   }
   if (target.removed() || !target.combat()) return;

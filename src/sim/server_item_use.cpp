@@ -21,81 +21,82 @@ constexpr int64_t kWearCount = 1;
 
 }  // namespace
 
-server::ErrorCode Server::client_use_item(SimEntity& player, server::ItemIid iid, double rid, int64_t count) {
+Error Server::client_use_item(SimEntity& player, server::ItemIid iid, double rid, int64_t count) {
   constexpr std::string_view kOp = "client_use_item";
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   SimItem* item = player.bag_item(iid);
-  if (!item) return report(&player, kOp, code(Error::InvalidItem));
+  if (!item) return report(&player, kOp, Error::InvalidItem);
   if (count < 1 || count > item->count() || !std::isfinite(rid) || rid < 0)
-    return report(&player, kOp, code(Error::InvalidParam));
+    return report(&player, kOp, Error::InvalidParam);
   Scope scope(*this);
   const server::ItemSid sid = item->getSID();
-  const server::ItemHookSet hooks =
-      hook_value(server::ItemHookSet{}, [&](server::HookSink& h) { return h.item_hooks(sid); });
-  if (!hooks.onUse) return report(&player, kOp, code(Error::Item_CantDoIt));
+  if (!item_has(sid, &server::ItemHooks::onUse)) return report(&player, kOp, Error::Item_CantDoIt);
+  // Whether the entry removes what the use consumes itself, asked before the use as the
+  // entry may change during it.
+  const bool with_onUsed = item_has(sid, &server::ItemHooks::onUsed);
   // The server knows what a jade holds; a client's number is not taken for it.
-  if (hooks.onAddExp) rid = item->getProps(value_of(ItemProp::Item_ExpStore));
+  if (item_has(sid, &server::ItemHooks::onAddExp)) rid = item->getProps(value_of(ItemProp::Item_ExpStore));
 
-  const server::ErrorCode c =
-      hook_value(code(Error::Script), [&](server::HookSink& h) { return h.item_onUse(player, sid, rid, count); });
-  if (c == code(Error::bowlnoneedrmv)) return server::kSuccess;
-  if (c != server::kSuccess) return report(&player, kOp, c);
+  const Error c =
+      run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid, &server::ItemHooks::onUse, player,
+                     rid, count);
+  if (c == Error::bowlnoneedrmv) return Error::Success;
+  if (c != Error::Success) return report(&player, kOp, c);
   // The hook may have moved things: the instance is looked up again.
   SimItem* used = player.bag_item(iid);
-  if (hooks.onUsed) {
-    if (used) hook([&](server::HookSink& h) { h.item_onUsed(player, *used); });
+  if (with_onUsed) {
+    if (used) run_hook(&server::HookTables::gdItemExtension, used->getSID(), &server::ItemHooks::onUsed, player, *used);
     else log_error("client_use_item: item instance " + std::to_string(iid) + " left the bag before onUsed");
   } else if (used) {
     player.rmvItemExactly(iid, std::min(count, used->count()));
   }
-  return server::kSuccess;
+  return Error::Success;
 }
 
-server::ErrorCode Server::client_put_on(SimEntity& player, server::ItemIid iid) {
+Error Server::client_put_on(SimEntity& player, server::ItemIid iid) {
   constexpr std::string_view kOp = "client_put_on";
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const SimItem* item = player.bag_item(iid);
-  if (!item) return report(&player, kOp, code(Error::InvalidItem));
+  if (!item) return report(&player, kOp, Error::InvalidItem);
   const server::ItemSid sid = item->getSID();
   const Table* rec = record("gdItems", sid);
   const int64_t kind = rec ? rec->raw_get("type").int_or(0) : 0;
   if (!rec || rec->raw_get("cate").int_or(0) != kWearableCate || kind < 1 || kind > kLastEquipKind)
-    return report(&player, kOp, code(Error::NotEquip));
+    return report(&player, kOp, Error::NotEquip);
   const auto position = static_cast<int32_t>(-kind);
 
   Scope scope(*this);
-  const server::ErrorCode check = hook_value(
-      code(Error::Script), [&](server::HookSink& h) { return h.item_onPuton(player, sid, kWearRid, kWearCount); });
-  if (check != server::kSuccess) return report(&player, "onPuton", check);
-  if (!player.bag_item(iid)) return report(&player, kOp, code(Error::InvalidItem));  // gone during the check
+  const Error check = run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid,
+                                                   &server::ItemHooks::onPuton, player, kWearRid, kWearCount);
+  if (check != Error::Success) return report(&player, "onPuton", check);
+  if (!player.bag_item(iid)) return report(&player, kOp, Error::InvalidItem);  // gone during the check
 
   if (const SimItem* off = player.move_to_worn(iid, position)) {
     const server::ItemSid off_sid = off->getSID();
-    const server::ErrorCode c = hook_value(server::kSuccess, [&](server::HookSink& h) {
-      return h.item_onPutOff(player, off_sid, kWearRid, kWearCount);
-    });
+    const Error c = run_hook_value(Error::Success, &server::HookTables::gdItemExtension, off_sid,
+                                                 &server::ItemHooks::onPutOff, player, kWearRid, kWearCount);
     report(&player, "onPutOff", c);
-    hook([&](server::HookSink& h) { h.item_onDetach(player, off_sid); });
+    run_hook(&server::HookTables::gdItemExtension, off_sid, &server::ItemHooks::onDetach, player);
   }
-  const server::ErrorCode c = hook_value(
-      server::kSuccess, [&](server::HookSink& h) { return h.item_onPutOn(player, sid, kWearRid, kWearCount); });
-  hook([&](server::HookSink& h) { h.item_onAttach(player, sid); });
+  const Error c = run_hook_value(Error::Success, &server::HookTables::gdItemExtension, sid,
+                                               &server::ItemHooks::onPutOn, player, kWearRid, kWearCount);
+  run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onAttach, player);
   return report(&player, "onPutOn", c);
 }
 
-server::ErrorCode Server::client_take_off(SimEntity& player, int32_t position) {
+Error Server::client_take_off(SimEntity& player, int32_t position) {
   constexpr std::string_view kOp = "client_take_off";
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const server::ItemInstance* worn = position < 0 ? player.getItemByPosition(position) : nullptr;
-  if (!worn) return report(&player, kOp, code(Error::PlayerHasNotEquipThisItem));
-  if (player.getBagEmptyCnt() < 1) return report(&player, kOp, code(Error::Item_BagisFull));
+  if (!worn) return report(&player, kOp, Error::PlayerHasNotEquipThisItem);
+  if (player.getBagEmptyCnt() < 1) return report(&player, kOp, Error::Item_BagisFull);
   const server::ItemSid sid = worn->getSID();
   player.move_to_bag(position);
 
   Scope scope(*this);
-  const server::ErrorCode c = hook_value(
-      server::kSuccess, [&](server::HookSink& h) { return h.item_onPutOff(player, sid, kWearRid, kWearCount); });
-  hook([&](server::HookSink& h) { h.item_onDetach(player, sid); });
+  const Error c = run_hook_value(Error::Success, &server::HookTables::gdItemExtension, sid,
+                                               &server::ItemHooks::onPutOff, player, kWearRid, kWearCount);
+  run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, player);
   return report(&player, "onPutOff", c);
 }
 

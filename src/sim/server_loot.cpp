@@ -65,10 +65,10 @@ void Server::LootImpl::draw(SimEntity& p, int32_t loot, server::ReasonCode reaso
   const int64_t lo = pick->raw_get("min").int_or(1), hi = pick->raw_get("max").int_or(lo);
   const int64_t count = hi > lo ? lo + s_.random_int(hi - lo + 1) - 1 : lo;
   if (count <= 0) return;
-  const server::ErrorCode code = bound ? p.addBindItem(sid, count, reason) : p.addItem(sid, count, reason);
-  s_.journal_add(JournalEntry::Kind::Loot, code == server::kSuccess ? "granted" : "not granted", p.getID(), {},
-                 {Value(loot), Value(sid), Value(count), Value(code)});
-  if (code != server::kSuccess) return;
+  const Error code = bound ? p.addBindItem(sid, count, reason) : p.addItem(sid, count, reason);
+  s_.journal_add(JournalEntry::Kind::Loot, code == Error::Success ? "granted" : "not granted", p.getID(), {},
+                 {Value(loot), Value(sid), Value(count), Value(value_of(code))});
+  if (code != Error::Success) return;
   if (listed(s_.layer_env(), "gdBroadcastLootID", loot) || listed(s_.layer_env(), "gdBroadcastItemID", sid)) {
     const Table* item = s_.record("gdItems", sid);
     const std::string name = item ? std::string(item->raw_get("name").string_or("")) : std::to_string(sid);

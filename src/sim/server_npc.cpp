@@ -25,14 +25,14 @@ const Table* menu_entry(const Table& page, int32_t numid) {
 
 }  // namespace
 
-server::ErrorCode Server::client_open_npc_page(SimEntity& player, int32_t page) {
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+Error Server::client_open_npc_page(SimEntity& player, int32_t page) {
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const Table* rec = record("gdNPC", page);
-  if (!rec) return report(&player, "client_open_npc_page", code(Error::InvalidParam));
+  if (!rec) return report(&player, "client_open_npc_page", Error::InvalidParam);
   Scope scope(*this);
-  const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.npc_onClick(player, page); });
-  if (c != server::kSuccess) return report(&player, "onClick", c);
+  const Error c =
+      run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
+  if (c != Error::Success) return report(&player, "onClick", c);
   // The entries the client may show: those the page does not mark hidden and whose visibility
   // test, if any, does not answer 0; in menu order.
   std::vector<Value> shown;
@@ -43,26 +43,26 @@ server::ErrorCode Server::client_open_npc_page(SimEntity& player, int32_t page) 
       const Value numid = entry.as_table().raw_get("numid");
       if (!numid.is_number()) return;
       const auto n = static_cast<int32_t>(numid.as_number());
-      if (hook_value(false, [&](server::HookSink& h) { return h.npc_isShown(player, page, n); })) shown.push_back(numid);
+      if (entry_shown(player, page, n)) shown.push_back(numid);
     });
   }
   journal_add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
-  return server::kSuccess;
+  return Error::Success;
 }
 
-server::ErrorCode Server::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
+Error Server::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
   constexpr std::string_view kOp = "client_npc_menu";
-  if (!player.isP() || !player.online()) return code(Error::Player_is_OffLine);
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const Table* rec = record("gdNPC", page);
   const Table* entry = rec ? menu_entry(*rec, numid) : nullptr;
   if (!entry || entry->raw_get("ntype") != Value(design::kMenuServerHandler) || entry->raw_get("show") == Value(0))
-    return report(&player, kOp, code(Error::InvalidParam));
+    return report(&player, kOp, Error::InvalidParam);
   Scope scope(*this);
   // A test that fails to answer hides the entry.
-  if (!hook_value(false, [&](server::HookSink& h) { return h.npc_isShown(player, page, numid); }))
-    return report(&player, kOp, code(Error::InvalidParam));
-  const server::ErrorCode c =
-      hook_value(server::kSuccess, [&](server::HookSink& h) { return h.npc_onMenu(player, page, numid); });
+  if (!entry_shown(player, page, numid))
+    return report(&player, kOp, Error::InvalidParam);
+  const Error c =
+      run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
   return report(&player, kOp, c);
 }
 

@@ -28,7 +28,7 @@ server::Entity* SimScene::addM(int32_t monster, double x, double y) {
     server_.log_error("addM: no monster record " + std::to_string(monster));
     return nullptr;
   }
-  server_.hook([&](server::HookSink& h) { h.monster_onLoad(*m); });
+  server_.run_hook(&server::HookTables::gdMonsterExtension, m->getStaticID(), &server::MonsterHooks::onLoad, *m);
   if (!m->removed() && !closed_) server_.enter(*m, *this, {x, y});
   // Removed by its own arrival hooks: nothing (the object goes when the scope ends).
   return m->removed() ? nullptr : m;
@@ -46,7 +46,7 @@ server::Entity* SimScene::addS(int32_t object, double x, double y) {
   Server::Scope scope(server_);
   SimEntity& o = server_.make_entity(EntityKind::Object, object);
   server_.enter(o, *this, {x, y});
-  server_.hook([&](server::HookSink& h) { h.object_onLoad(o); });
+  server_.run_hook(&server::HookTables::gdEntitySEx, o.getStaticID(), &server::EntitySHooks::onLoad, o);
   return o.removed() ? nullptr : &o;
 }
 

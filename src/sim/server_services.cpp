@@ -8,23 +8,23 @@
 namespace rpg::sim {
 
 namespace {
-server::ErrorCode forward(Server& s, std::string_view op, const server::Entity& e, std::vector<Value> data = {}) {
+Error forward(Server& s, std::string_view op, const server::Entity& e, std::vector<Value> data = {}) {
   s.journal_add(JournalEntry::Kind::Service, std::string(op), e.getID(), {}, std::move(data));
   return s.service_answer(op);
 }
 }  // namespace
 
-server::ErrorCode Server::GiftImpl::getPlayerGift(server::Entity& entity, int32_t gift_index) {
+Error Server::GiftImpl::getPlayerGift(server::Entity& entity, int32_t gift_index) {
   return forward(s_, "Gift.getPlayerGift", entity, {Value(gift_index)});
 }
-server::ErrorCode Server::GiftImpl::getNSLoginGift(server::Entity& entity) {
+Error Server::GiftImpl::getNSLoginGift(server::Entity& entity) {
   return forward(s_, "Gift.getNSLoginGift", entity);
 }
 
-server::ErrorCode Server::DailyActImpl::Finish(server::Entity& entity, int32_t index) {
+Error Server::DailyActImpl::Finish(server::Entity& entity, int32_t index) {
   return forward(s_, "DailyAct.Finish", entity, {Value(index)});
 }
-server::ErrorCode Server::DailyActImpl::GetReward(server::Entity& entity, int32_t index) {
+Error Server::DailyActImpl::GetReward(server::Entity& entity, int32_t index) {
   return forward(s_, "DailyAct.GetReward", entity, {Value(index)});
 }
 void Server::DailyActImpl::AddTargetCnt(server::Entity& entity, server::EventId eid) {
@@ -42,15 +42,15 @@ int32_t Server::HeadTitleImpl::title_gene(const SimEntity& player, int32_t title
   return static_cast<int32_t>(genes.as_table().raw_get(Value(slot)).int_or(0));
 }
 
-server::ErrorCode Server::HeadTitleImpl::entityGetHeadTitle(server::Entity& entity, int32_t title) {
+Error Server::HeadTitleImpl::entityGetHeadTitle(server::Entity& entity, int32_t title) {
   SimEntity& p = sim_of(entity);
-  if (!p.isP()) return s_.code(Error::InvalidEntity);
+  if (!p.isP()) return Error::InvalidEntity;
   if (s_.layer_env() && s_.layer_env()->table("gdHeadTitle") && !s_.record("gdHeadTitle", title))
-    return s_.code(Error::InvalidParam);
-  if (!p.titles().insert(title).second) return server::kSuccess;
+    return Error::InvalidParam;
+  if (!p.titles().insert(title).second) return Error::Success;
   s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
   if (const int32_t gene = title_gene(p, title)) p.attach_title_gene(gene);
-  return server::kSuccess;
+  return Error::Success;
 }
 
 void Server::HeadTitleImpl::syncAndSaveHas(server::Entity& entity) {
@@ -72,10 +72,10 @@ void Server::HeadTitleImpl::checkPrayCnt(server::Entity& entity) {
                  {Value(entity.getProps(value_of(EntityProp::attr_worldpray_cnt)))});
 }
 
-server::ErrorCode Server::ItemImpl::findHollowItem(server::Entity& entity, server::ItemIid iid) {
+Error Server::ItemImpl::findHollowItem(server::Entity& entity, server::ItemIid iid) {
   return forward(s_, "Item.findHollowItem", entity, {Value(iid)});
 }
-server::ErrorCode Server::ItemImpl::RepairAllItem(server::Entity& entity) {
+Error Server::ItemImpl::RepairAllItem(server::Entity& entity) {
   return forward(s_, "Item.RepairAllItem", entity);
 }
 void Server::ItemImpl::onPutOff(server::Entity& entity, server::ItemInstance& item) {
@@ -85,11 +85,11 @@ void Server::ItemImpl::onPutOn(server::Entity& entity, server::ItemInstance& ite
   forward(s_, "Item.onPutOn", entity, {Value(item.getIID())});
 }
 
-server::ErrorCode Server::VipImpl::useClearRedName(server::Entity& entity) {
+Error Server::VipImpl::useClearRedName(server::Entity& entity) {
   return forward(s_, "Vip.useClearRedName", entity);
 }
 
-server::ErrorCode Server::EntityTableImpl::revive(server::Entity& entity, int32_t relive_kind) {
+Error Server::EntityTableImpl::revive(server::Entity& entity, int32_t relive_kind) {
   return forward(s_, "Entity.revive", entity, {Value(relive_kind)});
 }
 

@@ -25,9 +25,9 @@ class Server::EventImpl final : public server::EventTable {
   void setEventDataZ(server::EventId eid, double value) override { data_[eid].z = value; }
   void useBlessTreeItem(server::Entity& entity, int32_t amount) override;
   void MeiNvhuSongStart(server::Entity& player) override;
-  server::ErrorCode MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) override;
-  server::ErrorCode HangHuiMeiNvHuSongStart(server::Entity& player, double flag) override;
-  server::ErrorCode HangHuiMeiNvHuSongEnd(server::Entity& player) override;
+  Error MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) override;
+  Error HangHuiMeiNvHuSongStart(server::Entity& player, double flag) override;
+  Error HangHuiMeiNvHuSongEnd(server::Entity& player) override;
   void HangHuiMeiNvHuSongDie(server::Entity& monster) override;
   void HangHuiMeiNvHuSongFailed(server::Entity& monster) override;
   void walkstep(server::Entity& entity, int32_t steps) override;
@@ -69,8 +69,8 @@ class Server::LootImpl final : public server::LootTable {
 class Server::GiftImpl final : public server::GiftTable {
  public:
   explicit GiftImpl(Server& s) : s_(s) {}
-  server::ErrorCode getPlayerGift(server::Entity& entity, int32_t gift_index) override;
-  server::ErrorCode getNSLoginGift(server::Entity& entity) override;
+  Error getPlayerGift(server::Entity& entity, int32_t gift_index) override;
+  Error getNSLoginGift(server::Entity& entity) override;
 
  private:
   Server& s_;
@@ -79,8 +79,8 @@ class Server::GiftImpl final : public server::GiftTable {
 class Server::DailyActImpl final : public server::DailyActTable {
  public:
   explicit DailyActImpl(Server& s) : s_(s) {}
-  server::ErrorCode Finish(server::Entity& entity, int32_t index) override;
-  server::ErrorCode GetReward(server::Entity& entity, int32_t index) override;
+  Error Finish(server::Entity& entity, int32_t index) override;
+  Error GetReward(server::Entity& entity, int32_t index) override;
   void AddTargetCnt(server::Entity& entity, server::EventId eid) override;
 
  private:
@@ -90,7 +90,7 @@ class Server::DailyActImpl final : public server::DailyActTable {
 class Server::HeadTitleImpl final : public server::HeadTitleTable {
  public:
   explicit HeadTitleImpl(Server& s) : s_(s) {}
-  server::ErrorCode entityGetHeadTitle(server::Entity& entity, int32_t title) override;
+  Error entityGetHeadTitle(server::Entity& entity, int32_t title) override;
   void syncAndSaveHas(server::Entity& entity) override;
   void entityRmvHeadTitle(server::Entity& entity, int32_t title) override;
   void checkPrayCnt(server::Entity& entity) override;
@@ -104,8 +104,8 @@ class Server::HeadTitleImpl final : public server::HeadTitleTable {
 class Server::ItemImpl final : public server::ItemTable {
  public:
   explicit ItemImpl(Server& s) : s_(s) {}
-  server::ErrorCode findHollowItem(server::Entity& entity, server::ItemIid iid) override;
-  server::ErrorCode RepairAllItem(server::Entity& entity) override;
+  Error findHollowItem(server::Entity& entity, server::ItemIid iid) override;
+  Error RepairAllItem(server::Entity& entity) override;
   void onPutOff(server::Entity& entity, server::ItemInstance& item) override;
   void onPutOn(server::Entity& entity, server::ItemInstance& item) override;
 
@@ -116,7 +116,7 @@ class Server::ItemImpl final : public server::ItemTable {
 class Server::VipImpl final : public server::VipTable {
  public:
   explicit VipImpl(Server& s) : s_(s) {}
-  server::ErrorCode useClearRedName(server::Entity& entity) override;
+  Error useClearRedName(server::Entity& entity) override;
 
  private:
   Server& s_;
@@ -125,7 +125,7 @@ class Server::VipImpl final : public server::VipTable {
 class Server::EntityTableImpl final : public server::EntityTable {
  public:
   explicit EntityTableImpl(Server& s) : s_(s) {}
-  server::ErrorCode revive(server::Entity& entity, int32_t relive_kind) override;
+  Error revive(server::Entity& entity, int32_t relive_kind) override;
   bool checkEntityMaxLevel(server::Entity& entity) const override;
 
  private:
@@ -154,16 +154,16 @@ class Server::SceneTableImpl final : public server::SceneTable {
  public:
   explicit SceneTableImpl(Server& s) : s_(s) {}
   std::optional<server::InstanceId> onCreate(server::MapId map, std::optional<int64_t> stop_time = std::nullopt) override;
-  server::ErrorCode conveyentitytoscene(server::Entity& entity, server::MapId map) override;
-  server::ErrorCode conveyentitytoNewInstance(server::Entity& entity, server::MapId map) override;
-  server::ErrorCode conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) override;
+  Error conveyentitytoscene(server::Entity& entity, server::MapId map) override;
+  Error conveyentitytoNewInstance(server::Entity& entity, server::MapId map) override;
+  Error conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) override;
   void conveyentitytoNextScene(server::Entity& entity, server::MapId map) override;
   void conveyentitytoSpecificInstance(server::Entity& entity, server::MapId map, server::InstanceId instance) override;
   void conveyentitytoNPC(server::Entity& entity, int32_t npc) override;
   void conveyentitytoAnywhere(server::Entity& entity, server::MapId map, double x, double y) override;
   void conveyBack(server::Entity& entity) override;
-  server::ErrorCode conveytoRandomPos(server::Entity& entity) override;
-  server::ErrorCode conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area = std::nullopt) override;
+  Error conveytoRandomPos(server::Entity& entity) override;
+  Error conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area = std::nullopt) override;
 
  private:
   // The running instance a convey into `map` goes to: the earliest running one, else the

@@ -76,10 +76,10 @@ void Server::fire_timer(server::InstanceId owner_scene, server::EntityId owner_e
   }
   if (owner_scene != 0) {
     SimScene* s = scene(owner_scene);
-    hook([&](server::HookSink& h) { h.map_onTimerEvent(*s, timer); });
+    run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
   } else {
     SimEntity* e = entity(owner_entity);
-    hook([&](server::HookSink& h) { h.monster_onTimerEvent(*e, timer); });
+    run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
   }
   // The last run ends the timer unless its handler armed it again.
   if (!last) return;
@@ -104,7 +104,7 @@ void Server::world_tick() {
     if (e->removed()) continue;
     // A living monster in a scene is updated once a second.
     if (e->isM() && e->isAlive() && e->scene_id() != 0) {
-      hook([&](server::HookSink& h) { h.monster_onUpdate(*e); });
+      run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onUpdate, *e);
       if (e->removed()) continue;
     }
     // Objects and monsters with a time to live count it down and go at 0.
@@ -129,7 +129,7 @@ void Server::world_tick() {
         seconds += 1;
         if (seconds >= every) {
           seconds = 0;
-          hook([&](server::HookSink& h) { h.object_onUpdate(*e, *v); });
+          run_hook(&server::HookTables::gdEntitySEx, e->getStaticID(), &server::EntitySHooks::onUpdate, *e, *v);
           if (e->removed()) break;
         }
       }
@@ -150,7 +150,7 @@ void Server::meet_objects(SimEntity& e) {
       continue;
     if (o->visitors().count(e.getID())) continue;
     o->visitors()[e.getID()] = 0;
-    hook([&](server::HookSink& h) { h.object_onUpdate(*o, e); });
+    run_hook(&server::HookTables::gdEntitySEx, o->getStaticID(), &server::EntitySHooks::onUpdate, *o, e);
     if (e.removed() || e.scene_id() != s->getID()) return;
   }
 }

@@ -43,44 +43,44 @@ std::optional<server::InstanceId> Server::SceneTableImpl::onCreate(server::MapId
   return s->getID();
 }
 
-server::ErrorCode Server::SceneTableImpl::conveyentitytoscene(server::Entity& entity, server::MapId map) {
+Error Server::SceneTableImpl::conveyentitytoscene(server::Entity& entity, server::MapId map) {
   SimScene* t = target_of(map);
-  if (!t) return s_.report(&sim_of(entity), "conveyentitytoscene", s_.code(Error::InvalidScene));
+  if (!t) return s_.report(&sim_of(entity), "conveyentitytoscene", Error::InvalidScene);
   return s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoscene");
 }
 
-server::ErrorCode Server::SceneTableImpl::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
+Error Server::SceneTableImpl::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
-  if (!e.isP()) return s_.code(Error::InvalidEntity);
+  if (!e.isP()) return Error::InvalidEntity;
   Scope scope(s_);
   SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
-  if (!t) return s_.report(&e, "conveyentitytoNewInstance", s_.code(Error::InvalidScene));
+  if (!t) return s_.report(&e, "conveyentitytoNewInstance", Error::InvalidScene);
   return s_.convey(e, *t, s_.default_cell(map), "conveyentitytoNewInstance");
 }
 
-server::ErrorCode Server::SceneTableImpl::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
+Error Server::SceneTableImpl::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
-  if (!e.isP()) return s_.code(Error::InvalidEntity);
+  if (!e.isP()) return Error::InvalidEntity;
   Scope scope(s_);
   const int64_t team_key = e.team() != 0 ? e.team() : -e.getID();
   auto& memo = s_.team_instances();
   auto it = memo.find({team_key, map});
   if (it != memo.end()) {
     if (SimScene* t = s_.scene(it->second)) {
-      if (e.scene_id() == t->getID()) return server::kSuccess;
+      if (e.scene_id() == t->getID()) return Error::Success;
       return s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
     }
   }
   SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
-  if (!t) return s_.report(&e, "conveyTeamtoNewInstance", s_.code(Error::InvalidScene));
+  if (!t) return s_.report(&e, "conveyTeamtoNewInstance", Error::InvalidScene);
   memo[{team_key, map}] = t->getID();
   const server::InstanceId from = e.scene_id();
   std::vector<server::EntityId> others;
   if (e.team() != 0)
     for (SimEntity* m : s_.team_members(e.team()))
       if (m != &e && m->scene_id() == from) others.push_back(m->getID());
-  const server::ErrorCode code = s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
-  if (code != server::kSuccess) return code;
+  const Error code = s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+  if (code != Error::Success) return code;
   for (server::EntityId id : others)
     if (SimEntity* m = s_.entity(id); m && m->scene_id() == from && !t->closed())
       s_.convey(*m, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
@@ -168,10 +168,10 @@ void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
   }
 }
 
-server::ErrorCode Server::SceneTableImpl::conveytoRandomPos(server::Entity& entity) {
+Error Server::SceneTableImpl::conveytoRandomPos(server::Entity& entity) {
   SimEntity& e = sim_of(entity);
   SimScene* s = s_.scene(e.scene_id());
-  if (!s) return s_.report(&e, "conveytoRandomPos", s_.code(Error::InvalidScene));
+  if (!s) return s_.report(&e, "conveytoRandomPos", Error::InvalidScene);
   const Table* rec = s_.record("gdMaps", s->getStaticID());
   TableRef cells;
   if (rec && s_.layer_env()) {
@@ -190,7 +190,7 @@ server::ErrorCode Server::SceneTableImpl::conveytoRandomPos(server::Entity& enti
   return s_.convey(e, *s, cell, "conveytoRandomPos");
 }
 
-server::ErrorCode Server::SceneTableImpl::conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area) {
+Error Server::SceneTableImpl::conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area) {
   SimEntity& e = sim_of(entity);
   int32_t a = 2;
   if (area) {
@@ -204,13 +204,13 @@ server::ErrorCode Server::SceneTableImpl::conveytoSafeArea(server::Entity& entit
       a = static_cast<int32_t>(list.as_table().raw_get(Value(1)).int_or(2));
   }
   const Table* ar = s_.record("gdAreaToMap", a);
-  if (!ar) return s_.report(&e, "conveytoSafeArea", s_.code(Error::InvalidParam));
+  if (!ar) return s_.report(&e, "conveytoSafeArea", Error::InvalidParam);
   const auto map = static_cast<server::MapId>(ar->raw_get("map").int_or(0));
   SimScene* t = target_of(map);
-  if (!t) return s_.report(&e, "conveytoSafeArea", s_.code(Error::InvalidScene));
-  const server::ErrorCode code = s_.convey(
+  if (!t) return s_.report(&e, "conveytoSafeArea", Error::InvalidScene);
+  const Error code = s_.convey(
       e, *t, {ar->raw_get("defaultx").number_or(0), ar->raw_get("defaulty").number_or(0)}, "conveytoSafeArea");
-  if (code == server::kSuccess) e.last_safe_area() = a;
+  if (code == Error::Success) e.last_safe_area() = a;
   return code;
 }
 

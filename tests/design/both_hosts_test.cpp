@@ -22,7 +22,7 @@ TEST(DesignOnBothHosts, ServerSeesTheClientsRecords) {
   // Design modules that only the server reads: load them on the client too, to compare.
   for (std::string_view path : design::server_design_modules()) client.require_module(path);
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
 
   // The id tables differ by design: the server adds its block to Error and Opcode.

@@ -1,8 +1,8 @@
-#include "server/hooks/hook_table.h"
+#include "server/api/hook_table.h"
 
 #include <gtest/gtest.h>
 
-#include "server/hooks/hook_tables.h"
+#include "server/api/hook_tables.h"
 
 namespace rpg::server {
 namespace {
@@ -20,26 +20,26 @@ TEST(HookTable, SharedEntryAndReplacement) {
   auto shared = std::make_shared<Probe>();
   shared->onHit = [&](int) {
     ++calls;
-    return HookResult(7);
+    return HookResult(Error::Item_BagisFull);
   };
   table.set({280, 281, 282}, shared);
   EXPECT_EQ(table.size(), 3u);
   EXPECT_EQ(table.find(280), table.find(282));
-  EXPECT_EQ(call(table, 281, &Probe::onHit, 0), 7);
+  EXPECT_EQ(call(table, 281, &Probe::onHit, 0), Error::Item_BagisFull);
 
   // A change through one id is a change for every id holding the entry.
   Probe* through_280 = table.find(280);
   ASSERT_NE(through_280, nullptr);
-  through_280->onHit = [](int) { return HookResult(9); };
-  EXPECT_EQ(call(table, 282, &Probe::onHit, 0), 9);
+  through_280->onHit = [](int) { return HookResult(Error::NotEnoughLevel); };
+  EXPECT_EQ(call(table, 282, &Probe::onHit, 0), Error::NotEnoughLevel);
 
   // A later registration of one id replaces that id's entry whole; the others keep theirs.
   auto later = std::make_shared<Probe>();
   later->onScale = [](double d) { return d * 2; };
   table.set(281, later);
-  EXPECT_EQ(call(table, 281, &Probe::onHit, 0), kSuccess);  // hooks are not merged
+  EXPECT_EQ(call(table, 281, &Probe::onHit, 0), Error::Success);  // hooks are not merged
   EXPECT_EQ(call(table, 281, &Probe::onScale, 4.0), std::optional<double>(8.0));
-  EXPECT_EQ(call(table, 280, &Probe::onHit, 0), 9);
+  EXPECT_EQ(call(table, 280, &Probe::onHit, 0), Error::NotEnoughLevel);
   EXPECT_EQ(table.size(), 3u);
 
   table.set(280, nullptr);
@@ -55,36 +55,33 @@ TEST(HookTable, AbsentEntryOrHookAndEmptyAnswer) {
     ++timer_calls;
     return HookResult();  // answers nothing
   };
-  e.onTimerEvent[2] = [](int) { return HookResult(kSuccess); };
-  e.onTimerEvent[3] = [](int) { return HookResult(22); };
+  e.onTimerEvent[2] = [](int) { return HookResult(Error::Success); };
+  e.onTimerEvent[3] = [](int) { return HookResult(Error::InvalidParam); };
 
   // No entry, or an entry without the hook: no behaviour, and Success / nothing as the answer.
-  EXPECT_EQ(call(table, 11, &Probe::onHit, 0), kSuccess);
-  EXPECT_EQ(call(table, 10, &Probe::onHit, 0), kSuccess);
+  EXPECT_EQ(call(table, 11, &Probe::onHit, 0), Error::Success);
+  EXPECT_EQ(call(table, 10, &Probe::onHit, 0), Error::Success);
   EXPECT_EQ(call(table, 11, &Probe::onScale, 1.0), std::nullopt);
   EXPECT_EQ(call(table, 10, &Probe::onScale, 1.0), std::nullopt);
   EXPECT_FALSE(has_hook(table, 10, &Probe::onHit));
 
   // Keyed hooks: an absent key is no behaviour; an empty answer counts as Success.
-  EXPECT_EQ(call(table, 10, &Probe::onTimerEvent, 9, 0), kSuccess);
-  EXPECT_EQ(call(table, 11, &Probe::onTimerEvent, 1, 0), kSuccess);
-  EXPECT_EQ(call(table, 10, &Probe::onTimerEvent, 1, 0), kSuccess);
+  EXPECT_EQ(call(table, 10, &Probe::onTimerEvent, 9, 0), Error::Success);
+  EXPECT_EQ(call(table, 11, &Probe::onTimerEvent, 1, 0), Error::Success);
+  EXPECT_EQ(call(table, 10, &Probe::onTimerEvent, 1, 0), Error::Success);
   EXPECT_EQ(timer_calls, 1);
-  EXPECT_EQ(call(table, 10, &Probe::onTimerEvent, 3, 0), 22);
+  EXPECT_EQ(call(table, 10, &Probe::onTimerEvent, 3, 0), Error::InvalidParam);
 
-  HookResult nothing;
-  EXPECT_FALSE(nothing.answered());
-  EXPECT_TRUE(nothing.ok());
-  EXPECT_TRUE(HookResult(kSuccess).answered());
+  EXPECT_TRUE(HookResult().ok());  // answering nothing is Success
 }
 
 TEST(HookTable, NamesAndNumbersAreApart) {
   HookTable<Probe, HookKeys::IdsAndNames> table;
-  table.add("zsBase").onHit = [](int) { return HookResult(1); };
-  table.add(2031).onHit = [](int) { return HookResult(2); };
-  EXPECT_EQ(call(table, "zsBase", &Probe::onHit, 0), 1);
-  EXPECT_EQ(call(table, 2031, &Probe::onHit, 0), 2);
-  EXPECT_EQ(call(table, "2031", &Probe::onHit, 0), kSuccess);
+  table.add("zsBase").onHit = [](int) { return HookResult(Error::InvalidItem); };
+  table.add(2031).onHit = [](int) { return HookResult(Error::NotEquip); };
+  EXPECT_EQ(call(table, "zsBase", &Probe::onHit, 0), Error::InvalidItem);
+  EXPECT_EQ(call(table, 2031, &Probe::onHit, 0), Error::NotEquip);
+  EXPECT_EQ(call(table, "2031", &Probe::onHit, 0), Error::Success);
   EXPECT_EQ(table.size(), 2u);
   EXPECT_EQ(table.names(), (std::vector<std::string>{"zsBase"}));
   table.clear();

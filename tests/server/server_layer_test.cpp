@@ -1,4 +1,5 @@
-// The server layer's load on the stand-in server, its id locks and its hook dispatch.
+// The server layer's load on the stand-in server, its id locks and the host's dispatch into its
+// hook tables.
 #include "server/hooks/server_layer.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@ namespace rpg {
 namespace {
 
 namespace fs = std::filesystem;
+using server::call;
+using server::has_hook;
+using server::npc_entry_shown;
 
 // A player of that level.
 sim::PlayerSpec at_level(int32_t level) {
@@ -30,7 +34,7 @@ sim::PlayerSpec at_level(int32_t level) {
 
 TEST(ServerLayer, LoadsInItsFixedOrder) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   std::vector<std::string> loaded;
   layer.load([&](std::string_view path) { loaded.emplace_back(path); });
 
@@ -79,7 +83,7 @@ TEST(ServerLayer, FailingModuleStopsTheLoad) {
     else content.write("data/monster_data", "gdMonsters = {}\ngdMonsters[1] = = 2\n");
 
     sim::Server server;
-    ServerLayer layer(server, content.root());
+    server::ServerLayer layer(server, content.root());
     std::vector<std::string> loaded;
     try {
       layer.load([&](std::string_view path) { loaded.emplace_back(path); });
@@ -101,7 +105,7 @@ TEST(ServerLayer, FailingModuleStopsTheLoad) {
 // prints and calls `index_forbidden`, and nothing can be added.
 TEST(ServerLayer, ErrorAndOpcodeAreLocked) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   TableRef error = layer.env().table("Error");
   ASSERT_TRUE(error);
@@ -129,7 +133,7 @@ TEST(ServerLayer, ErrorAndOpcodeAreLocked) {
 // each, timers by id, and an absent entry or hook is no behaviour.
 TEST(ServerLayer, HostCallsReachTheHookTables) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   auto& hooks = layer.hooks();
 
@@ -158,24 +162,26 @@ TEST(ServerLayer, HostCallsReachTheHookTables) {
     return server::HookResult();
   };
   sim::SimEntity& player = server.add_player(at_level(20));
-  layer.skill_onAttach(player, 101);
-  layer.skill_onAttach(player, 102);
-  layer.skill_onAttach(player, 999999);  // no record: nothing
+  player.addSkill(101);
+  player.addSkill(102);
+  player.addSkill(999999);  // no record: nothing
   EXPECT_EQ(skills, (std::vector<std::string>{"101 by zsBase", "own 102"}));
 }
 
-// Item calls find the entry by item id and pass the hook's answer on as it is: the layer reports
-// which hooks an entry has and leaves the use protocol to the host.
+// Item calls through the tables the host holds find the entry by item id and pass the hook's
+// answer on as it is; the host sees which hooks an entry has and follows the use protocol itself.
 TEST(ServerLayer, ItemCallsReachTheirEntry) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& player = server.add_player(at_level(20));
   sim::SimItem& jade = player.store(30036, 1);
 
-  EXPECT_EQ(layer.item_hooks(30036), server::ItemHookSet{});
-  EXPECT_EQ(layer.item_onUse(player, 30036, 5, 1), server::kSuccess);
-  EXPECT_EQ(layer.item_onAddExp(jade, 10), std::nullopt);
+  const server::HookTables& host = *server.hook_tables();
+  const auto& items = host.gdItemExtension;
+  EXPECT_FALSE(has_hook(items, 30036, &server::ItemHooks::onUse));
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onUse, player, 5.0, 1), Error::Success);
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onAddExp, jade, 10.0), std::nullopt);
 
   std::vector<std::string> calls;
   auto& entry = layer.hooks().gdItemExtension.add(30036);
@@ -188,13 +194,13 @@ TEST(ServerLayer, ItemCallsReachTheirEntry) {
     return exp / 2;
   };
   entry.onPuton = [&](server::Entity&, double, int64_t) { return server::HookResult(); };
-  server::ItemHookSet expected;
-  expected.onUse = expected.onAddExp = expected.onPuton = true;
-  EXPECT_EQ(layer.item_hooks(30036), expected);
-  EXPECT_EQ(layer.item_onUse(player, 30036, 2.5, 3), value_of(Error::bowlnoneedrmv));
-  EXPECT_EQ(layer.item_onAddExp(jade, 10), 5.0);
-  EXPECT_EQ(layer.item_onPuton(player, 30036, 0, 1), server::kSuccess);  // answered nothing
-  EXPECT_EQ(layer.item_onPutOn(player, 30036, 0, 1), server::kSuccess);  // no such hook
+  EXPECT_TRUE(has_hook(items, 30036, &server::ItemHooks::onUse));
+  EXPECT_TRUE(has_hook(items, 30036, &server::ItemHooks::onAddExp));
+  EXPECT_FALSE(has_hook(items, 30036, &server::ItemHooks::onUsed));
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onUse, player, 2.5, 3), Error::bowlnoneedrmv);
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onAddExp, jade, 10.0), 5.0);
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onPuton, player, 0.0, 1), Error::Success);  // answered nothing
+  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onPutOn, player, 0.0, 1), Error::Success);  // no such hook
   EXPECT_EQ(calls, (std::vector<std::string>{"onUse 2.5 3", "onAddExp 30036"}));
 }
 
@@ -202,7 +208,7 @@ TEST(ServerLayer, ItemCallsReachTheirEntry) {
 // onClick by page, and visibility tests by NPC id that hide only on 0.
 TEST(ServerLayer, NpcCallsReachTheirPageTables) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& player = server.add_player(at_level(20));
   std::vector<std::string> calls;
@@ -217,20 +223,22 @@ TEST(ServerLayer, NpcCallsReachTheirPageTables) {
     return server::HookResult();
   };
   layer.hooks().gdNPCExtension.set({1711, 1221}, shared);
-  EXPECT_EQ(layer.npc_onMenu(player, 1711, 2), value_of(Error::NotEnoughLevel));
-  EXPECT_EQ(layer.npc_onMenu(player, 1221, 2), value_of(Error::NotEnoughLevel));
-  EXPECT_EQ(layer.npc_onMenu(player, 1221, 3), server::kSuccess);  // no handler 3
-  EXPECT_EQ(layer.npc_onMenu(player, 999, 2), server::kSuccess);   // no table
-  EXPECT_EQ(layer.npc_onClick(player, 1221), server::kSuccess);
+  const server::HookTables& host = *server.hook_tables();
+  const auto& pages = host.gdNPCExtension;
+  EXPECT_EQ(call(pages, 1711, &server::NPCHooks::handlers, 2, player), Error::NotEnoughLevel);
+  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::handlers, 2, player), Error::NotEnoughLevel);
+  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::handlers, 3, player), Error::Success);  // no handler 3
+  EXPECT_EQ(call(pages, 999, &server::NPCHooks::handlers, 2, player), Error::Success);   // no table
+  EXPECT_EQ(call(pages, 1221, &server::NPCHooks::onClick, player), Error::Success);
   EXPECT_EQ(calls, (std::vector<std::string>{"entry 2", "entry 2", "click"}));
 
   int answer = 0;
   layer.hooks().gdNPCFuncShow.add(107).tests[1] = [&](server::Entity&) { return answer; };
-  EXPECT_FALSE(layer.npc_isShown(player, 107, 1));
+  EXPECT_FALSE(npc_entry_shown(host.gdNPCFuncShow, 107, 1, player));
   answer = 1;
-  EXPECT_TRUE(layer.npc_isShown(player, 107, 1));
-  EXPECT_TRUE(layer.npc_isShown(player, 107, 2));
-  EXPECT_TRUE(layer.npc_isShown(player, 108, 1));
+  EXPECT_TRUE(npc_entry_shown(host.gdNPCFuncShow, 107, 1, player));
+  EXPECT_TRUE(npc_entry_shown(host.gdNPCFuncShow, 107, 2, player));
+  EXPECT_TRUE(npc_entry_shown(host.gdNPCFuncShow, 108, 1, player));
 }
 
 }  // namespace

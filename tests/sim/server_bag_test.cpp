@@ -2,7 +2,7 @@
 // the counts and lookups the rules rely on.
 #include <gtest/gtest.h>
 
-#include "sim/server_test_sink.h"
+#include "sim/server_fixture.h"
 
 namespace rpg::test {
 namespace {
@@ -33,7 +33,7 @@ TEST(ServerBag, StacksFollowTheRecord) {
   };
   for (const Case& c : cases) {
     BagFixture f;
-    EXPECT_EQ(f.p.addItem(c.sid, c.count), server::kSuccess) << c.sid;
+    EXPECT_EQ(f.p.addItem(c.sid, c.count), Error::Success) << c.sid;
     EXPECT_EQ(f.p.getBagEmptyCnt(), 4 - c.cells_used) << c.sid << " x " << c.count;
     EXPECT_EQ(f.p.getItemCount(c.sid), c.count);
   }
@@ -41,15 +41,15 @@ TEST(ServerBag, StacksFollowTheRecord) {
 
 TEST(ServerBag, AGrantThatDoesNotFitChangesNothing) {
   BagFixture f;
-  ASSERT_EQ(f.p.addItem(40053, 35), server::kSuccess);  // 10 + 10 + 10 + 5
+  ASSERT_EQ(f.p.addItem(40053, 35), Error::Success);  // 10 + 10 + 10 + 5
   const server::ItemInstance* last = f.p.getItemLastAdd();
   const size_t ledger = f.server.ledger().size();
-  EXPECT_EQ(f.p.addItem(40053, 6), value_of(Error::Item_BagisFull));
-  EXPECT_EQ(f.p.addBindItem(30001, 1), value_of(Error::Item_BagisFull));
+  EXPECT_EQ(f.p.addItem(40053, 6), Error::Item_BagisFull);
+  EXPECT_EQ(f.p.addBindItem(30001, 1), Error::Item_BagisFull);
   EXPECT_EQ(f.p.getItemCount(40053), 35);
   EXPECT_EQ(f.p.getItemLastAdd(), last);
   EXPECT_EQ(f.server.ledger().size(), ledger);
-  EXPECT_EQ(f.p.addItem(40053, 5), server::kSuccess);  // exactly the room left
+  EXPECT_EQ(f.p.addItem(40053, 5), Error::Success);  // exactly the room left
   EXPECT_EQ(f.p.getItemCount(40053), 40);
 }
 
@@ -69,11 +69,11 @@ TEST(ServerBag, CurrencyItemsNeedNoCell) {
   BagFixture f;
   f.p.addItem(70002, 4);
   ASSERT_EQ(f.p.getBagEmptyCnt(), 0);
-  EXPECT_EQ(f.p.addItem(2, 500), server::kSuccess);
-  EXPECT_EQ(f.p.addBindItem(3, 20), server::kSuccess);
-  EXPECT_EQ(f.p.addItem(4, 7), server::kSuccess);
-  EXPECT_EQ(f.p.addItem(6, 9), server::kSuccess);
-  EXPECT_EQ(f.p.addItem(1, 1), server::kSuccess);
+  EXPECT_EQ(f.p.addItem(2, 500), Error::Success);
+  EXPECT_EQ(f.p.addBindItem(3, 20), Error::Success);
+  EXPECT_EQ(f.p.addItem(4, 7), Error::Success);
+  EXPECT_EQ(f.p.addItem(6, 9), Error::Success);
+  EXPECT_EQ(f.p.addItem(1, 1), Error::Success);
   EXPECT_EQ(f.p.getMoney(), 500);
   EXPECT_EQ(f.p.getGold(), 20);
   EXPECT_EQ(f.p.getCoupon(), 7);
@@ -109,12 +109,12 @@ TEST(ServerBag, CountsAndRemovals) {
 TEST(ServerBag, LastAddStaysReadableAfterTheRemovalsOfTheHook) {
   BagFixture f;
   server::ItemSid seen = 0;
-  f.sink.on_enter = [&](server::Scene&, server::Entity& e) {
+  f.hooks().gdMapExtension.add(2).onEntityEnter = no_answer([&](server::Scene&, server::Entity& e) {
     if (!e.isP()) return;
     e.addItem(30001, 1);
     e.rmvItemExactly(e.getItemLastAdd()->getIID());
     seen = e.getItemLastAdd()->getSID();
-  };
+  });
   sim::SimEntity& p = f.server.add_player();
   EXPECT_EQ(seen, 30001);
   EXPECT_EQ(p.getItemLastAdd(), nullptr);  // the hook is over: the removed instance is gone

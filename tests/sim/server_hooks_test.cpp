@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "sim/server_test_sink.h"
+#include "sim/server_fixture.h"
 
 namespace rpg::test {
 namespace {
@@ -16,15 +16,18 @@ TEST(ServerHooks, NestedHooksRunAtOnceInOrder) {
   ServerFixture f;
   server::Entity* placed = nullptr;
   bool entered_before_return = false;
-  f.sink.on_load = [&](server::Scene& s) {
+  server::MapHooks& map = f.hooks().gdMapExtension.add(251);
+  map.onLoad = no_answer([&](server::Scene& s) {
+    f.log("onLoad", s.getID());
     placed = s.addM(19, 4, 4);
-    entered_before_return = f.sink.count("onEntityEnter") == 1;
-  };
+    entered_before_return = f.count("onEntityEnter") == 1;
+  });
+  map.onEntityEnter = no_answer([&](server::Scene&, server::Entity& e) { f.log("onEntityEnter", e.getID()); });
   const server::InstanceId id = *f.server.scene_table().onCreate(251, f.server.unix_time() + 600);
   ASSERT_NE(placed, nullptr);
   EXPECT_TRUE(entered_before_return);
-  EXPECT_EQ(f.sink.calls, (std::vector<std::string>{"onLoad " + std::to_string(id),
-                                                    "onEntityEnter " + std::to_string(placed->getID())}));
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"onLoad " + std::to_string(id),
+                                               "onEntityEnter " + std::to_string(placed->getID())}));
   EXPECT_EQ(f.server.scene(id)->stop_time(), f.server.unix_time() + 600);  // stored only
   f.server.advance(700000);
   EXPECT_NE(f.server.scene(id), nullptr);
@@ -35,21 +38,22 @@ TEST(ServerHooks, CloseRunsOnSceneCloseWithEverythingStillThere) {
   sim::SimEntity& p = f.server.add_player({.map = 3, .cell = server::Cell{50, 60}});
   const server::InstanceId id = *f.server.scene_table().onCreate(220);
   server::Scene& s = *f.server.gdScnMgr().getScene(id);
-  ASSERT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), server::kSuccess);
+  ASSERT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), Error::Success);
   EXPECT_EQ(p.getScene(), &s);  // the running instance, not a new one
   s.setProps(1200, 5);
   s.setString(1300, "guild");
   int64_t players = -1;
   double prop = 0;
   std::string text;
-  f.sink.on_close = [&](server::Scene& c) {
+  f.hooks().gdMapExtension.add(220).onSceneClose = no_answer([&](server::Scene& c) {
+    f.log("onSceneClose", c.getID());
     players = c.getEntityPCount();
     prop = c.getProps(1200);
     text = c.getString(1300);
     c.close();  // a close while the instance is closing does nothing more
-  };
+  });
   s.close();
-  EXPECT_EQ(f.sink.count("onSceneClose"), 1);
+  EXPECT_EQ(f.count("onSceneClose"), 1);
   EXPECT_EQ(players, 1);
   EXPECT_EQ(prop, 5);
   EXPECT_EQ(text, "guild");
@@ -65,10 +69,10 @@ TEST(ServerHooks, ALeavingPlayerIsCountedDuringItsLeaveHook) {
   sim::SimEntity& p = f.server.add_player({.map = 3});
   int64_t count_in_hook = -1;
   int visited = 0;
-  f.sink.on_leave = [&](server::Scene& s, server::Entity&) {
+  f.hooks().gdMapExtension.add(3).onEntityLeave = no_answer([&](server::Scene& s, server::Entity&) {
     count_in_hook = s.getEntityPCount();
     s.forEachEntityP([&](server::Entity&) { ++visited; });
-  };
+  });
   f.server.scene_table().conveyentitytoAnywhere(p, 2, 10, 10);
   EXPECT_EQ(count_in_hook, 1);
   EXPECT_EQ(visited, 1);
@@ -108,12 +112,12 @@ TEST(ServerHooks, RemovedEntityStaysReadableUntilTheOutermostHookReturns) {
   const server::EntityId id = m->getID();
   std::string name_after;
   bool gone_for_lookups = false;
-  f.sink.on_timer = [&](server::Scene& sc, int32_t) {
+  f.on_map_timers(3, {1}, [&](server::Scene& sc, int32_t) {
     sc.rmvEntity(id);
     gone_for_lookups = sc.getEntity(id) == nullptr && f.server.find_entity(id) == nullptr;
     name_after = m->getName();
     sc.rmvEntity(id);  // a gone id is tolerated
-  };
+  });
   s.addTimerEvent(1, 100);
   f.server.advance(100);
   EXPECT_TRUE(gone_for_lookups);
@@ -142,23 +146,35 @@ TEST(ServerHooks, DeathIsSettledWhenTheHookReturns) {
   server::Scene& s = *p.getScene();
   server::Entity* m = s.addM(19, 2, 2);
   const std::string mid = std::to_string(m->getID());  // the monster is gone after its death
-  f.sink.calls.clear();
   bool alive_in_hook = true;
   server::Entity* killer_in_die = nullptr;
-  f.sink.on_die = [&](server::Scene&, server::Entity& e) { killer_in_die = e.getCombatKiller(); };
-  f.sink.on_timer = [&](server::Scene&, int32_t) {
+  server::MapHooks& map = f.hooks().gdMapExtension.add(3);
+  map.onEntityDie = no_answer([&](server::Scene&, server::Entity& e) {
+    f.log("onEntityDie", e.getID());
+    killer_in_die = e.getCombatKiller();
+  });
+  map.onEntityReward = [&](server::Scene&, server::Entity& e) {
+    f.log("onEntityReward", e.getID());
+    return false;
+  };
+  map.onEntityLeave = no_answer([&](server::Scene&, server::Entity& e) { f.log("onEntityLeave", e.getID()); });
+  server::MonsterHooks& monster = f.hooks().gdMonsterExtension.add(19);
+  monster.onMonsterDie = no_answer([&](server::Entity& e) { f.log("onMonsterDie", e.getID()); });
+  monster.onEntityReward =
+      no_answer([&](server::Scene&, server::Entity& e) { f.log("monster.onEntityReward", e.getID()); });
+  f.on_map_timers(3, {1}, [&](server::Scene&, int32_t) {
     const auto& ep = f.server.constants().EventProp;
     m->onEvent(ep.GT_Combat, ep.EID_Be_Attacked, -500, 0, 0, &p);
     m->getCombatSys()->updateHP(-500);
     alive_in_hook = m->isAlive();
-    f.sink.calls.push_back("timer end");
-  };
+    f.calls.push_back("timer end");
+  });
   s.addTimerEvent(1, 10);
   f.server.advance(10);
   EXPECT_FALSE(alive_in_hook);
-  EXPECT_EQ(f.sink.calls, (std::vector<std::string>{"onTimerEvent 1", "timer end", "onMonsterDie " + mid,
-                                                    "onEntityDie " + mid, "monster.onEntityReward " + mid,
-                                                    "onEntityReward " + mid, "onEntityLeave " + mid}));
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"onTimerEvent 1", "timer end", "onMonsterDie " + mid,
+                                               "onEntityDie " + mid, "monster.onEntityReward " + mid,
+                                               "onEntityReward " + mid, "onEntityLeave " + mid}));
   EXPECT_EQ(killer_in_die, &p);
   EXPECT_EQ(s.getEntityMCount(), 0);
 }
@@ -175,10 +191,10 @@ TEST(ServerHooks, APetsKillIsCreditedToItsOwner) {
   server::Entity* m = p.getScene()->addM(19, 2, 2);
   server::Entity* killer = nullptr;
   server::Entity* owner = nullptr;
-  f.sink.on_die = [&](server::Scene&, server::Entity& e) {
+  f.hooks().gdMapExtension.add(3).onEntityDie = no_answer([&](server::Scene&, server::Entity& e) {
     killer = e.getCombatKiller();
     owner = e.getCombatOwner();
-  };
+  });
   f.server.strike(*dog, sim::sim_of(*m), 1000, 1000);
   EXPECT_EQ(killer, dog);
   EXPECT_EQ(owner, &p);
@@ -192,32 +208,41 @@ gdGenes[11] = {id = 11, class = 1, groupid = 5, duration = 0, dead = false}
 gdGenes[60000] = {id = 60000, class = 1, groupid = 0, duration = 0}
 gdGenes[60003] = {id = 60003, class = 1, groupid = 0, duration = 0}
 )");
+  std::function<void(server::Entity&, int32_t)> on_attach;
+  for (int32_t gene : {10, 11, 60000, 60003, 999}) {
+    server::GeneHooks& g = f.hooks().gdGeneExtension.add(gene);
+    g.onAttach = no_answer([&f, &on_attach, gene](server::Entity& e) {
+      f.log("onAttach", gene);
+      if (on_attach) on_attach(e, gene);
+    });
+    g.onDetach = no_answer([&f, gene](server::Entity&) { f.log("onDetach", gene); });
+    g.onUpdate = no_answer([&f, gene](server::Entity&) { f.log("onUpdate", gene); });
+  }
   sim::SimEntity& p = f.server.add_player();
-  f.sink.calls.clear();
   p.addGene(10);
   p.addGene(10);  // refreshes, no second attach
   p.addGene(11);  // same group: replaces
   p.addGene(999);  // no record: not attached
-  EXPECT_EQ(f.sink.calls, (std::vector<std::string>{"onAttach 10", "onDetach 10", "onAttach 11"}));
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"onAttach 10", "onDetach 10", "onAttach 11"}));
   EXPECT_FALSE(p.has_gene(999));
 
   p.addGene(60003);
-  f.sink.on_attach = [&](server::Entity& e, int32_t gene) {
+  on_attach = [&](server::Entity& e, int32_t gene) {
     if (gene == 60000) e.rmvGene(60003);  // the detach runs inside this attach
   };
-  f.sink.calls.clear();
+  f.calls.clear();
   p.addGene(60000);
-  EXPECT_EQ(f.sink.calls, (std::vector<std::string>{"onAttach 60000", "onDetach 60003"}));
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"onAttach 60000", "onDetach 60003"}));
   p.rmvGene(60003);  // no longer held: tolerated, no second detach
-  EXPECT_EQ(f.sink.count("onDetach 60003"), 1);
+  EXPECT_EQ(f.count("onDetach 60003"), 1);
 
-  f.sink.calls.clear();
-  f.sink.on_attach = nullptr;
+  f.calls.clear();
+  on_attach = nullptr;
   p.rmvGene(11);
   p.addGene(10);
   f.server.advance(5000);
-  EXPECT_EQ(f.sink.count("onUpdate 10"), 3);
-  EXPECT_EQ(f.sink.count("onDetach 10"), 1);
+  EXPECT_EQ(f.count("onUpdate 10"), 3);
+  EXPECT_EQ(f.count("onDetach 10"), 1);
   EXPECT_FALSE(p.has_gene(10));
 }
 
@@ -228,16 +253,16 @@ TEST(ServerHooks, TeamConveyanceSharesOneInstance) {
   sim::SimEntity& away = f.server.add_player({.name = "away", .map = 2});
   f.server.join_team(leader, here);
   f.server.join_team(leader, away);
-  server::ErrorCode codes[2] = {1, 1};
-  f.sink.on_timer = [&](server::Scene&, int32_t) {
+  Error codes[2] = {Error::Script, Error::Script};
+  f.on_map_timers(3, {1}, [&](server::Scene&, int32_t) {
     // as the NPC does: once per member standing in the leader's instance
     codes[0] = f.server.scene_table().conveyTeamtoNewInstance(leader, 1027);
     codes[1] = f.server.scene_table().conveyTeamtoNewInstance(here, 1027);
-  };
+  });
   f.server.open_map(3).addTimerEvent(1, 1);
   f.server.advance(1);
-  EXPECT_EQ(codes[0], server::kSuccess);
-  EXPECT_EQ(codes[1], server::kSuccess);
+  EXPECT_EQ(codes[0], Error::Success);
+  EXPECT_EQ(codes[1], Error::Success);
   ASSERT_EQ(leader.getScene()->getStaticID(), 1027);
   EXPECT_EQ(here.getScene(), leader.getScene());
   EXPECT_EQ(away.getScene()->getStaticID(), 2);
@@ -250,9 +275,9 @@ TEST(ServerHooks, TeamConveyanceSharesOneInstance) {
 TEST(ServerHooks, RunawayNestingIsStopped) {
   ServerFixture f;
   server::Scene& s = f.server.open_map(3);
-  f.sink.on_enter = [](server::Scene& sc, server::Entity& e) {
+  f.hooks().gdMapExtension.add(3).onEntityEnter = no_answer([](server::Scene& sc, server::Entity& e) {
     if (e.isM()) sc.addM(19, 0, 0);  // every arrival places another monster
-  };
+  });
   s.addM(19, 0, 0);
   EXPECT_FALSE(f.server.error_lines().empty());
   EXPECT_LE(s.getEntityMCount(), sim::Server::kMaxHookDepth + 1);
@@ -263,10 +288,14 @@ TEST(ServerHooks, SchedulerRunsStartAndStop) {
   ServerFixture f;
   const int64_t now = f.server.unix_time();
   int64_t starttime = 0;
-  f.sink.on_start = [&](server::EventId eid, const Table& run) {
-    starttime = run.raw_get("starttime").int_or(0);
-    return eid == 1;  // event 2 answers false
-  };
+  for (server::EventId event : {1, 2}) {
+    server::EventHooks& e = f.hooks().gdEventExtension.add(event);
+    e.onStart = [&](server::EventId eid, const Table& run) {
+      starttime = run.raw_get("starttime").int_or(0);
+      return eid == 1;  // event 2 answers false
+    };
+    e.onStop = no_answer([&](server::EventId eid, const Table*) { f.log("onStop", eid); });
+  }
   f.server.start_event(1, now + 60);
   f.server.start_event(2, now + 60);
   EXPECT_EQ(starttime, now);
@@ -277,7 +306,7 @@ TEST(ServerHooks, SchedulerRunsStartAndStop) {
   f.server.Event().setEventDataX(1, 9);
   f.server.advance(60000);
   EXPECT_FALSE(f.server.Event().isActive(1));
-  EXPECT_EQ(f.sink.count("onStop"), 2);  // whatever onStart answered
+  EXPECT_EQ(f.count("onStop"), 2);  // whatever onStart answered
   EXPECT_EQ(f.server.Event().getEventDataX(1), 9);  // no reset by the scheduler
 }
 

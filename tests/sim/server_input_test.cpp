@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "sim/server_test_sink.h"
+#include "sim/server_fixture.h"
 
 namespace rpg::test {
 namespace {
@@ -27,18 +27,18 @@ struct InputFixture : ServerFixture {
 TEST(ServerInput, ChargesConvertRoundUpAndRefuseWhenShort) {
   struct Case {
     Value amount;
-    server::ErrorCode code;
+    Error code;
     int64_t gold_after;
   };
   const Case cases[] = {
-      {Value(30), server::kSuccess, 70},
-      {Value(12.5), server::kSuccess, 87},   // the next whole number up
-      {Value("40"), server::kSuccess, 60},   // numeric text
-      {Value(101), value_of(Error::NotEnoughGold), 100},
-      {Value(99.5), server::kSuccess, 0},
-      {Value(-1), value_of(Error::InvalidParam), 100},
-      {Value("ten"), value_of(Error::InvalidParam), 100},
-      {Value(), value_of(Error::InvalidParam), 100},
+      {Value(30), Error::Success, 70},
+      {Value(12.5), Error::Success, 87},   // the next whole number up
+      {Value("40"), Error::Success, 60},   // numeric text
+      {Value(101), Error::NotEnoughGold, 100},
+      {Value(99.5), Error::Success, 0},
+      {Value(-1), Error::InvalidParam, 100},
+      {Value("ten"), Error::InvalidParam, 100},
+      {Value(), Error::InvalidParam, 100},
   };
   for (const Case& c : cases) {
     InputFixture f;
@@ -46,10 +46,10 @@ TEST(ServerInput, ChargesConvertRoundUpAndRefuseWhenShort) {
     EXPECT_EQ(f.p.getGold(), c.gold_after) << to_display(c.amount);
   }
   InputFixture f;
-  EXPECT_EQ(f.p.useCoupon(Value(0.375)), server::kSuccess);
+  EXPECT_EQ(f.p.useCoupon(Value(0.375)), Error::Success);
   EXPECT_EQ(f.p.getCoupon(), 9);
   EXPECT_EQ(f.server.ledger().back().reason, 0);  // no reason given: 0 recorded
-  EXPECT_EQ(f.p.useCoupon(Value(10)), value_of(Error::NotEnoughDiamond));
+  EXPECT_EQ(f.p.useCoupon(Value(10)), Error::NotEnoughDiamond);
   EXPECT_EQ(f.p.getCoupon(), 9);
 }
 
@@ -69,8 +69,8 @@ TEST(ServerInput, UncheckedSpendsAndGrantsRefuseBadAmounts) {
   EXPECT_EQ(f.p.getGold(), 100);
   EXPECT_EQ(f.p.getExp(), 0);
   EXPECT_EQ(f.ledger(), before);
-  EXPECT_EQ(f.p.addItem(30001, -2), value_of(Error::InvalidParam));
-  EXPECT_EQ(f.p.addItem(30001, 0), value_of(Error::InvalidParam));
+  EXPECT_EQ(f.p.addItem(30001, -2), Error::InvalidParam);
+  EXPECT_EQ(f.p.addItem(30001, 0), Error::InvalidParam);
   EXPECT_EQ(f.p.getBagEmptyCnt(), 80);
   f.p.useMoney(20, value_of(Opcode::Op_Activity), 210);
   EXPECT_EQ(f.p.getMoney(), 30);
@@ -85,74 +85,85 @@ TEST(ServerInput, ItemsThePlayerDoesNotHold) {
   f.p.rmvItemExactly(iid, 4);  // beyond the stack
   EXPECT_EQ(f.p.getItemCount(30001), 3);
 
-  EXPECT_EQ(f.server.client_use_item(f.p, iid + 1000), value_of(Error::InvalidItem));
-  EXPECT_EQ(f.sink.count("onUse"), 0);
+  EXPECT_EQ(f.server.client_use_item(f.p, iid + 1000), Error::InvalidItem);
+  EXPECT_EQ(f.count("onUse"), 0);
   EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 1u);
-  EXPECT_EQ(f.server.client_use_item(f.p, iid), value_of(Error::Item_CantDoIt));  // nothing to use it for
-  f.sink.on_use = [](server::Entity&, server::ItemSid, double, int64_t) { return value_of(Error::Item_BagisFull); };
+  EXPECT_EQ(f.server.client_use_item(f.p, iid), Error::Item_CantDoIt);  // nothing to use it for
+  f.hooks().gdItemExtension.add(30001).onUse = [&](server::Entity&, double, int64_t) {
+    f.log("onUse", 30001);
+    return server::HookResult(Error::Item_BagisFull);
+  };
   for (auto [rid, count] : {std::pair{0.0, int64_t{0}}, {0.0, int64_t{4}}, {-1.0, int64_t{1}},
                             {std::nan(""), int64_t{1}}})
-    EXPECT_EQ(f.server.client_use_item(f.p, iid, rid, count), value_of(Error::InvalidParam)) << rid << " " << count;
-  EXPECT_EQ(f.sink.count("onUse"), 0);
-  EXPECT_EQ(f.server.client_use_item(f.p, iid), value_of(Error::Item_BagisFull));
-  EXPECT_EQ(f.sink.count("onUse 30001"), 1);
+    EXPECT_EQ(f.server.client_use_item(f.p, iid, rid, count), Error::InvalidParam) << rid << " " << count;
+  EXPECT_EQ(f.count("onUse"), 0);
+  EXPECT_EQ(f.server.client_use_item(f.p, iid), Error::Item_BagisFull);
+  EXPECT_EQ(f.count("onUse 30001"), 1);
   EXPECT_EQ(f.p.getItemCount(30001), 3);
   EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 7u);
 }
 
 TEST(ServerInput, FunctionMessagesFromPlayersOfflineOrWithBadData) {
   InputFixture f;
+  f.hooks().gdFuncExtension.add(3).ClientResponse =
+      no_answer([&](server::Entity&, const server::FuncData&) { f.log("ClientResponse", 3); });
   const server::GlobalId gid = f.p.getGlobalID();
-  EXPECT_EQ(f.server.client_func_msg(gid + 1, 3, Value(1)), value_of(Error::Player_is_OffLine));
-  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(-1)), value_of(Error::InvalidParam));
-  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(1), Value("x")), value_of(Error::InvalidParam));
-  EXPECT_EQ(f.sink.count("ClientResponse"), 0);
-  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(2)), server::kSuccess);
-  EXPECT_EQ(f.sink.count("ClientResponse 3"), 1);
+  EXPECT_EQ(f.server.client_func_msg(gid + 1, 3, Value(1)), Error::Player_is_OffLine);
+  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(-1)), Error::InvalidParam);
+  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(1), Value("x")), Error::InvalidParam);
+  EXPECT_EQ(f.count("ClientResponse"), 0);
+  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(2)), Error::Success);
+  EXPECT_EQ(f.count("ClientResponse 3"), 1);
 
   f.server.log_off(f.p);
   EXPECT_EQ(f.server.find_player(gid), nullptr);
   EXPECT_EQ(f.server.find_entity(f.p.getID()), nullptr);
-  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(2)), value_of(Error::Player_is_OffLine));
+  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(2)), Error::Player_is_OffLine);
 }
 
 TEST(ServerInput, SystemAndGmChannelsAreForStaffOnly) {
   InputFixture f;
+  Error rule_answer = Error::Success;
+  f.hooks().gdChatRules.chatIsAllowed = [&](server::Entity&, int32_t channel, std::string_view, const Value&) {
+    f.log("chatIsAllowed", channel);
+    return server::HookResult(rule_answer);
+  };
   sim::SimEntity& gm = f.server.add_player({.name = "gm", .staff = true});
   for (int32_t channel : {1, 8}) {
-    EXPECT_EQ(f.server.chat(f.p, channel, "hello"), value_of(Error::PlayerNotAllowChat)) << channel;
-    EXPECT_EQ(f.server.chat(gm, channel, "hello"), server::kSuccess) << channel;
+    EXPECT_EQ(f.server.chat(f.p, channel, "hello"), Error::PlayerNotAllowChat) << channel;
+    EXPECT_EQ(f.server.chat(gm, channel, "hello"), Error::Success) << channel;
   }
-  EXPECT_EQ(f.sink.count("chatIsAllowed 1"), 1);  // only the staff line reached the rule
-  f.sink.on_chat = [](server::Entity&, int32_t, std::string_view) { return value_of(Error::PlayerNotAllowChat); };
-  EXPECT_EQ(f.server.chat(f.p, 2, "buy"), value_of(Error::PlayerNotAllowChat));
+  EXPECT_EQ(f.count("chatIsAllowed 1"), 1);  // only the staff line reached the rule
+  rule_answer = Error::PlayerNotAllowChat;
+  EXPECT_EQ(f.server.chat(f.p, 2, "buy"), Error::PlayerNotAllowChat);
   EXPECT_EQ(f.p.getLastChatAmount(2, 60), 0);  // a refused line is not counted
-  EXPECT_EQ(f.server.chat(f.p, 6, "psst", {}, 424242), value_of(Error::TargetPlayerNotOnLine));
+  EXPECT_EQ(f.server.chat(f.p, 6, "psst", {}, 424242), Error::TargetPlayerNotOnLine);
 }
 
 TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
   InputFixture f;
   server::Scene& s = *f.p.getScene();
   f.p.addSkill(1001);
-  f.sink.on_skill_allow = [](server::Scene&, int32_t skill) {
-    return skill == 1001 ? server::kSuccess : value_of(Error::Combat_InvalidSkill);
+  f.hooks().gdMapExtension.add(s.getStaticID()).isskillallow = [&](int32_t skill) {
+    f.log("isskillallow", skill);
+    return server::HookResult(skill == 1001 ? Error::Success : Error::Combat_InvalidSkill);
   };
   f.p.addSkill(1002);
   struct Case {
     int32_t skill;
     double limit;
-    server::ErrorCode code;
+    Error code;
     int asked;  // calls of isskillallow
   };
-  for (const Case& c : {Case{1002, 0, server::kSuccess, 0}, Case{1001, 4, server::kSuccess, 1},
-                        Case{1002, 4, value_of(Error::Combat_InvalidSkill), 1},
-                        Case{1003, 4, value_of(Error::NotLearnSkill), 0}}) {
+  for (const Case& c : {Case{1002, 0, Error::Success, 0}, Case{1001, 4, Error::Success, 1},
+                        Case{1002, 4, Error::Combat_InvalidSkill, 1},
+                        Case{1003, 4, Error::NotLearnSkill, 0}}) {
     s.setProps(value_of(SceneProp::prop_scene_skill_limit), c.limit);
-    const int before = f.sink.count("isskillallow");
+    const int before = f.count("isskillallow");
     const size_t casts = f.server.journal_of(JournalEntry::Kind::Service).size();
     EXPECT_EQ(f.server.client_use_skill(f.p, c.skill), c.code) << c.skill << " " << c.limit;
-    EXPECT_EQ(f.sink.count("isskillallow") - before, c.asked) << c.skill << " " << c.limit;
-    EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Service).size() - casts, c.code == server::kSuccess ? 1u : 0u);
+    EXPECT_EQ(f.count("isskillallow") - before, c.asked) << c.skill << " " << c.limit;
+    EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Service).size() - casts, c.code == Error::Success ? 1u : 0u);
   }
 
   auto beasts = [&] {

@@ -39,7 +39,7 @@ struct ItemFixture {
   size_t refusals() const { return server.journal_of(JournalEntry::Kind::Refusal).size(); }
 
   sim::Server server;
-  ServerLayer layer;
+  server::ServerLayer layer;
   sim::SimEntity& p;
   std::vector<std::string> calls;
 };
@@ -48,22 +48,22 @@ struct ItemFixture {
 TEST(ServerItemUse, UseProtocol) {
   struct Case {
     const char* name;
-    std::optional<server::ErrorCode> answer;  // nothing: the hook answers nothing
+    std::optional<Error> answer;  // nothing: the hook answers nothing
     bool with_onUsed;                          // onUsed removes 7 units of its own id
     int64_t count;
     int64_t left;
     bool onUsed_ran;
-    server::ErrorCode told;
+    Error told;
   };
-  const server::ErrorCode full = value_of(Error::Item_BagisFull);
-  const server::ErrorCode bowl = value_of(Error::bowlnoneedrmv);
+  const Error full = Error::Item_BagisFull;
+  const Error bowl = Error::bowlnoneedrmv;
   const Case cases[] = {
-      {"no answer, no onUsed: the unit goes", std::nullopt, false, 1, 9, false, server::kSuccess},
-      {"Success, no onUsed: the count units go", server::kSuccess, false, 3, 7, false, server::kSuccess},
-      {"Success with onUsed: only what onUsed removes", server::kSuccess, true, 1, 3, true, server::kSuccess},
-      {"no answer with onUsed", std::nullopt, true, 1, 3, true, server::kSuccess},
-      {"bowlnoneedrmv: the item stays", bowl, true, 1, 10, false, server::kSuccess},
-      {"bowlnoneedrmv without onUsed", bowl, false, 1, 10, false, server::kSuccess},
+      {"no answer, no onUsed: the unit goes", std::nullopt, false, 1, 9, false, Error::Success},
+      {"Success, no onUsed: the count units go", Error::Success, false, 3, 7, false, Error::Success},
+      {"Success with onUsed: only what onUsed removes", Error::Success, true, 1, 3, true, Error::Success},
+      {"no answer with onUsed", std::nullopt, true, 1, 3, true, Error::Success},
+      {"bowlnoneedrmv: the item stays", bowl, true, 1, 10, false, Error::Success},
+      {"bowlnoneedrmv without onUsed", bowl, false, 1, 10, false, Error::Success},
       {"a refusal removes nothing", full, true, 1, 10, false, full},
       {"a refusal without onUsed", full, false, 1, 10, false, full},
   };
@@ -71,7 +71,7 @@ TEST(ServerItemUse, UseProtocol) {
   for (const Case& c : cases) {
     sim::SimEntity& p = f.server.add_player({.level = 40});
     const size_t refused_before = f.refusals();
-    ASSERT_EQ(p.addItem(kPack, 10), server::kSuccess);
+    ASSERT_EQ(p.addItem(kPack, 10), Error::Success);
     const server::ItemIid iid = p.getItemLastAdd()->getIID();
     server::ItemHooks& e = f.entry(kPack);
     e.onUse = [&](server::Entity&, double, int64_t) {
@@ -84,13 +84,13 @@ TEST(ServerItemUse, UseProtocol) {
         EXPECT_EQ(item.getIID(), iid) << c.name;
         EXPECT_EQ(who.getItemCount(kPack), 10) << c.name;  // still in the bag
         who.rmvItem(kPack, 7);
-        return server::HookResult(server::kSuccess);
+        return server::HookResult(Error::Success);
       };
     }
     EXPECT_EQ(f.server.client_use_item(p, iid, 0, c.count), c.told) << c.name;
     EXPECT_EQ(p.getItemCount(kPack), c.left) << c.name;
     EXPECT_EQ(ran, c.onUsed_ran) << c.name;
-    EXPECT_EQ(f.refusals() - refused_before, c.told == server::kSuccess ? 0u : 1u) << c.name;
+    EXPECT_EQ(f.refusals() - refused_before, c.told == Error::Success ? 0u : 1u) << c.name;
   }
 }
 
@@ -102,18 +102,18 @@ TEST(ServerItemUse, RidAndCountReachTheHookAndTheLastUnitEmptiesTheCell) {
     f.calls.push_back(number_to_text(rid) + " x" + std::to_string(count));
     return server::HookResult();
   };
-  EXPECT_EQ(f.server.client_use_item(f.p, iid, 40011, 2), server::kSuccess);
+  EXPECT_EQ(f.server.client_use_item(f.p, iid, 40011, 2), Error::Success);
   EXPECT_EQ(f.calls, std::vector<std::string>{"40011 x2"});
   EXPECT_EQ(f.p.getItemCount(kPack), 0);
   EXPECT_EQ(f.p.bag_item(iid), nullptr);
-  EXPECT_EQ(f.server.client_use_item(f.p, iid), value_of(Error::InvalidItem));
+  EXPECT_EQ(f.server.client_use_item(f.p, iid), Error::InvalidItem);
 }
 
 TEST(ServerItemUse, PutonRefusalKeepsThePieceOff) {
   ItemFixture f;
   f.p.addItem(kPick, 1);
   const server::ItemIid iid = f.p.getItemLastAdd()->getIID();
-  server::ErrorCode check = value_of(Error::Item_NoMatchGender);
+  Error check = Error::Item_NoMatchGender;
   server::ItemHooks& e = f.entry(kPick);
   e.onPuton = [&](server::Entity&, double, int64_t) { return server::HookResult(check); };
   e.onPutOn = [&](server::Entity&, double, int64_t) {
@@ -125,10 +125,10 @@ TEST(ServerItemUse, PutonRefusalKeepsThePieceOff) {
   EXPECT_NE(f.p.bag_item(iid), nullptr);
   EXPECT_TRUE(f.calls.empty());
   ASSERT_EQ(f.refusals(), 1u);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal)[0].data[0], Value(check));
+  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal)[0].data[0], Value(value_of(check)));
 
-  check = server::kSuccess;
-  EXPECT_EQ(f.server.client_put_on(f.p, iid), server::kSuccess);
+  check = Error::Success;
+  EXPECT_EQ(f.server.client_put_on(f.p, iid), Error::Success);
   ASSERT_NE(f.p.getItemByPosition(-1), nullptr);
   EXPECT_EQ(f.p.getItemByPosition(-1)->getIID(), iid);
   EXPECT_EQ(f.p.bag_item(iid), nullptr);
@@ -165,14 +165,14 @@ TEST(ServerItemUse, WearHooksRunInOrder) {
   f.p.addItem(kPick2, 1);
   const server::ItemIid second = f.p.getItemLastAdd()->getIID();
 
-  EXPECT_EQ(f.server.client_put_on(f.p, first), server::kSuccess);
-  EXPECT_EQ(f.server.client_put_on(f.p, second), server::kSuccess);  // the first comes off
+  EXPECT_EQ(f.server.client_put_on(f.p, first), Error::Success);
+  EXPECT_EQ(f.server.client_put_on(f.p, second), Error::Success);  // the first comes off
   EXPECT_NE(f.p.bag_item(first), nullptr);
   EXPECT_EQ(f.p.skills(), (std::set<int32_t>{kPick2}));
-  EXPECT_EQ(f.server.client_take_off(f.p, -1), server::kSuccess);
+  EXPECT_EQ(f.server.client_take_off(f.p, -1), Error::Success);
   EXPECT_EQ(f.p.skills(), std::set<int32_t>{});
-  EXPECT_EQ(f.server.client_take_off(f.p, -1), value_of(Error::PlayerHasNotEquipThisItem));
-  EXPECT_EQ(f.server.client_put_on(f.p, first), server::kSuccess);
+  EXPECT_EQ(f.server.client_take_off(f.p, -1), Error::PlayerHasNotEquipThisItem);
+  EXPECT_EQ(f.server.client_put_on(f.p, first), Error::Success);
   f.p.rmvItemExactly(first, 1);  // fused away while worn: no put-off, only the detach
   EXPECT_EQ(f.p.skills(), std::set<int32_t>{});
   EXPECT_EQ(f.refusals(), 1u);  // the take-off of an empty position only
@@ -185,13 +185,13 @@ TEST(ServerItemUse, WearHooksRunInOrder) {
 TEST(ServerItemUse, WearRefusals) {
   ItemFixture f;
   f.p.addItem(kPack, 1);
-  EXPECT_EQ(f.server.client_put_on(f.p, f.p.getItemLastAdd()->getIID()), value_of(Error::NotEquip));
-  EXPECT_EQ(f.server.client_put_on(f.p, 424242), value_of(Error::InvalidItem));
+  EXPECT_EQ(f.server.client_put_on(f.p, f.p.getItemLastAdd()->getIID()), Error::NotEquip);
+  EXPECT_EQ(f.server.client_put_on(f.p, 424242), Error::InvalidItem);
   f.p.addItem(kPick, 1);
   const server::ItemIid iid = f.p.getItemLastAdd()->getIID();
-  ASSERT_EQ(f.server.client_put_on(f.p, iid), server::kSuccess);
+  ASSERT_EQ(f.server.client_put_on(f.p, iid), Error::Success);
   f.p.set_bag_cells(1);  // the one cell holds the pack
-  EXPECT_EQ(f.server.client_take_off(f.p, -1), value_of(Error::Item_BagisFull));
+  EXPECT_EQ(f.server.client_take_off(f.p, -1), Error::Item_BagisFull);
   EXPECT_NE(f.p.getItemByPosition(-1), nullptr);
 }
 
@@ -232,7 +232,7 @@ TEST(ServerItemUse, CarriedJadesFillInBagOrderAndReleaseTheirStore) {
   // The release passes the stored experience, not the client's number; what it pays out does
   // not fill the other jade.
   const server::ItemIid iid = first->getIID();
-  EXPECT_EQ(f.server.client_use_item(f.p, iid, 999999, 1), server::kSuccess);
+  EXPECT_EQ(f.server.client_use_item(f.p, iid, 999999, 1), Error::Success);
   EXPECT_EQ(f.calls, std::vector<std::string>{"release 100"});
   EXPECT_EQ(f.p.bag_item(iid), nullptr);
   EXPECT_EQ(second->getProps(store), 15);

@@ -16,11 +16,11 @@ using sim::JournalEntry;
 
 TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& p = server.add_player();
   std::vector<std::string> calls;
-  auto handler = [&](std::string name, server::ErrorCode answer) {
+  auto handler = [&](std::string name, Error answer) {
     return [&calls, name, answer](server::Entity&) {
       calls.push_back(name);
       return server::HookResult(answer);
@@ -28,25 +28,25 @@ TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
   };
   // Page 40 has type-4 entries 1 and 2; page 58 only entries that open other pages.
   server::NPCHooks& page40 = layer.hooks().gdNPCExtension.add(40);
-  page40.handlers[1] = handler("40/1", server::kSuccess);
-  page40.handlers[2] = handler("40/2", value_of(Error::NotEnoughLevel));
-  layer.hooks().gdNPCExtension.add(58).handlers[1] = handler("58/1", server::kSuccess);
+  page40.handlers[1] = handler("40/1", Error::Success);
+  page40.handlers[2] = handler("40/2", Error::NotEnoughLevel);
+  layer.hooks().gdNPCExtension.add(58).handlers[1] = handler("58/1", Error::Success);
   int shown = 0;
   layer.hooks().gdNPCFuncShow.add(40).tests[2] = [&](server::Entity&) { return shown; };
 
-  const server::ErrorCode bad = value_of(Error::InvalidParam);
+  const Error bad = Error::InvalidParam;
   struct Case {
     int32_t page, numid;
-    server::ErrorCode told;
+    Error told;
     const char* ran;  // the handler that ran, "" for none
   };
   const Case cases[] = {
-      {40, 1, server::kSuccess, "40/1"},
+      {40, 1, Error::Success, "40/1"},
       {40, 2, bad, ""},       // its visibility test answers 0
       {40, 3, bad, ""},       // no such entry
       {58, 1, bad, ""},       // an entry the client answers itself
       {424242, 1, bad, ""},   // no such page
-      {41, 1, server::kSuccess, ""},  // a page without a table: nothing happens
+      {41, 1, Error::Success, ""},  // a page without a table: nothing happens
   };
   for (const Case& c : cases) {
     calls.clear();
@@ -59,7 +59,7 @@ TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
   // Shown now: the handler's own refusal reaches the client.
   shown = 1;
   calls.clear();
-  EXPECT_EQ(server.client_npc_menu(p, 40, 2), value_of(Error::NotEnoughLevel));
+  EXPECT_EQ(server.client_npc_menu(p, 40, 2), Error::NotEnoughLevel);
   EXPECT_EQ(calls, std::vector<std::string>{"40/2"});
   EXPECT_EQ(server.journal_of(JournalEntry::Kind::Refusal).back().data[0], Value(value_of(Error::NotEnoughLevel)));
 
@@ -74,10 +74,10 @@ TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
 // Opening a page runs its onClick and then sends the entries the client may show.
 TEST(ServerNpc, OpeningAPageRunsItsOnClickAndSendsTheShownEntries) {
   sim::Server server;
-  ServerLayer layer(server, RPG_TEST_CONTENT);
+  server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& p = server.add_player();
-  server::ErrorCode answer = server::kSuccess;
+  Error answer = Error::Success;
   int clicks = 0;
   layer.hooks().gdNPCExtension.add(41).onClick = [&](server::Entity&) {
     ++clicks;
@@ -86,14 +86,14 @@ TEST(ServerNpc, OpeningAPageRunsItsOnClickAndSendsTheShownEntries) {
   layer.hooks().gdNPCFuncShow.add(41).tests[3] = [](server::Entity&) { return 0; };
   auto menus = [&] { return server.journal_of(JournalEntry::Kind::Sync); };
 
-  EXPECT_EQ(server.client_open_npc_page(p, 41), server::kSuccess);
+  EXPECT_EQ(server.client_open_npc_page(p, 41), Error::Success);
   ASSERT_EQ(menus().size(), 1u);
   EXPECT_EQ(menus()[0].op, "npc_menu");
   EXPECT_EQ(menus()[0].data, (std::vector<Value>{Value(1), Value(2), Value(4)}));
-  EXPECT_EQ(server.client_open_npc_page(p, 39), server::kSuccess);  // no table, no menu
+  EXPECT_EQ(server.client_open_npc_page(p, 39), Error::Success);  // no table, no menu
   EXPECT_TRUE(menus().back().data.empty());
-  EXPECT_EQ(server.client_open_npc_page(p, 424242), value_of(Error::InvalidParam));
-  answer = value_of(Error::EventInactive);
+  EXPECT_EQ(server.client_open_npc_page(p, 424242), Error::InvalidParam);
+  answer = Error::EventInactive;
   EXPECT_EQ(server.client_open_npc_page(p, 41), answer);
   EXPECT_EQ(menus().size(), 2u);
   EXPECT_EQ(clicks, 2);

@@ -2,7 +2,7 @@
 // and the memory, synced and saved states kept apart over a restart.
 #include <gtest/gtest.h>
 
-#include "sim/server_test_sink.h"
+#include "sim/server_fixture.h"
 
 namespace rpg::test {
 namespace {

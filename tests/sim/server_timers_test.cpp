@@ -1,7 +1,7 @@
 // Scene and monster timers of the stand-in server on its virtual clock.
 #include <gtest/gtest.h>
 
-#include "sim/server_test_sink.h"
+#include "sim/server_fixture.h"
 
 namespace rpg::test {
 namespace {
@@ -9,9 +9,12 @@ namespace {
 using sim::Server;
 
 struct TimerFixture : ServerFixture {
-  TimerFixture() : scene(server.open_map(3)) {
-    sink.on_timer = [this](server::Scene&, int32_t id) { runs.push_back({id, server.now_ms() - start}); };
+  TimerFixture() : scene(server.open_map(3)) { on_timers([this](server::Scene&, int32_t id) { record(id); }); }
+  // `fn` as the timer hook of every timer id the tests arm, on map 3 and on map 210.
+  void on_timers(const std::function<void(server::Scene&, int32_t)>& fn) {
+    for (server::MapId map : {3, 210}) on_map_timers(map, {1, 2, 3, 4, 5, 7, 9}, fn);
   }
+  void record(int32_t id) { runs.push_back({id, server.now_ms() - start}); }
   sim::SimScene& scene;
   int64_t start = server.now_ms();
   std::vector<std::pair<int32_t, int64_t>> runs;  // timer id, ms after the start
@@ -69,11 +72,11 @@ TEST(ServerTimers, ArmingAnArmedIdRestartsIt) {
 TEST(ServerTimers, RemovalAndResetInsideTheOwnHandler) {
   TimerFixture f;
   int runs = 0;
-  f.sink.on_timer = [&](server::Scene& s, int32_t id) {
-    f.runs.push_back({id, f.server.now_ms() - f.start});
+  f.on_timers([&](server::Scene& s, int32_t id) {
+    f.record(id);
     if (id == 1 && ++runs == 3) s.rmvTimerEvent(1);
     if (id == 2 && f.times(2).size() == 1) s.resetTimerEvent(2, 5000, -1);
-  };
+  });
   f.scene.addTimerEvent(1, 1000, -1);
   f.scene.addTimerEvent(2, 1000, 1);  // its last run re-arms it from inside
   f.server.advance(12000);
@@ -101,7 +104,7 @@ TEST(ServerTimers, TimersEndWithTheirInstanceAndMonster) {
   ASSERT_NE(m, nullptr);
   m->addTimerEvent(1, 1000, -1);
   int monster_runs = 0;
-  f.sink.on_monster_timer = [&](server::Entity&, int32_t) { ++monster_runs; };
+  f.on_monster_timers(19, {1}, [&](server::Entity&, int32_t) { ++monster_runs; });
   f.server.advance(2500);
   s.close();
   f.scene.rmvEntity(m->getID());
@@ -115,10 +118,10 @@ TEST(ServerTimers, MonsterTimerMayArmAnother) {
   server::Entity* m = f.scene.addM(1124, 5, 5);
   ASSERT_NE(m, nullptr);
   std::vector<std::pair<int32_t, int64_t>> runs;
-  f.sink.on_monster_timer = [&](server::Entity& mon, int32_t id) {
+  f.on_monster_timers(1124, {1, 2}, [&](server::Entity& mon, int32_t id) {
     runs.push_back({id, f.server.now_ms() - f.start});
     if (id == 1) mon.addTimerEvent(2, 500, 2);
-  };
+  });
   m->addTimerEvent(1, 1000, 1);
   f.server.advance(5000);
   EXPECT_EQ(runs, (std::vector<std::pair<int32_t, int64_t>>{{1, 1000}, {2, 1500}, {2, 2000}}));

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "sim/server_test_sink.h"
+#include "sim/server_fixture.h"
 
 namespace rpg::test {
 namespace {
@@ -47,20 +47,23 @@ TEST(ServerWorld, GeneratorsRefreshUpToTheirLimitAndTakeTheirMonsters) {
 
 TEST(ServerWorld, SceneObjectsMeetVisitorsAndLiveTheirTime) {
   ServerFixture f;
+  server::EntitySHooks& object = f.hooks().gdEntitySEx.add(100);
+  object.onLoad = no_answer([&](server::Entity& o) { f.log("object.onLoad", o.getID()); });
+  object.onUpdate = no_answer([&](server::Entity&, server::Entity& v) { f.log("object.onUpdate", v.getID()); });
   sim::SimEntity& p = f.server.add_player({.map = 3, .cell = server::Cell{10, 10}});
   server::Scene& s = *p.getScene();
   server::Entity* spot = s.addS(100, 20, 20);
   ASSERT_NE(spot, nullptr);
-  EXPECT_EQ(f.sink.count("object.onLoad"), 1);
+  EXPECT_EQ(f.count("object.onLoad"), 1);
   spot->setProps(value_of(EntityProp::attr_s_script_duration), 7);
   spot->setProps(value_of(EntityProp::attr_time_to_live), 30);
   f.server.walk(p, 20, 20);
-  EXPECT_EQ(f.sink.count("object.onUpdate"), 1);
+  EXPECT_EQ(f.count("object.onUpdate"), 1);
   f.server.advance(14000);
-  EXPECT_EQ(f.sink.count("object.onUpdate"), 3);  // again every 7 s while he stays
+  EXPECT_EQ(f.count("object.onUpdate"), 3);  // again every 7 s while he stays
   f.server.walk(p, 21, 20);
   f.server.advance(7000);
-  EXPECT_EQ(f.sink.count("object.onUpdate"), 3);
+  EXPECT_EQ(f.count("object.onUpdate"), 3);
   f.server.advance(9000);
   EXPECT_EQ(s.getEntityCount(), 1);  // its 30 s are over
 }
@@ -80,18 +83,18 @@ gdAreaToMap[2] = {id = 2, map = 2, defaultx = 80, defaulty = 90}
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   EXPECT_EQ(p.getPosition(), (server::Cell{147, 130}));
   f.server.scene_table().conveyentitytoscene(p, 3);
-  EXPECT_EQ(f.server.scene_table().conveytoSafeArea(p), server::kSuccess);  // map 3 lists no area: area 2
+  EXPECT_EQ(f.server.scene_table().conveytoSafeArea(p), Error::Success);  // map 3 lists no area: area 2
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   EXPECT_EQ(p.getPosition(), (server::Cell{80, 90}));
-  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 4444), value_of(Error::InvalidScene));
+  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 4444), Error::InvalidScene);
   EXPECT_EQ(f.server.scene_table().onCreate(4444), std::nullopt);
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   f.server.open_map(220).setProps(value_of(SceneProp::prop_scene_enter_disable), 1);
-  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), value_of(Error::Scene_Not_Allow));
+  EXPECT_EQ(f.server.scene_table().conveyentitytoscene(p, 220), Error::Scene_Not_Allow);
 
   // Back from a closed instance into a scene that now takes nobody: the fallback cell.
   sim::SimEntity& q = f.server.add_player({.map = 3});
-  ASSERT_EQ(f.server.scene_table().conveyentitytoNewInstance(q, 220), server::kSuccess);
+  ASSERT_EQ(f.server.scene_table().conveyentitytoNewInstance(q, 220), Error::Success);
   server::Scene& instance = *q.getScene();
   f.server.open_map(3).setProps(value_of(SceneProp::prop_scene_enter_disable), 1);
   instance.close();
@@ -112,6 +115,11 @@ gdAreaToMap[2] = {id = 2, map = 2, defaultx = 80, defaulty = 90}
 
 TEST(ServerWorld, LivingMonstersUpdateOnceASecondAndTheServerGivesChariots) {
   ServerFixture f;
+  for (int32_t monster : {2016, 2017})
+    f.hooks().gdMonsterExtension.add(monster).onUpdate =
+        no_answer([&](server::Entity& m) { f.log("monster.onUpdate", m.getID()); });
+  f.hooks().scene_table.gcz_add_chariot =
+      no_answer([&](server::Scene&, server::Entity&, int32_t level) { f.log("gcz_add_chariot", level); });
   sim::SimScene& s = f.server.open_map(7);
   server::Entity* a = s.addM(2016, 10, 10);
   server::Entity* b = s.addM(2017, 12, 10);
@@ -121,12 +129,12 @@ TEST(ServerWorld, LivingMonstersUpdateOnceASecondAndTheServerGivesChariots) {
   f.server.advance(2000);
   b->getCombatSys()->updateHP(-1000);  // dies, and is gone
   f.server.advance(1000);
-  EXPECT_EQ(f.sink.count(a_update), 3);
-  EXPECT_EQ(f.sink.count(b_update), 2);
+  EXPECT_EQ(f.count(a_update), 3);
+  EXPECT_EQ(f.count(b_update), 2);
 
   sim::SimEntity& p = f.server.add_player({.map = 7});
   f.server.add_chariot(s, p, 3);
-  EXPECT_EQ(f.sink.count("gcz_add_chariot 3"), 1);
+  EXPECT_EQ(f.count("gcz_add_chariot 3"), 1);
 }
 
 TEST(ServerWorld, RebirthAndDiceBoardMovesChangeThePlayer) {
@@ -177,7 +185,7 @@ map_empty_m3 = {{5, 6}, {7, 8}}
 
   sim::SimEntity& p = f.server.add_player({.map = 3});
   f.server.random().script_ints({2});
-  EXPECT_EQ(f.server.scene_table().conveytoRandomPos(p), server::kSuccess);
+  EXPECT_EQ(f.server.scene_table().conveytoRandomPos(p), Error::Success);
   EXPECT_EQ(p.getScene()->getStaticID(), 3);
   EXPECT_EQ(p.getPosition(), (server::Cell{7, 8}));
 }
@@ -185,11 +193,11 @@ map_empty_m3 = {{5, 6}, {7, 8}}
 TEST(ServerWorld, AFailingHookIsLoggedAndTheServerGoesOn) {
   ServerFixture f;
   f.server.set_index_forbidden(sim::IndexForbidden::Fail);
-  f.sink.on_timer = [&](server::Scene&, int32_t) { f.server.index_forbidden(); };
+  f.on_map_timers(3, {1}, [&](server::Scene&, int32_t) { f.server.index_forbidden(); });
   server::Scene& s = f.server.open_map(3);
   s.addTimerEvent(1, 1000, 2);
   f.server.advance(2000);
-  EXPECT_EQ(f.sink.count("onTimerEvent 1"), 2);
+  EXPECT_EQ(f.count("onTimerEvent 1"), 2);
   const auto errors = f.server.error_lines();
   ASSERT_EQ(errors.size(), 4u);
   EXPECT_EQ(errors[0], "index_forbidden");

@@ -122,9 +122,9 @@ class Entity {
   virtual int32_t getBagEmptyCnt() const = 0;
   // Adds unbound units (currency items 1, 2, 3, 4, 6 grant the currency); `Item_BagisFull` and
   // nothing added when they do not fit.
-  virtual ErrorCode addItem(ItemSid sid, int64_t count = 1, ReasonCode reason = 0) = 0;
+  virtual Error addItem(ItemSid sid, int64_t count = 1, ReasonCode reason = 0) = 0;
   // Adds bound units; answers as `addItem`.
-  virtual ErrorCode addBindItem(ItemSid sid, int64_t count = 1, ReasonCode reason = 0) = 0;
+  virtual Error addBindItem(ItemSid sid, int64_t count = 1, ReasonCode reason = 0) = 0;
   // At least count units held, in the bag or, with `ItemProp.Bag_All`, in every container;
   // true for a count of 0.
   virtual bool hasItem(ItemSid sid, int64_t count, std::optional<int32_t> containers = std::nullopt) const = 0;
@@ -151,7 +151,7 @@ class Entity {
   // Gold held; callers compare it with the price before spending.
   virtual int64_t getGold() const = 0;
   // `Success` when paid; `NotEnoughGold` with nothing taken when short. Numeric text is accepted.
-  virtual ErrorCode useGold(const Value& amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
+  virtual Error useGold(const Value& amount, ReasonCode reason = 0, int64_t detail = 0) = 0;
   // Money held; compared before spending.
   virtual int64_t getMoney() const = 0;
   // Relies on the caller's check; refuses without taking when short (no balance goes negative).
@@ -159,7 +159,7 @@ class Entity {
   // Coupons held; compared before spending.
   virtual int64_t getCoupon() const = 0;
   // As `useGold`, refusing with `NotEnoughDiamond`.
-  virtual ErrorCode useCoupon(const Value& amount, ReasonCode reason = 0) = 0;
+  virtual Error useCoupon(const Value& amount, ReasonCode reason = 0) = 0;
   // Honour held; compared before spending.
   virtual int64_t getHonor() const = 0;
   // As `useMoney`.
@@ -187,11 +187,11 @@ class Entity {
   // Clears it.
   virtual void rmvEffect(int32_t effect) = 0;
   // The skill book's answer; the host decides career and level.
-  virtual ErrorCode studySkill(int32_t skill) = 0;
+  virtual Error studySkill(int32_t skill) = 0;
   // Learns the skill; skill equipment answers the code, bosses learn skills in their `onLoad`.
-  virtual ErrorCode addSkill(int32_t skill) = 0;
+  virtual Error addSkill(int32_t skill) = 0;
   // Forgets the skill; skill equipment answers the code.
-  virtual ErrorCode rmvSkill(int32_t skill) = 0;
+  virtual Error rmvSkill(int32_t skill) = 0;
   // 1 when known; 0 otherwise.
   virtual int32_t hasSkill(int32_t skill) const = 0;
   // A monster casts now.
@@ -278,9 +278,9 @@ class Entity {
   // Summons a beast from `gdDogEx` (level 4).
   virtual void summonDogEx(double datax, double datay, double dataz) = 0;
   // The egg items pass the name ""; the item is used up only on `Success`.
-  virtual ErrorCode addPet(int32_t pet, std::string_view name) = 0;
+  virtual Error addPet(int32_t pet, std::string_view name) = 0;
   // Releases an imprisoned pet; the item that calls it is used up only on `Success`.
-  virtual ErrorCode releaseImprisonPet(int32_t pet) = 0;
+  virtual Error releaseImprisonPet(int32_t pet) = 0;
   // The pet, or nothing.
   virtual Entity* getSubEntity(int32_t pet, double pet_on) const = 0;
 

@@ -11,7 +11,7 @@ class CombatSys;    // an entity's combat stats object
 class SkillBuilder; // handed to a skill's load hook
 class ItemInstance; // one item in a bag
 class Quest;
-class HookSink;     // what the server calls on the layer (implemented by ServerLayer)
+struct HookTables; // the layer's hook tables, which the server calls
 
 // The host's service tables, reached through ServerHost.
 class EventTable;

@@ -3,7 +3,7 @@
 // data, guild lookups, rankings, cross-server and siege, messages, combat functions), the
 // service tables, the host constant tables and entity lookup by id.
 //
-// The server layer attaches itself with `set_hook_sink` (where the host sends hook calls) and
+// The server layer attaches itself with `set_hook_tables` (the hook tables the host calls) and
 // `set_layer_env` (the Env whose design tables the host reads: `gdLoots`, `gdItems`, `gdGenes`,
 // `gdMonsters`, `gdMaps` ... and the id tables `Error`, `Opcode`, `EntityProp`, `ItemProp`).
 #pragma once
@@ -15,7 +15,7 @@
 #include "core/host.h"
 #include "server/api/entity.h"
 #include "server/api/guild.h"
-#include "server/api/hook_sink.h"
+#include "server/api/hook_tables.h"
 #include "server/api/scene.h"
 #include "server/api/services.h"
 #include "server/api/skill_builder.h"
@@ -89,8 +89,9 @@ class ServerHost : public Host {
   virtual LocalTime local_time() const = 0;
 
   // --- attaching the layer
-  // Where hook calls go; null: no scripted behaviour anywhere.
-  virtual void set_hook_sink(HookSink* sink) = 0;
+  // The layer's hook tables, which the host calls each hook through (`call`); null: no
+  // scripted behaviour anywhere.
+  virtual void set_hook_tables(const HookTables* tables) = 0;
   // The layer's Env, read for design tables and id tables.
   virtual void set_layer_env(const Env* env) = 0;
 

@@ -32,11 +32,11 @@ class EventTable {
   // Starts the personal escort.
   virtual void MeiNvhuSongStart(Entity& player) = 0;
   // Hands the personal escort in; the code is the hand-in's answer.
-  virtual ErrorCode MeiNvhuSongEnd(Entity& player, double monster_gid, bool flag) = 0;
+  virtual Error MeiNvhuSongEnd(Entity& player, double monster_gid, bool flag) = 0;
   // Starts the guild escort.
-  virtual ErrorCode HangHuiMeiNvHuSongStart(Entity& player, double flag) = 0;
+  virtual Error HangHuiMeiNvHuSongStart(Entity& player, double flag) = 0;
   // Hands the guild escort in.
-  virtual ErrorCode HangHuiMeiNvHuSongEnd(Entity& player) = 0;
+  virtual Error HangHuiMeiNvHuSongEnd(Entity& player) = 0;
   // The guild escort maiden died.
   virtual void HangHuiMeiNvHuSongDie(Entity& monster) = 0;
   // A maiden left with `attr_time_to_live` at 0 or below.
@@ -60,9 +60,9 @@ class GiftTable {
  public:
   virtual ~GiftTable() = default;
   // Claims the player's gift of that index; callers answer the code unchanged.
-  virtual ErrorCode getPlayerGift(Entity& entity, int32_t gift_index) = 0;
+  virtual Error getPlayerGift(Entity& entity, int32_t gift_index) = 0;
   // Claims the login gift; callers answer the code unchanged.
-  virtual ErrorCode getNSLoginGift(Entity& entity) = 0;
+  virtual Error getNSLoginGift(Entity& entity) = 0;
 };
 
 // `DailyAct`: daily targets.
@@ -70,9 +70,9 @@ class DailyActTable {
  public:
   virtual ~DailyActTable() = default;
   // Finishes the daily target of that index; callers answer the code unchanged.
-  virtual ErrorCode Finish(Entity& entity, int32_t index) = 0;
+  virtual Error Finish(Entity& entity, int32_t index) = 0;
   // Claims its reward; callers answer the code unchanged.
-  virtual ErrorCode GetReward(Entity& entity, int32_t index) = 0;
+  virtual Error GetReward(Entity& entity, int32_t index) = 0;
   // Counts one toward the daily target of that event; repeated calls are harmless.
   virtual void AddTargetCnt(Entity& entity, EventId eid) = 0;
 };
@@ -82,7 +82,7 @@ class HeadTitleTable {
  public:
   virtual ~HeadTitleTable() = default;
   // Grants the title (and attaches its title gene).
-  virtual ErrorCode entityGetHeadTitle(Entity& entity, int32_t title) = 0;
+  virtual Error entityGetHeadTitle(Entity& entity, int32_t title) = 0;
   // Pushes and keeps the set of owned titles.
   virtual void syncAndSaveHas(Entity& entity) = 0;
   // Takes the title away (and detaches its title gene).
@@ -96,9 +96,9 @@ class ItemTable {
  public:
   virtual ~ItemTable() = default;
   // Finds the hollow item of that instance; callers answer the code unchanged.
-  virtual ErrorCode findHollowItem(Entity& entity, ItemIid iid) = 0;
+  virtual Error findHollowItem(Entity& entity, ItemIid iid) = 0;
   // Restores all equipment durability.
-  virtual ErrorCode RepairAllItem(Entity& entity) = 0;
+  virtual Error RepairAllItem(Entity& entity) = 0;
   // Takes the worn item's values off the player.
   virtual void onPutOff(Entity& entity, ItemInstance& item) = 0;
   // Applies them again.
@@ -110,7 +110,7 @@ class VipTable {
  public:
   virtual ~VipTable() = default;
   // `Success` when the privilege was spent.
-  virtual ErrorCode useClearRedName(Entity& entity) = 0;
+  virtual Error useClearRedName(Entity& entity) = 0;
 };
 
 // The host's `Entity` table (entity services, not the entity object).
@@ -118,7 +118,7 @@ class EntityTable {
  public:
   virtual ~EntityTable() = default;
   // Revives the player in that way; callers answer the code unchanged.
-  virtual ErrorCode revive(Entity& entity, int32_t relive_kind) = 0;
+  virtual Error revive(Entity& entity, int32_t relive_kind) = 0;
   // True at the level cap.
   virtual bool checkEntityMaxLevel(Entity& entity) const = 0;
 };
@@ -148,11 +148,11 @@ class SceneTable {
   // The stop time is only stored; the stop handlers close their scenes.
   virtual std::optional<InstanceId> onCreate(MapId map, std::optional<int64_t> stop_time = std::nullopt) = 0;
   // Into that map (the permanent or earliest running instance) at the map's default cell.
-  virtual ErrorCode conveyentitytoscene(Entity& entity, MapId map) = 0;
+  virtual Error conveyentitytoscene(Entity& entity, MapId map) = 0;
   // Into a new instance of that map; nothing is counted unless `Success`.
-  virtual ErrorCode conveyentitytoNewInstance(Entity& entity, MapId map) = 0;
+  virtual Error conveyentitytoNewInstance(Entity& entity, MapId map) = 0;
   // The caller and the team members standing in the caller's instance into one new instance.
-  virtual ErrorCode conveyTeamtoNewInstance(Entity& entity, MapId map) = 0;
+  virtual Error conveyTeamtoNewInstance(Entity& entity, MapId map) = 0;
   // On to the next ice palace layer.
   virtual void conveyentitytoNextScene(Entity& entity, MapId map) = 0;
   // Into that running instance of that map.
@@ -164,9 +164,9 @@ class SceneTable {
   // Back to the scene and cell held before entering the current instance (else map 2 at 147, 130).
   virtual void conveyBack(Entity& entity) = 0;
   // To a random free cell of the current map.
-  virtual ErrorCode conveytoRandomPos(Entity& entity) = 0;
+  virtual Error conveytoRandomPos(Entity& entity) = 0;
   // To the last safe zone, or to that area of `gdAreaToMap`.
-  virtual ErrorCode conveytoSafeArea(Entity& entity, std::optional<int32_t> area = std::nullopt) = 0;
+  virtual Error conveytoSafeArea(Entity& entity, std::optional<int32_t> area = std::nullopt) = 0;
 };
 
 // `gdScnMgr`: the scene manager.

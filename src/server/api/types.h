@@ -1,17 +1,16 @@
-// Plain types shared by the game server's script interface: ids, codes and small result structs.
+// Plain types shared by the game server's script interface: ids and small result structs.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include "defs/ids.h"
 #include "server/api/fwd.h"
 
 namespace rpg::server {
 
-// A result code: the value of an `Error` member (0 is `Success`). Hooks and operations answer
-// codes; nothing in the interface throws for a refusal.
-using ErrorCode = int32_t;
-inline constexpr ErrorCode kSuccess = 0;
+// Hooks and operations answer result codes of the `Error` enumeration (defs/ids.h; `Success` is
+// success); nothing in the interface throws for a refusal.
 
 // A reason code: the value of an `Opcode` member, passed with every change of currencies,
 // experience and items. 0 when the caller gives none.

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "server/api/fwd.h"
-#include "server/hooks/hook_table.h"
+#include "server/api/hook_table.h"
 #include "table/table.h"
 
 namespace rpg::server {
@@ -33,6 +33,13 @@ struct MapHooks {
   std::function<HookResult(int32_t skill_id)> isskillallow;
   // The instance ends; it still holds its players, properties and strings meanwhile.
   std::function<HookResult(Scene& scene)> onSceneClose;
+};
+
+// The members the rules add to the host's `Scene` table, called by the host.
+struct SceneTableHooks {
+  // `Scene_gcz_add_chariot`: the server gives the player a siege chariot of that level in the
+  // instance.
+  std::function<HookResult(Scene& scene, Entity& player, int32_t level)> gcz_add_chariot;
 };
 
 // `gdEventExtension` entry, keyed by event id.

@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "server/api/fwd.h"
-#include "server/hooks/hook_table.h"
+#include "server/api/hook_table.h"
+#include "table/value.h"
 
 namespace rpg::server {
 
@@ -16,6 +17,12 @@ struct FuncData {
   std::optional<double> datay;
   std::optional<double> dataz;
 };
+
+// The numbers of a message as a client sent them: a number as it is, anything else absent.
+inline FuncData func_data(const Value& datax, const Value& datay, const Value& dataz) {
+  auto number = [](const Value& v) { return v.is_number() ? std::optional<double>(v.as_number()) : std::nullopt; };
+  return {number(datax), number(datay), number(dataz)};
+}
 
 // `gdFuncExtension` entry, keyed by `FuncProp` id.
 struct FuncHooks {

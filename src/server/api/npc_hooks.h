@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "server/api/fwd.h"
-#include "server/hooks/hook_table.h"
+#include "server/api/hook_table.h"
 
 namespace rpg::server {
 
@@ -23,5 +23,12 @@ struct NPCHooks {
 struct NPCFuncShowHooks {
   HookMap<std::function<int(Entity& player)>> tests;
 };
+
+// Whether menu entry `numid` of that NPC is shown to the player: hidden only when its test
+// answers 0; an NPC or entry without a test is shown.
+inline bool npc_entry_shown(const HookTable<NPCFuncShowHooks>& table, int32_t npc, int32_t numid, Entity& player) {
+  const std::optional<int> shown = call(table, npc, &NPCFuncShowHooks::tests, numid, player);
+  return !shown || *shown != 0;
+}
 
 }  // namespace rpg::server

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "server/api/fwd.h"
-#include "server/hooks/hook_table.h"
+#include "server/api/hook_table.h"
 
 namespace rpg::server {
 

@@ -1,4 +1,4 @@
-#include "server/hooks/hook_tables.h"
+#include "server/api/hook_tables.h"
 
 namespace rpg::server {
 
@@ -17,6 +17,19 @@ std::vector<HookTables::Count> HookTables::counts() const {
       {"gdMapExtension", gdMapExtension.size()},
       {"gdEventExtension", gdEventExtension.size()},
   };
+}
+
+SkillEntry find_skill(const SkillHookTable& table, const Table* gdSkills, int32_t skill) {
+  SkillEntry found;
+  const Value* record = gdSkills ? gdSkills->find(skill) : nullptr;
+  if (!record || !record->is_table()) return found;  // a hook needs the record
+  found.hooks = table.find(skill);
+  if (!found.hooks) {
+    const Value* script = record->table_ref()->find("script");
+    if (script && script->is_string()) found.hooks = table.find(script->as_string());
+  }
+  if (found.hooks) found.record = record->table_ref();
+  return found;
 }
 
 }  // namespace rpg::server

@@ -1,4 +1,6 @@
 // The hook tables of the server layer: id -> entry, an entry being a struct of named hooks.
+// These tables are the contract between the game server and the layer: the layer fills them in,
+// the host holds them const and calls every hook through `call` below.
 //
 // - One entry may stand under several ids: the ids hold one shared object, so a change made
 //   through one id is seen through all of them.
@@ -21,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/hooks/hook_result.h"
+#include "server/api/hook_result.h"
 
 namespace rpg::server {
 
@@ -86,18 +88,6 @@ class HookTable {
     auto it = names_.find(name);
     return it == names_.end() ? nullptr : it->second.get();
   }
-  // The shared entry itself (to register it under a further id).
-  EntryPtr shared(int64_t id) const {
-    auto it = ids_.find(id);
-    return it == ids_.end() ? nullptr : it->second;
-  }
-  EntryPtr shared(std::string_view name) const
-    requires kNamed
-  {
-    auto it = names_.find(name);
-    return it == names_.end() ? nullptr : it->second;
-  }
-
   bool erase(int64_t id) { return ids_.erase(id) != 0; }
   // Empties the table (a module that rebuilds its table from nothing starts with this).
   void clear() noexcept {
@@ -153,11 +143,35 @@ auto call(const HookTable<Entry, K>& table, const Key& key, std::function<R(P...
           A&&... args) {
   const Entry* e = detail::find_entry(table, key);
   if constexpr (std::is_same_v<R, HookResult>) {
-    if (!e || !(e->*hook)) return kSuccess;
+    if (!e || !(e->*hook)) return Error::Success;
     return (e->*hook)(std::forward<A>(args)...).code();
   } else {
     if (!e || !(e->*hook)) return std::optional<R>();
     return std::optional<R>((e->*hook)(std::forward<A>(args)...));
+  }
+}
+
+// The code of a hook that answers codes, or nothing when there is no entry or no hook (where the
+// host acts itself in that case: a map without `onTeleport` lets the host move the player).
+template <class Entry, HookKeys K, class Key, class... P, class... A>
+std::optional<Error> call_if_present(const HookTable<Entry, K>& table, const Key& key,
+                                         std::function<HookResult(P...)> Entry::*hook, A&&... args) {
+  const Entry* e = detail::find_entry(table, key);
+  if (!e || !(e->*hook)) return std::nullopt;
+  return (e->*hook)(std::forward<A>(args)...).code();
+}
+
+// A hook that stands on its own rather than in an entry (a table member such as
+// `gdSkillExtension.posioncloud`, a member the rules add to a host table): the same answers as
+// above for an empty hook.
+template <class R, class... P, class... A>
+auto call(const std::function<R(P...)>& hook, A&&... args) {
+  if constexpr (std::is_same_v<R, HookResult>) {
+    if (!hook) return Error::Success;
+    return hook(std::forward<A>(args)...).code();
+  } else {
+    if (!hook) return std::optional<R>();
+    return std::optional<R>(hook(std::forward<A>(args)...));
   }
 }
 
@@ -173,7 +187,7 @@ auto call(const HookTable<Entry, K>& table, const Key& key,
     if (auto it = map.find(sub_key); it != map.end() && it->second) fn = &it->second;
   }
   if constexpr (std::is_same_v<R, HookResult>) {
-    if (!fn) return kSuccess;
+    if (!fn) return Error::Success;
     return (*fn)(std::forward<A>(args)...).code();
   } else {
     if (!fn) return std::optional<R>();

@@ -1,4 +1,4 @@
-#include "server/hooks/chat_rules.h"
+#include "server/chat/chat_rules.h"
 
 #include <optional>
 #include <string>
@@ -60,20 +60,20 @@ bool channel_test_refuses(Layer& layer, Entity& entity, int32_t channel, const T
 
 }  // namespace
 
-ErrorCode chatIsAllowed(Layer& layer, Entity& entity, int32_t channel, std::string_view /*data*/,
+Error chatIsAllowed(Layer& layer, Entity& entity, int32_t channel, std::string_view /*data*/,
                         const Value& /*extra*/) {
   TableRef rules = layer.env().table("gdChatRules");
   const Value* rule_value = rules ? rules->find(channel) : nullptr;
-  if (!rule_value || !rule_value->is_table()) return kSuccess;
+  if (!rule_value || !rule_value->is_table()) return Error::Success;
   const Table& rule = rule_value->as_table();
   const Value* free_from = rule.find("level");
-  if (!free_from || !free_from->is_number()) return kSuccess;
+  if (!free_from || !free_from->is_number()) return Error::Success;
 
   int32_t level = entity.getLevel();
-  if (level >= free_from->as_number()) return kSuccess;
+  if (level >= free_from->as_number()) return Error::Success;
   if (burst_refuses(layer, entity, level) || channel_test_refuses(layer, entity, channel, rule))
-    return static_cast<ErrorCode>(Error::PlayerNotAllowChat);
-  return kSuccess;
+    return Error::PlayerNotAllowChat;
+  return Error::Success;
 }
 
 }  // namespace rpg::server

@@ -24,7 +24,7 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   }
   sim::Client client(args.content);
   sim::Server server;
-  ServerLayer layer(server, args.content);
+  server::ServerLayer layer(server, args.content);
   try {
     client.start();
     layer.load();

@@ -104,17 +104,32 @@ class Table {
   // Strict mode (`disableTableNewIndexing`): replaces any hook installed before.
   void set_strict(std::shared_ptr<const StrictHook> hook) noexcept { strict_ = std::move(hook); }
   bool is_strict() const noexcept { return strict_ != nullptr; }
-  const std::shared_ptr<const StrictHook>& strict_hook() const noexcept { return strict_; }
 
   // Holders of this table (TableRefs and Values).
   uint32_t ref_count() const noexcept { return refs_; }
-
-  // Array part of positions 1..n, for fast positional loops (entries may be nil).
-  const std::vector<Value>& array_part() const noexcept { return arr_; }
+  // True while an Env owns this table (it was made by Env::make_table or met by its teardown).
+  bool owned() const noexcept { return owner_link_ != nullptr; }
 
  private:
   friend void detail::free_table(Table*) noexcept;
   friend void detail::retain_table(Table*) noexcept;
+  friend class Env;
+
+  // Links into the owning Env's list of tables, so that its teardown reaches every table it
+  // made, reachable or not; also the chain of tables waiting to be freed.
+  void link(Table*& head) noexcept {
+    next_ = head;
+    if (head) head->owner_link_ = &next_;
+    head = this;
+    owner_link_ = &head;
+  }
+  void unlink() noexcept {
+    if (!owner_link_) return;
+    *owner_link_ = next_;
+    if (next_) next_->owner_link_ = owner_link_;
+    owner_link_ = nullptr;
+    next_ = nullptr;
+  }
 
   Value get_index(int64_t index) const;
   const Value* find_index(int64_t index) const noexcept;
@@ -123,6 +138,10 @@ class Table {
   void migrate_from_hash();
 
   uint32_t refs_ = 0;
+  uint32_t trial_ = 0;   // teardown: holders not explained by the Env's own tables
+  uint8_t sweep_ = 0;    // teardown: 0 not in this sweep, 1 candidate, 2 alive
+  Table* next_ = nullptr;
+  Table** owner_link_ = nullptr;
   size_t holes_ = 0;  // nil entries inside arr_
   std::vector<Value> arr_;
   detail::HashPart hash_;

@@ -21,7 +21,7 @@ TextError::TextError(std::string file, int line, int column, std::string message
 
 namespace {
 
-constexpr int kMaxDepth = 200;  // nesting of tables and index paths
+constexpr int kMaxDepth = kTextDepthLimit;
 
 struct Pos {
   int line = 1;
@@ -691,11 +691,11 @@ class Applier {
       case Expr::Kind::Global: return env_.get(e.name);
       case Expr::Kind::InitSafely: {
         Value cur = env_.get(e.name);
-        return cur.is_table() ? cur : Value(TableRef::make());
+        return cur.is_table() ? cur : Value(env_.make_table());
       }
       case Expr::Kind::Constructor: break;
     }
-    TableRef t = TableRef::make();
+    TableRef t = env_.make_table();
     double next = 1;
     // Keyed fields are stored in order first, then the positional ones, as Lua's table
     // constructor does for lists of this size.
@@ -734,8 +734,6 @@ Chunk Chunk::parse(std::string_view text, std::string_view file) {
 }
 
 void Chunk::apply(Env& env) const { Applier(*impl_, env).run(); }
-
-size_t Chunk::statement_count() const { return impl_->stats.size(); }
 
 void run_text(std::string_view text, std::string_view file, Env& env) {
   Chunk::parse(text, file).apply(env);

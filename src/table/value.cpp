@@ -28,8 +28,27 @@ void free_str(StrRep* s) noexcept { std::free(s); }
 
 void retain_table(Table* t) noexcept { ++t->refs_; }
 
+namespace {
+// Tables whose last holder went, waiting to be freed. Freeing a table drops its members, which
+// may free more tables: they join this chain instead of recursing, so that a chain of nested
+// tables of any length frees in constant stack. Values belong to one host thread.
+thread_local Table* pending_free = nullptr;
+thread_local bool freeing = false;
+}  // namespace
+
 void free_table(Table* t) noexcept {
-  if (--t->refs_ == 0) delete t;
+  if (--t->refs_ != 0) return;
+  t->unlink();
+  t->next_ = pending_free;
+  pending_free = t;
+  if (freeing) return;
+  freeing = true;
+  while (Table* x = pending_free) {
+    pending_free = x->next_;
+    x->next_ = nullptr;
+    delete x;
+  }
+  freeing = false;
 }
 
 }  // namespace detail
@@ -100,16 +119,20 @@ size_t Value::hash() const noexcept {
     case Type::Boolean: return u_.b ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
     case Type::Number: {
       double d = u_.num == 0 ? 0.0 : u_.num;  // -0 and 0 are one key
+      uint64_t i;
       if (d >= -9.0e15 && d <= 9.0e15 && std::trunc(d) == d) {
-        auto i = static_cast<uint64_t>(static_cast<int64_t>(d));
-        i ^= i >> 33;
-        i *= 0xff51afd7ed558ccdULL;
-        i ^= i >> 33;
-        return static_cast<size_t>(i);
+        i = static_cast<uint64_t>(static_cast<int64_t>(d));
+      } else {
+        // Fractions and large numbers hash by their bits, whose low bits are mostly zero: the
+        // mix below spreads the high bits down to the ones the table masks with.
+        std::memcpy(&i, &d, sizeof i);
       }
-      uint64_t bits;
-      std::memcpy(&bits, &d, sizeof bits);
-      return std::hash<uint64_t>{}(bits);
+      i ^= i >> 33;
+      i *= 0xff51afd7ed558ccdULL;
+      i ^= i >> 33;
+      i *= 0xc4ceb9fe1a85ec53ULL;
+      i ^= i >> 33;
+      return static_cast<size_t>(i);
     }
     case Type::String: return u_.str->hash;
     case Type::Table: return std::hash<const void*>{}(u_.tab);

@@ -143,7 +143,6 @@ class Value {
 
   // Precomputed hash of a string value (valid only for strings).
   size_t string_hash() const noexcept { return u_.str->hash; }
-  const void* identity() const noexcept { return u_.str; }
 
  private:
   static Table* take(TableRef t) noexcept;

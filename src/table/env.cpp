@@ -16,39 +16,33 @@ void for_each_child(const Table& t, F&& f) {
 }  // namespace
 
 Env::~Env() {
-  // Adopt the tables reachable from the globals and from owned tables that no Env owns yet
-  // (made with TableRef::make and stored here), so that one list holds every candidate.
+  // Every table this Env made is in its list. Tables they or the globals reach that no Env owns
+  // (made with TableRef::make and stored here) join it, so that one list holds every candidate.
+  // Each member counts the references it gets from the globals and from listed tables.
   std::vector<Table*> work;
-  for (const auto& [name, v] : globals_)
-    if (Table* t = v.table_ptr(); t && !t->owned()) {
-      t->link(tables_);
-      work.push_back(t);
-    }
-  for (Table* t = tables_; t; t = t->next_) work.push_back(t);
-  while (!work.empty()) {
-    Table* t = work.back();
-    work.pop_back();
-    for_each_child(*t, [&](Table* c) {
-      if (!c->owned()) {
-        c->link(tables_);
-        work.push_back(c);
-      }
-    });
-  }
-  // Trial deletion: a table whose holders are all this Env's globals and tables is garbage once
-  // the Env goes; the rest, and all they reach, stay alive.
   for (Table* t = tables_; t; t = t->next_) {
-    t->trial_ = t->ref_count();
+    t->trial_ = 0;
     t->sweep_ = 1;
   }
+  auto count = [&](Table* c) {
+    if (!c->owned()) {
+      c->link(tables_);
+      c->trial_ = 0;
+      c->sweep_ = 1;
+      work.push_back(c);
+    }
+    if (c->sweep_ != 0) ++c->trial_;
+  };
   for (const auto& [name, v] : globals_)
-    if (Table* t = v.table_ptr(); t && t->sweep_ != 0) --t->trial_;
+    if (Table* t = v.table_ptr()) count(t);
+  work.clear();  // adopted at the head of the list: the walk below reaches them
+  for (Table* t = tables_; t; t = t->next_) for_each_child(*t, count);
+  // Tables adopted during that walk were linked at the head, behind it: walk them here.
+  for (size_t i = 0; i < work.size(); ++i) for_each_child(*work[i], count);
+  work.clear();
+  // A table with holders beyond those counted is held from outside: it and all it reaches stay.
   for (Table* t = tables_; t; t = t->next_)
-    for_each_child(*t, [](Table* c) {
-      if (c->sweep_ != 0) --c->trial_;
-    });
-  for (Table* t = tables_; t; t = t->next_)
-    if (t->trial_ > 0 && t->sweep_ == 1) {
+    if (t->sweep_ == 1 && t->ref_count() > t->trial_) {
       t->sweep_ = 2;
       work.push_back(t);
     }
@@ -63,16 +57,12 @@ Env::~Env() {
     });
   }
   // Survivors leave the list; the garbage is pinned, emptied (which drops every reference among
-  // it without freeing anything) and then freed in one sweep.
+  // it without freeing any of it) and then freed in one sweep.
   for (Table* t = tables_; t;) {
     Table* next = t->next_;
-    if (t->sweep_ == 2) {
-      t->sweep_ = 0;
-      t->unlink();
-    } else {
-      t->sweep_ = 0;
-      ++t->refs_;
-    }
+    if (t->sweep_ == 2) t->unlink();
+    else ++t->refs_;
+    t->sweep_ = 0;
     t = next;
   }
   globals_.clear();

@@ -69,12 +69,16 @@ class Table {
   template <class N>
     requires std::is_arithmetic_v<N>
   void set(N key, Value v) {
-    set(Value(static_cast<double>(key)), std::move(v));
+    if constexpr (std::is_integral_v<N>) set_index(static_cast<int64_t>(key), std::move(v));
+    else set(Value(static_cast<double>(key)), std::move(v));
   }
   void set(const char* key, Value v) { set(Value(key), std::move(v)); }
   void raw_set(const Value& key, Value v);
   // t[length() + 1] = v
   void append(Value v);
+  // Room for positions 1..narr and nhash other keys, so that filling them does not grow the
+  // table; counts that turn out wrong only cost a later growth.
+  void reserve(size_t narr, size_t nhash);
   void clear() noexcept;
 
   // Count of members.
@@ -132,6 +136,7 @@ class Table {
   }
 
   Value get_index(int64_t index) const;
+  void set_index(int64_t index, Value v);
   const Value* find_index(int64_t index) const noexcept;
   static bool array_slot(const Value& key, size_t& slot) noexcept;
   void store(const Value& key, Value v);

@@ -696,6 +696,9 @@ class Applier {
       case Expr::Kind::Constructor: break;
     }
     TableRef t = env_.make_table();
+    size_t keyed = 0;
+    for (const Field& f : e.fields) keyed += f.keyed ? 1 : 0;
+    t->reserve(e.fields.size() - keyed, keyed);
     double next = 1;
     // Keyed fields are stored in order first, then the positional ones, as Lua's table
     // constructor does for lists of this size.

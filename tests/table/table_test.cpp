@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <set>
+#include <string>
 
 #include "table/text.h"
 
@@ -110,6 +113,49 @@ TEST(Table, NumberKeysSpreadOverTheSlots) {
     std::set<size_t> low;
     for (int i = 0; i < 1024; ++i) low.insert(Value(c.key(i)).hash() & 1023);
     EXPECT_GT(low.size(), 512u) << c.what;
+  }
+}
+
+TEST(Table, TextsStayEqualAcrossEnvsAndAfterOneIsGone) {
+  const std::string long_text(detail::kInternLimit + 10, 'x');
+  std::string text = "a = {name = 'sword', [\"";
+  text.append(long_text).append("\"] = 'long key', note = '").append(long_text).append("'}");
+  auto b = std::make_unique<Env>();
+  {
+    Env a;
+    run_text(text, "a.lua", a);
+    run_text(text, "b.lua", *b);
+    EXPECT_EQ(a.table("a")->get("name"), b->table("a")->get("name"));
+    EXPECT_EQ(a.table("a")->get("note"), b->table("a")->get("note"));
+  }
+  const Table& tb = *b->table("a");
+  for (const Value& key : {Value("name"), Value(long_text)}) EXPECT_TRUE(tb.has(key)) << key.string_or("?");
+  EXPECT_EQ(tb.get("name"), Value("sword"));
+  EXPECT_EQ(tb.get(std::string_view(long_text)).as_string(), "long key");
+  EXPECT_EQ(tb.get("note"), Value(long_text));
+  b.reset();
+  EXPECT_EQ(Value("sword").as_string(), "sword");  // made afresh once every holder is gone
+}
+
+TEST(Table, ReserveWithWrongCountsStillHoldsEverything) {
+  struct Case {
+    size_t narr, nhash;
+  } cases[] = {{0, 0}, {1, 1}, {100, 100}, {5000, 3}};
+  for (const auto& c : cases) {
+    TableRef t = TableRef::make();
+    t->reserve(c.narr, c.nhash);
+    for (int i = 1; i <= 20; ++i) {
+      char key[8];
+      std::snprintf(key, sizeof key, "k%d", i);
+      t->set(i, Value(i));
+      t->set(key, Value(-i));
+    }
+    t->set("k3", Value());
+    t->set(20, Value());
+    EXPECT_EQ(t->size(), 38u) << c.narr;
+    EXPECT_EQ(t->length(), 19) << c.narr;
+    EXPECT_EQ(t->get("k20").as_number(), -20) << c.narr;
+    EXPECT_FALSE(t->has("k3")) << c.narr;
   }
 }
 

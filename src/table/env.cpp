@@ -1,8 +1,6 @@
 #include "table/env.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace rpg {
 
@@ -18,40 +16,67 @@ void for_each_child(const Table& t, F&& f) {
 }  // namespace
 
 Env::~Env() {
-  // Trial deletion: a table whose holders are all inside the set (other tables of the set, or
-  // this Env's globals) is garbage once the Env goes; clearing it breaks its cycles.
-  std::vector<Table*> order;
-  std::unordered_map<Table*, int64_t> outside;  // holders not explained by the set
+  // Every table this Env made is in its list. Tables they or the globals reach that no Env owns
+  // (made with TableRef::make and stored here) join it, so that one list holds every candidate.
+  // Each member counts the references it gets from the globals and from listed tables.
   std::vector<Table*> work;
+  for (Table* t = tables_; t; t = t->next_) {
+    t->trial_ = 0;
+    t->sweep_ = 1;
+  }
+  auto count = [&](Table* c) {
+    if (!c->owned()) {
+      c->link(tables_);
+      c->trial_ = 0;
+      c->sweep_ = 1;
+      work.push_back(c);
+    }
+    if (c->sweep_ != 0) ++c->trial_;
+  };
   for (const auto& [name, v] : globals_)
-    if (v.is_table()) work.push_back(v.table_ptr());
+    if (Table* t = v.table_ptr()) count(t);
+  work.clear();  // adopted at the head of the list: the walk below reaches them
+  for (Table* t = tables_; t; t = t->next_) for_each_child(*t, count);
+  // Tables adopted during that walk were linked at the head, behind it: walk them here.
+  for (size_t i = 0; i < work.size(); ++i) for_each_child(*work[i], count);
+  work.clear();
+  // A table with holders beyond those counted is held from outside: it and all it reaches stay.
+  for (Table* t = tables_; t; t = t->next_)
+    if (t->sweep_ == 1 && t->ref_count() > t->trial_) {
+      t->sweep_ = 2;
+      work.push_back(t);
+    }
   while (!work.empty()) {
     Table* t = work.back();
     work.pop_back();
-    if (outside.count(t)) continue;
-    outside[t] = t->ref_count();
-    order.push_back(t);
-    for_each_child(*t, [&](Table* c) { work.push_back(c); });
+    for_each_child(*t, [&](Table* c) {
+      if (c->sweep_ == 1) {
+        c->sweep_ = 2;
+        work.push_back(c);
+      }
+    });
   }
-  if (order.empty()) return;
-  for (const auto& [name, v] : globals_)
-    if (v.is_table()) --outside[v.table_ptr()];
-  for (Table* t : order)
-    for_each_child(*t, [&](Table* c) { --outside[c]; });
-  std::unordered_set<Table*> alive;
-  for (Table* t : order)
-    if (outside[t] > 0) work.push_back(t);
-  while (!work.empty()) {
-    Table* t = work.back();
-    work.pop_back();
-    if (!alive.insert(t).second) continue;
-    for_each_child(*t, [&](Table* c) { work.push_back(c); });
+  // Survivors leave the list; the garbage is pinned, emptied (which drops every reference among
+  // it without freeing any of it) and then freed in one sweep.
+  for (Table* t = tables_; t;) {
+    Table* next = t->next_;
+    if (t->sweep_ == 2) t->unlink();
+    else ++t->refs_;
+    t->sweep_ = 0;
+    t = next;
   }
-  std::vector<TableRef> garbage;
-  for (Table* t : order)
-    if (!alive.count(t)) garbage.emplace_back(t);
   globals_.clear();
-  for (TableRef& t : garbage) t->clear();
+  for (Table* t = tables_; t; t = t->next_) t->clear();
+  while (Table* t = tables_) {
+    t->unlink();
+    detail::free_table(t);
+  }
+}
+
+TableRef Env::make_table() {
+  TableRef t = TableRef::make();
+  t->link(tables_);
+  return t;
 }
 
 Value Env::get(std::string_view name) const {
@@ -81,7 +106,7 @@ TableRef Env::table(std::string_view name) const {
 
 TableRef Env::guarded(std::string_view name) {
   if (TableRef t = table(name)) return t;
-  TableRef t = TableRef::make();
+  TableRef t = make_table();
   set(name, t);
   return t;
 }

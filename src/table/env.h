@@ -15,9 +15,13 @@ class Env {
   Env() = default;
   Env(const Env&) = delete;
   Env& operator=(const Env&) = delete;
-  // Frees the tables that only this Env and cycles among them keep alive (a table may hold
-  // itself, as `t.self = t` does); tables that something outside still holds stay intact.
+  // Frees every table this Env made or holds that nothing outside keeps alive, cycles among
+  // them too (a table may hold itself, as `t.self = t` does), whether or not a global still
+  // reaches it; tables that something outside still holds stay intact.
   ~Env();
+
+  // A new empty table owned by this Env: its teardown frees it even when a cycle keeps it.
+  TableRef make_table();
 
   Value get(std::string_view name) const;
   void set(std::string_view name, Value v);
@@ -38,6 +42,7 @@ class Env {
     size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, Value, NameHash, std::equal_to<>> globals_;
+  Table* tables_ = nullptr;  // the tables this Env owns, linked through each table
 };
 
 }  // namespace rpg

@@ -1,11 +1,13 @@
 // The hash part of a Table: open addressing with linear probing over a power-of-two array of
-// slots. Text keys carry their hash, so a lookup costs one hash compare and, on a match, one
-// byte compare.
+// 32-byte slots, at most three quarters full. A removed key leaves a tombstone, a nil key whose
+// payload is marked. Text keys carry their hash, and short texts are interned, so a lookup by an
+// interned key is a pointer compare.
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string_view>
-#include <vector>
 
 #include "table/value.h"
 
@@ -14,16 +16,26 @@ namespace rpg::detail {
 class HashPart {
  public:
   struct Slot {
-    Value key;    // nil: empty, or a tombstone when `dead`
+    Value key;  // nil: empty, or a tombstone when its payload is marked
     Value value;
-    bool dead = false;
   };
+  static_assert(sizeof(Slot) == 32);
+
+  HashPart() noexcept = default;
+  HashPart(const HashPart&) = delete;
+  HashPart& operator=(const HashPart&) = delete;
+  ~HashPart() { release_slots(); }
 
   size_t size() const noexcept { return count_; }
   bool empty() const noexcept { return count_ == 0; }
   void clear() noexcept {
-    slots_.clear();
+    release_slots();
     count_ = used_ = 0;
+  }
+  // Room for n keys without growing.
+  void reserve(size_t n) {
+    if (n == 0 || (n * 4 <= cap_ * 3)) return;
+    rehash(capacity_for(n));
   }
 
   Value* find(const Value& key) noexcept {
@@ -35,14 +47,16 @@ class HashPart {
 
   const Value* find(std::string_view key, size_t hash) const noexcept {
     if (count_ == 0) return nullptr;
-    size_t mask = slots_.size() - 1;
+    size_t mask = cap_ - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& s = slots_[i];
-      if (s.key.is_nil()) {
-        if (!s.dead) return nullptr;
-        continue;
+      if (s.key.type_ == Type::String) {
+        const StrRep* r = s.key.u_.str;
+        if (r->hash == hash && r->size == key.size() && std::memcmp(r->data, key.data(), key.size()) == 0)
+          return &s.value;
+      } else if (s.key.type_ == Type::Nil && !dead(s)) {
+        return nullptr;
       }
-      if (s.key.is_string() && s.key.string_hash() == hash && s.key.as_string() == key) return &s.value;
     }
   }
 
@@ -56,16 +70,8 @@ class HashPart {
         return;
       }
     }
-    if ((used_ + 1) * 4 > slots_.size() * 3) grow();
-    size_t mask = slots_.size() - 1;
-    size_t i = h & mask;
-    while (!slots_[i].key.is_nil()) i = (i + 1) & mask;
-    Slot& s = slots_[i];
-    if (!s.dead) ++used_;
-    s.key = key;
-    s.value = std::move(v);
-    s.dead = false;
-    ++count_;
+    if ((used_ + 1) * 4 > cap_ * 3) rehash(capacity_for(count_ + 1));
+    insert_new(key, std::move(v), h);
   }
 
   // Removes key; gives the value it held (nil when absent).
@@ -75,9 +81,9 @@ class HashPart {
     if (i == kNone) return Value();
     Slot& s = slots_[i];
     Value out = std::move(s.value);
-    s.key = Value();
     s.value = Value();
-    s.dead = true;
+    s.key = Value();
+    s.key.u_.num = 1;  // tombstone
     --count_;
     if (count_ == 0) clear();
     return out;
@@ -85,39 +91,80 @@ class HashPart {
 
   template <class F>
   void for_each(F&& f) const {
-    for (const Slot& s : slots_)
-      if (!s.key.is_nil()) f(s.key, s.value);
+    for (size_t i = 0; i < cap_; ++i)
+      if (!slots_[i].key.is_nil()) f(slots_[i].key, slots_[i].value);
   }
 
  private:
   static constexpr size_t kNone = SIZE_MAX;
 
+  static bool dead(const Slot& s) noexcept { return s.key.u_.num != 0; }
+
+  // The smallest power of two holding n keys at most three quarters full.
+  static size_t capacity_for(size_t n) noexcept {
+    size_t cap = 4;
+    while (cap * 3 < n * 4) cap *= 2;
+    return cap;
+  }
+
   size_t locate(const Value& key, size_t h) const noexcept {
-    size_t mask = slots_.size() - 1;
+    size_t mask = cap_ - 1;
     for (size_t i = h & mask;; i = (i + 1) & mask) {
       const Slot& s = slots_[i];
       if (s.key.is_nil()) {
-        if (!s.dead) return kNone;
+        if (!dead(s)) return kNone;
         continue;
       }
       if (s.key == key) return i;
     }
   }
 
-  void grow() {
-    std::vector<Slot> old;
-    old.swap(slots_);
-    size_t cap = 8;
-    while (cap * 3 < (count_ + 1) * 4 * 2) cap *= 2;  // keep the new table at most 3/8 full
-    slots_.resize(cap);
-    count_ = used_ = 0;
-    for (Slot& s : old)
-      if (!s.key.is_nil()) assign(s.key, std::move(s.value));
+  void insert_new(const Value& key, Value v, size_t h) {
+    size_t mask = cap_ - 1;
+    size_t i = h & mask;
+    while (!slots_[i].key.is_nil()) i = (i + 1) & mask;
+    Slot& s = slots_[i];
+    if (!dead(s)) ++used_;
+    s.key = key;
+    s.value = std::move(v);
+    ++count_;
   }
 
-  std::vector<Slot> slots_;
-  size_t count_ = 0;  // live keys
-  size_t used_ = 0;   // live keys and tombstones
+  void rehash(size_t cap) {
+    Slot* old = slots_;
+    size_t old_cap = cap_;
+    void* mem = std::malloc(cap * sizeof(Slot));
+    if (!mem) throw std::bad_alloc();
+    slots_ = static_cast<Slot*>(mem);
+    for (size_t i = 0; i < cap; ++i) new (&slots_[i]) Slot();
+    cap_ = cap;
+    count_ = used_ = 0;
+    for (size_t i = 0; i < old_cap; ++i) {
+      Slot& s = old[i];
+      if (!s.key.is_nil()) {
+        ++used_;
+        ++count_;
+        size_t j = s.key.hash() & (cap - 1);
+        while (!slots_[j].key.is_nil()) j = (j + 1) & (cap - 1);
+        // Move both halves without touching counts: the old slot is dropped below.
+        new (&slots_[j]) Slot{std::move(s.key), std::move(s.value)};
+      }
+      s.~Slot();
+    }
+    std::free(old);
+  }
+
+  void release_slots() noexcept {
+    for (size_t i = 0; i < cap_; ++i) slots_[i].~Slot();
+    std::free(slots_);
+    slots_ = nullptr;
+    cap_ = 0;
+  }
+
+  Slot* slots_ = nullptr;
+  uint32_t cap_ = 0;
+  uint32_t count_ = 0;  // live keys
+  uint32_t used_ = 0;   // live keys and tombstones
 };
 
 }  // namespace rpg::detail

@@ -83,6 +83,24 @@ void Table::set(const Value& key, Value v) {
   raw_set(key, std::move(v));
 }
 
+void Table::set_index(int64_t index, Value v) {
+  // An existing position of the array part, overwritten with a value: no key checks needed.
+  if (index >= 1 && static_cast<uint64_t>(index) <= arr_.size() && !v.is_nil()) {
+    Value& cell = arr_[static_cast<size_t>(index - 1)];
+    if (!cell.is_nil()) {
+      cell = std::move(v);
+      return;
+    }
+  }
+  set(Value(static_cast<double>(index)), std::move(v));
+}
+
+void Table::reserve(size_t narr, size_t nhash) {
+  if (narr > kMaxArrayGrowth) narr = kMaxArrayGrowth;
+  arr_.reserve(narr);
+  hash_.reserve(nhash);
+}
+
 void Table::raw_set(const Value& key, Value v) {
   if (key.is_nil()) throw TableError("table index is nil");
   if (key.is_number() && std::isnan(key.as_number())) throw TableError("table index is NaN");

@@ -69,12 +69,16 @@ class Table {
   template <class N>
     requires std::is_arithmetic_v<N>
   void set(N key, Value v) {
-    set(Value(static_cast<double>(key)), std::move(v));
+    if constexpr (std::is_integral_v<N>) set_index(static_cast<int64_t>(key), std::move(v));
+    else set(Value(static_cast<double>(key)), std::move(v));
   }
   void set(const char* key, Value v) { set(Value(key), std::move(v)); }
   void raw_set(const Value& key, Value v);
   // t[length() + 1] = v
   void append(Value v);
+  // Room for positions 1..narr and nhash other keys, so that filling them does not grow the
+  // table; counts that turn out wrong only cost a later growth.
+  void reserve(size_t narr, size_t nhash);
   void clear() noexcept;
 
   // Count of members.
@@ -104,25 +108,45 @@ class Table {
   // Strict mode (`disableTableNewIndexing`): replaces any hook installed before.
   void set_strict(std::shared_ptr<const StrictHook> hook) noexcept { strict_ = std::move(hook); }
   bool is_strict() const noexcept { return strict_ != nullptr; }
-  const std::shared_ptr<const StrictHook>& strict_hook() const noexcept { return strict_; }
 
   // Holders of this table (TableRefs and Values).
   uint32_t ref_count() const noexcept { return refs_; }
-
-  // Array part of positions 1..n, for fast positional loops (entries may be nil).
-  const std::vector<Value>& array_part() const noexcept { return arr_; }
+  // True while an Env owns this table (it was made by Env::make_table or met by its teardown).
+  bool owned() const noexcept { return owner_link_ != nullptr; }
 
  private:
   friend void detail::free_table(Table*) noexcept;
   friend void detail::retain_table(Table*) noexcept;
+  friend class Env;
+
+  // Links into the owning Env's list of tables, so that its teardown reaches every table it
+  // made, reachable or not; also the chain of tables waiting to be freed.
+  void link(Table*& head) noexcept {
+    next_ = head;
+    if (head) head->owner_link_ = &next_;
+    head = this;
+    owner_link_ = &head;
+  }
+  void unlink() noexcept {
+    if (!owner_link_) return;
+    *owner_link_ = next_;
+    if (next_) next_->owner_link_ = owner_link_;
+    owner_link_ = nullptr;
+    next_ = nullptr;
+  }
 
   Value get_index(int64_t index) const;
+  void set_index(int64_t index, Value v);
   const Value* find_index(int64_t index) const noexcept;
   static bool array_slot(const Value& key, size_t& slot) noexcept;
   void store(const Value& key, Value v);
   void migrate_from_hash();
 
   uint32_t refs_ = 0;
+  uint32_t trial_ = 0;   // teardown: holders not explained by the Env's own tables
+  uint8_t sweep_ = 0;    // teardown: 0 not in this sweep, 1 candidate, 2 alive
+  Table* next_ = nullptr;
+  Table** owner_link_ = nullptr;
   size_t holes_ = 0;  // nil entries inside arr_
   std::vector<Value> arr_;
   detail::HashPart hash_;

@@ -12,6 +12,10 @@
 
 namespace rpg {
 
+// Nesting of tables and index paths the reader accepts, and the writer writes: a table at depth
+// 0 (the value itself) up to this depth.
+inline constexpr int kTextDepthLimit = 200;
+
 // A refused chunk: where and what was expected. what() reads "file:line:column: message".
 class TextError : public std::runtime_error {
  public:
@@ -45,8 +49,6 @@ class Chunk {
   // table, a nil key) throws TextError and every change the chunk made is undone. Exceptions
   // thrown by a strict table's hook pass through after the undo.
   void apply(Env& env) const;
-
-  size_t statement_count() const;
 
  private:
   std::unique_ptr<ChunkImpl> impl_;

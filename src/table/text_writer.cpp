@@ -78,7 +78,17 @@ class Writer {
   }
 
   void table(const Table& t, int depth) {
+    // The reader refuses text nested past this depth, so the writer refuses to make it; the
+    // limit also bounds the recursion below.
+    if (depth > kTextDepthLimit) throw TableError("table nested too deeply to write as text");
     if (!active_.insert(&t).second) throw TableError("cannot write a table that contains itself");
+    // Text has no references: a table held in several places is written out at each. Past a
+    // budget of repeated members the value is refused, so that a few tables shared at every
+    // level (2^n copies) cannot run without bound.
+    if (!written_.insert(&t).second) {
+      repeated_ += t.size() + 1;
+      if (repeated_ > kRepeatBudget) throw TableError("table shared too many times to write as text");
+    }
     if (t.empty()) {
       out_ += "{}";
       active_.erase(&t);
@@ -111,9 +121,13 @@ class Writer {
     active_.erase(&t);
   }
 
+  static constexpr size_t kRepeatBudget = size_t{1} << 20;
+
   const WriteOptions& opts_;
   std::string out_;
-  std::unordered_set<const Table*> active_;
+  std::unordered_set<const Table*> active_;   // tables on the current path
+  std::unordered_set<const Table*> written_;  // tables written so far
+  size_t repeated_ = 0;                       // members written again for shared tables
 };
 
 }  // namespace

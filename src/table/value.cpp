@@ -11,25 +11,139 @@
 namespace rpg {
 namespace detail {
 
-StrRep* make_str(std::string_view s) {
+namespace {
+
+StrRep* new_str(std::string_view s, size_t hash, bool interned) {
   if (s.size() > UINT32_MAX - sizeof(StrRep)) throw std::length_error("text too long");
   void* mem = std::malloc(sizeof(StrRep) + s.size());
   if (!mem) throw std::bad_alloc();
   auto* r = static_cast<StrRep*>(mem);
   r->refs = 1;
   r->size = static_cast<uint32_t>(s.size());
-  r->hash = std::hash<std::string_view>{}(s);
+  r->hash = hash;
+  r->interned = interned;
   if (!s.empty()) std::memcpy(r->data, s.data(), s.size());
   r->data[s.size()] = '\0';
   return r;
 }
 
-void free_str(StrRep* s) noexcept { std::free(s); }
+// The interned texts of this thread: open addressing over a power-of-two array, tombstones
+// where a text went. A text leaves when its last holder drops it.
+class InternSet {
+ public:
+  ~InternSet() { std::free(slots_); }
+
+  StrRep* get(std::string_view s, size_t hash) {
+    if (slots_ && cap_ > 0) {
+      size_t mask = cap_ - 1;
+      for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        StrRep* r = slots_[i];
+        if (!r) break;
+        if (r != tombstone() && r->hash == hash && r->size == s.size() &&
+            std::memcmp(r->data, s.data(), s.size()) == 0) {
+          ++r->refs;
+          return r;
+        }
+      }
+    }
+    if ((used_ + 1) * 4 > cap_ * 3) rehash();
+    StrRep* r = new_str(s, hash, true);
+    size_t mask = cap_ - 1;
+    size_t i = hash & mask;
+    while (slots_[i] && slots_[i] != tombstone()) i = (i + 1) & mask;
+    if (!slots_[i]) ++used_;
+    slots_[i] = r;
+    ++count_;
+    return r;
+  }
+
+  void remove(StrRep* r) noexcept {
+    size_t mask = cap_ - 1;
+    for (size_t i = r->hash & mask; slots_[i]; i = (i + 1) & mask) {
+      if (slots_[i] == r) {
+        slots_[i] = tombstone();
+        --count_;
+        return;
+      }
+    }
+  }
+
+ private:
+  static StrRep* tombstone() noexcept { return reinterpret_cast<StrRep*>(uintptr_t{1}); }
+
+  void rehash() {
+    size_t cap = cap_ < 64 ? 64 : cap_;
+    while ((count_ + 1) * 2 > cap) cap *= 2;  // at most half full after a rehash
+    auto** fresh = static_cast<StrRep**>(std::calloc(cap, sizeof(StrRep*)));
+    if (!fresh) throw std::bad_alloc();
+    for (size_t j = 0; j < cap_; ++j) {
+      StrRep* r = slots_[j];
+      if (!r || r == tombstone()) continue;
+      size_t i = r->hash & (cap - 1);
+      while (fresh[i]) i = (i + 1) & (cap - 1);
+      fresh[i] = r;
+    }
+    std::free(slots_);
+    slots_ = fresh;
+    cap_ = cap;
+    used_ = count_;
+  }
+
+  StrRep** slots_ = nullptr;
+  size_t cap_ = 0;
+  size_t count_ = 0;  // live texts
+  size_t used_ = 0;   // live texts and tombstones
+};
+
+// Texts may outlive the set when a thread ends before its values do; they are then freed
+// without it.
+thread_local InternSet* interned_texts = nullptr;
+thread_local struct InternOwner {
+  InternSet set;
+  InternOwner() { interned_texts = &set; }
+  ~InternOwner() { interned_texts = nullptr; }
+} intern_owner;
+
+}  // namespace
+
+StrRep* make_str(std::string_view s) {
+  size_t hash = std::hash<std::string_view>{}(s);
+  if (s.size() <= kInternLimit) {
+    (void)&intern_owner;  // constructs this thread's set on first use
+    if (InternSet* set = interned_texts) return set->get(s, hash);
+  }
+  return new_str(s, hash, false);
+}
+
+void free_str(StrRep* s) noexcept {
+  if (s->interned)
+    if (InternSet* set = interned_texts) set->remove(s);
+  std::free(s);
+}
 
 void retain_table(Table* t) noexcept { ++t->refs_; }
 
+namespace {
+// Tables whose last holder went, waiting to be freed. Freeing a table drops its members, which
+// may free more tables: they join this chain instead of recursing, so that a chain of nested
+// tables of any length frees in constant stack. Values belong to one host thread.
+thread_local Table* pending_free = nullptr;
+thread_local bool freeing = false;
+}  // namespace
+
 void free_table(Table* t) noexcept {
-  if (--t->refs_ == 0) delete t;
+  if (--t->refs_ != 0) return;
+  t->unlink();
+  t->next_ = pending_free;
+  pending_free = t;
+  if (freeing) return;
+  freeing = true;
+  while (Table* x = pending_free) {
+    pending_free = x->next_;
+    x->next_ = nullptr;
+    delete x;
+  }
+  freeing = false;
 }
 
 }  // namespace detail
@@ -87,8 +201,9 @@ bool operator==(const Value& a, const Value& b) noexcept {
     case Type::Boolean: return a.u_.b == b.u_.b;
     case Type::Number: return a.u_.num == b.u_.num;
     case Type::String:
-      return a.u_.str == b.u_.str ||
-             (a.u_.str->hash == b.u_.str->hash && a.as_string() == b.as_string());
+      if (a.u_.str == b.u_.str) return true;
+      if (a.u_.str->interned && b.u_.str->interned) return false;  // one text, one StrRep
+      return a.u_.str->hash == b.u_.str->hash && a.as_string() == b.as_string();
     case Type::Table: return a.u_.tab == b.u_.tab;
   }
   return false;
@@ -100,16 +215,20 @@ size_t Value::hash() const noexcept {
     case Type::Boolean: return u_.b ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
     case Type::Number: {
       double d = u_.num == 0 ? 0.0 : u_.num;  // -0 and 0 are one key
+      uint64_t i;
       if (d >= -9.0e15 && d <= 9.0e15 && std::trunc(d) == d) {
-        auto i = static_cast<uint64_t>(static_cast<int64_t>(d));
-        i ^= i >> 33;
-        i *= 0xff51afd7ed558ccdULL;
-        i ^= i >> 33;
-        return static_cast<size_t>(i);
+        i = static_cast<uint64_t>(static_cast<int64_t>(d));
+      } else {
+        // Fractions and large numbers hash by their bits, whose low bits are mostly zero: the
+        // mix below spreads the high bits down to the ones the table masks with.
+        std::memcpy(&i, &d, sizeof i);
       }
-      uint64_t bits;
-      std::memcpy(&bits, &d, sizeof bits);
-      return std::hash<uint64_t>{}(bits);
+      i ^= i >> 33;
+      i *= 0xff51afd7ed558ccdULL;
+      i ^= i >> 33;
+      i *= 0xc4ceb9fe1a85ec53ULL;
+      i ^= i >> 33;
+      return static_cast<size_t>(i);
     }
     case Type::String: return u_.str->hash;
     case Type::Table: return std::hash<const void*>{}(u_.tab);

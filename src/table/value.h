@@ -14,15 +14,22 @@ namespace rpg {
 class Table;
 
 namespace detail {
+class HashPart;
 
 // Immutable byte string with its hash computed once; shared by reference count.
-// Values belong to one host thread, so the count is not atomic.
+// Values belong to one host thread, so the count is not atomic. Short texts (every field name,
+// most values) are interned per thread: one text, one StrRep, so that two of them are equal
+// exactly when they are the same StrRep and a repeated text costs no allocation.
 struct StrRep {
   uint32_t refs;
   uint32_t size;
   size_t hash;
+  bool interned;
   char data[1];  // size bytes follow, then a terminating NUL
 };
+
+// Texts up to this many bytes are interned.
+inline constexpr size_t kInternLimit = 40;
 
 StrRep* make_str(std::string_view s);
 void free_str(StrRep* s) noexcept;
@@ -143,9 +150,10 @@ class Value {
 
   // Precomputed hash of a string value (valid only for strings).
   size_t string_hash() const noexcept { return u_.str->hash; }
-  const void* identity() const noexcept { return u_.str; }
 
  private:
+  friend class detail::HashPart;  // marks removed slots in a nil key's payload
+
   static Table* take(TableRef t) noexcept;
   void retain() noexcept;
   void release() noexcept;

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "table/text.h"
 
 #include "table/env.h"
 #include "table/table.h"
@@ -92,6 +98,67 @@ TEST(Table, BadKeysAreRefused) {
   EXPECT_EQ(t->get(Value(1e300)).as_string(), "big");
 }
 
+TEST(Table, NumberKeysSpreadOverTheSlots) {
+  // Fractions and numbers past 2^53 have zero low bits; their hashes must still differ there.
+  struct Case {
+    const char* what;
+    double (*key)(int);
+  } cases[] = {
+      {"i + 0.5", [](int i) { return i + 0.5; }},
+      {"i / 4", [](int i) { return i / 4.0; }},
+      {"1e16 + 2i", [](int i) { return 1e16 + 2.0 * i; }},
+      {"-i * 2^60", [](int i) { return -std::ldexp(static_cast<double>(i + 1), 60); }},
+  };
+  for (const auto& c : cases) {
+    std::set<size_t> low;
+    for (int i = 0; i < 1024; ++i) low.insert(Value(c.key(i)).hash() & 1023);
+    EXPECT_GT(low.size(), 512u) << c.what;
+  }
+}
+
+TEST(Table, TextsStayEqualAcrossEnvsAndAfterOneIsGone) {
+  const std::string long_text(detail::kInternLimit + 10, 'x');
+  std::string text = "a = {name = 'sword', [\"";
+  text.append(long_text).append("\"] = 'long key', note = '").append(long_text).append("'}");
+  auto b = std::make_unique<Env>();
+  {
+    Env a;
+    run_text(text, "a.lua", a);
+    run_text(text, "b.lua", *b);
+    EXPECT_EQ(a.table("a")->get("name"), b->table("a")->get("name"));
+    EXPECT_EQ(a.table("a")->get("note"), b->table("a")->get("note"));
+  }
+  const Table& tb = *b->table("a");
+  for (const Value& key : {Value("name"), Value(long_text)}) EXPECT_TRUE(tb.has(key)) << key.string_or("?");
+  EXPECT_EQ(tb.get("name"), Value("sword"));
+  EXPECT_EQ(tb.get(std::string_view(long_text)).as_string(), "long key");
+  EXPECT_EQ(tb.get("note"), Value(long_text));
+  b.reset();
+  EXPECT_EQ(Value("sword").as_string(), "sword");  // made afresh once every holder is gone
+}
+
+TEST(Table, ReserveWithWrongCountsStillHoldsEverything) {
+  struct Case {
+    size_t narr, nhash;
+  } cases[] = {{0, 0}, {1, 1}, {100, 100}, {5000, 3}};
+  for (const auto& c : cases) {
+    TableRef t = TableRef::make();
+    t->reserve(c.narr, c.nhash);
+    for (int i = 1; i <= 20; ++i) {
+      char key[8];
+      std::snprintf(key, sizeof key, "k%d", i);
+      t->set(i, Value(i));
+      t->set(key, Value(-i));
+    }
+    t->set("k3", Value());
+    t->set(20, Value());
+    EXPECT_EQ(t->size(), 38u) << c.narr;
+    EXPECT_EQ(t->length(), 19) << c.narr;
+    EXPECT_EQ(t->get("k20").as_number(), -20) << c.narr;
+    EXPECT_FALSE(t->has("k3")) << c.narr;
+  }
+}
+
 TEST(NumberText, WholeNumbersHaveNoPointOthersFourteenDigits) {
   struct Case {
     double in;
@@ -108,6 +175,55 @@ TEST(NumberText, WholeNumbersHaveNoPointOthersFourteenDigits) {
 
 namespace rpg {
 namespace {
+
+// Tells when the table it is installed on is freed (the table drops its hook then).
+struct FreedFlag : StrictHook {
+  explicit FreedFlag(bool& f) : freed(f) {}
+  ~FreedFlag() override { freed = true; }
+  void absent_read(const Value&) const override {}
+  void absent_write(const Value&) const override {}
+  bool& freed;
+};
+
+TEST(Env, TeardownFreesCyclesDroppedWhileTheEnvLived) {
+  struct Case {
+    const char* text;
+    const char* watched;  // global holding the table to watch before the last statement
+    const char* last;     // the statement that drops it
+  } cases[] = {
+      {"a = {} a.self = a", "a", "a = 1"},
+      {"a = {} b = {a} a.b = b", "b", "b = nil a = nil"},
+      {"a = {x = {}} a.x.up = a", "a", "a = false"},
+  };
+  for (const auto& c : cases) {
+    bool freed = false;
+    {
+      Env env;
+      run_text(c.text, "t.lua", env);
+      env.table(c.watched)->set_strict(std::make_shared<FreedFlag>(freed));
+      run_text(c.last, "t.lua", env);
+      EXPECT_FALSE(freed) << c.text;  // a cycle keeps it while the Env lives
+    }
+    EXPECT_TRUE(freed) << c.text;
+  }
+}
+
+TEST(Env, LongChainsOfNestedTablesFreeWithoutDeepRecursion) {
+  bool freed = false;
+  {
+    Env env;
+    TableRef root = TableRef::make();
+    root->set_strict(std::make_shared<FreedFlag>(freed));
+    TableRef t = root;
+    for (int i = 0; i < 200000; ++i) {
+      TableRef next = TableRef::make();
+      t->raw_set(Value(1), next);
+      t = next;
+    }
+    env.set("root", root);
+  }
+  EXPECT_TRUE(freed);
+}
 
 TEST(Env, CyclesDieWithTheEnvButOutsideHoldersKeepTheirTables) {
   TableRef held;

@@ -139,6 +139,46 @@ TEST(TableText, WriterRefusesWhatCannotReadBack) {
   EXPECT_THROW(write_value(Value(t)), TableError);
 }
 
+TableRef nested(int levels) {
+  TableRef root = TableRef::make(), t = root;
+  for (int i = 1; i < levels; ++i) {
+    TableRef next = TableRef::make();
+    t->set(1, next);
+    t = next;
+  }
+  return root;
+}
+
+TEST(TableText, WriterAndReaderShareOneDepthLimit) {
+  TableRef deepest = nested(kTextDepthLimit + 1);  // the innermost table at the limit
+  Value back = round_trip(Value(deepest), {});
+  EXPECT_TRUE(deep_equal(back, Value(deepest)));
+  for (int levels : {kTextDepthLimit + 2, 100000}) {
+    EXPECT_THROW(write_value(Value(nested(levels))), TableError) << levels;
+  }
+  std::string too_deep = std::string(kTextDepthLimit + 2, '{') + std::string(kTextDepthLimit + 2, '}');
+  EXPECT_THROW(parse_value(too_deep, "deep"), TextError);
+}
+
+TEST(TableText, WriterRefusesSharingThatWouldExplode) {
+  // Each level holds the one below twice: 2^40 copies as text.
+  TableRef t = TableRef::make();
+  for (int i = 0; i < 40; ++i) {
+    TableRef up = TableRef::make();
+    up->set(1, t);
+    up->set(2, t);
+    t = up;
+  }
+  EXPECT_THROW(write_value(Value(t)), TableError);
+  // Sharing that stays small is written out at each place.
+  TableRef shared = TableRef::make();
+  shared->set("x", Value(1));
+  TableRef pair = TableRef::make();
+  pair->set("a", shared);
+  pair->set("b", shared);
+  EXPECT_EQ(write_value(Value(pair), {.pretty = false}), "{a={x=1},b={x=1}}");
+}
+
 TEST(TableText, NamesOnlyWhereStatementsAllowThem) {
   EXPECT_THROW(parse_value("{ x }", "v"), TextError);
   EXPECT_EQ(parse_value("{ x = 1 }", "v").as_table().get("x").as_number(), 1);

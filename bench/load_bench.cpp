@@ -1,0 +1,266 @@
+// Reading content against the two interpreters, in the same run and over the same bytes in
+// memory: the client's content tree, the synthetic item catalogue at 1,000 to 1,000,000 rows, and
+// the teardown of each. Lua 5.4 and LuaJIT are opened from their shared libraries (they export the
+// same names, so they cannot both be linked in); each runs `luaL_loadbufferx` and a call of every
+// file in one shared global table.
+//
+//   load_bench                  the in-memory comparison
+//   load_bench --tree DIR ROWS  writes a copy of the content with ROWS catalogue rows added, and
+//                               DIR/load.lua running the same files for a whole-process run
+#include <dlfcn.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/startup/startup.h"
+#include "core/loader.h"
+#include "load_bench_catalogue.h"
+#include "table/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct File {
+  std::string name;
+  std::string text;
+};
+
+// ---- the interpreters, through their C libraries -------------------------------------------
+
+struct lua_State;
+
+class Lua {
+ public:
+  Lua(const char* name, const char* path, bool jit) : name_(name), jit_(jit) {
+    lib_ = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (!lib_) return;
+    newstate_ = sym<lua_State* (*)()>("luaL_newstate");
+    load_ = sym<int (*)(lua_State*, const char*, size_t, const char*, const char*)>("luaL_loadbufferx");
+    settop_ = sym<void (*)(lua_State*, int)>("lua_settop");
+    tolstring_ = sym<const char* (*)(lua_State*, int, size_t*)>("lua_tolstring");
+    close_ = sym<void (*)(lua_State*)>("lua_close");
+    if (jit) {
+      pcall_jit_ = sym<int (*)(lua_State*, int, int, int)>("lua_pcall");
+      gc_jit_ = sym<int (*)(lua_State*, int, int)>("lua_gc");
+    } else {
+      pcall_k_ = sym<int (*)(lua_State*, int, int, int, intptr_t, void*)>("lua_pcallk");
+      gc_var_ = sym<int (*)(lua_State*, int, ...)>("lua_gc");
+    }
+  }
+  ~Lua() {
+    if (lib_) dlclose(lib_);
+  }
+  bool ok() const { return lib_ && newstate_ && load_ && close_ && (pcall_jit_ || pcall_k_); }
+  const char* name() const { return name_; }
+  // LuaJIT holds at most 65,536 constants per function: big catalogues go in pieces.
+  bool needs_pieces(int64_t rows) const { return jit_ && rows > 10000; }
+
+  lua_State* open() {
+    lua_State* L = newstate_();
+    run(L, "function init_table_safely(t) return t or {} end", "preamble");
+    return L;
+  }
+  void run(lua_State* L, std::string_view text, const std::string& chunk) {
+    int rc = load_(L, text.data(), text.size(), chunk.c_str(), "t");
+    if (rc == 0) rc = jit_ ? pcall_jit_(L, 0, 0, 0) : pcall_k_(L, 0, 0, 0, 0, nullptr);
+    if (rc != 0) {
+      std::fprintf(stderr, "%s: %s\n", name_, tolstring_(L, -1, nullptr));
+      std::exit(1);
+    }
+    settop_(L, 0);
+  }
+  // Bytes the interpreter holds (its own count: LuaJIT does not allocate through malloc).
+  size_t bytes(lua_State* L) {
+    constexpr int kCount = 3, kCountB = 4;
+    if (jit_) return static_cast<size_t>(gc_jit_(L, kCount, 0)) * 1024 + static_cast<size_t>(gc_jit_(L, kCountB, 0));
+    return static_cast<size_t>(gc_var_(L, kCount, 0)) * 1024 + static_cast<size_t>(gc_var_(L, kCountB, 0));
+  }
+  void close(lua_State* L) { close_(L); }
+
+ private:
+  template <class F>
+  F sym(const char* n) {
+    return reinterpret_cast<F>(dlsym(lib_, n));
+  }
+
+  const char* name_;
+  bool jit_;
+  void* lib_ = nullptr;
+  lua_State* (*newstate_)() = nullptr;
+  int (*load_)(lua_State*, const char*, size_t, const char*, const char*) = nullptr;
+  void (*settop_)(lua_State*, int) = nullptr;
+  const char* (*tolstring_)(lua_State*, int, size_t*) = nullptr;
+  void (*close_)(lua_State*) = nullptr;
+  int (*pcall_jit_)(lua_State*, int, int, int) = nullptr;
+  int (*pcall_k_)(lua_State*, int, int, int, intptr_t, void*) = nullptr;
+  int (*gc_jit_)(lua_State*, int, int) = nullptr;
+  int (*gc_var_)(lua_State*, int, ...) = nullptr;
+};
+
+// ---- measuring -----------------------------------------------------------------------------
+
+struct Figures {
+  double load_s = 1e99;      // best of the runs
+  double teardown_s = 1e99;
+  size_t held = 0;           // bytes held after the load
+};
+
+size_t heap_in_use() {
+  struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+double seconds_since(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+Figures measure_ours(const std::vector<File>& files, int runs) {
+  Figures f;
+  for (int r = 0; r < runs; ++r) {
+    size_t before = heap_in_use();
+    auto env = std::make_unique<rpg::Env>();
+    auto t0 = Clock::now();
+    for (const File& file : files) rpg::run_text(file.text, file.name, *env);
+    f.load_s = std::min(f.load_s, seconds_since(t0));
+    f.held = heap_in_use() - before;
+    auto t1 = Clock::now();
+    env.reset();
+    f.teardown_s = std::min(f.teardown_s, seconds_since(t1));
+  }
+  return f;
+}
+
+Figures measure_lua(Lua& lua, const std::vector<File>& files, int runs) {
+  Figures f;
+  for (int r = 0; r < runs; ++r) {
+    lua_State* L = lua.open();
+    size_t before = lua.bytes(L);
+    auto t0 = Clock::now();
+    for (const File& file : files) lua.run(L, file.text, file.name);
+    f.load_s = std::min(f.load_s, seconds_since(t0));
+    f.held = lua.bytes(L) - before;
+    auto t1 = Clock::now();
+    lua.close(L);  // frees everything: a full collection of the whole state
+    f.teardown_s = std::min(f.teardown_s, seconds_since(t1));
+  }
+  return f;
+}
+
+size_t total_bytes(const std::vector<File>& files) {
+  size_t n = 0;
+  for (const File& f : files) n += f.text.size();
+  return n;
+}
+
+void print_header() {
+  std::printf("%-22s %-8s %9s %8s %9s %10s %9s %9s  %s\n", "case", "engine", "load ms", "MB/s",
+              "us/row", "free us/row", "free ms", "KB/row", "ours / this (load, free, memory)");
+}
+
+void print_row(const char* what, const char* engine, const Figures& f, const Figures& ours,
+               size_t bytes, int64_t rows, bool is_ours) {
+  double r = static_cast<double>(rows);
+  char ratio[96] = "";
+  if (!is_ours)
+    std::snprintf(ratio, sizeof ratio, "%.2fx  %.2fx  %.2fx", ours.load_s / f.load_s,
+                  ours.teardown_s / f.teardown_s,
+                  static_cast<double>(ours.held) / static_cast<double>(std::max<size_t>(f.held, 1)));
+  std::printf("%-22s %-8s %9.2f %8.1f %9.3f %10.3f %9.2f %9.3f  %s\n", what, engine, f.load_s * 1e3,
+              static_cast<double>(bytes) / f.load_s / 1e6, f.load_s * 1e6 / r,
+              f.teardown_s * 1e6 / r, f.teardown_s * 1e3, static_cast<double>(f.held) / 1024 / r,
+              ratio);
+}
+
+// The files `client-start` reads, in its order.
+std::vector<File> client_files(const fs::path& root) {
+  std::vector<File> out;
+  auto add = [&](std::string_view prefix, std::string_view name) {
+    fs::path p = root / (std::string(prefix) + std::string(name) + ".lua");
+    if (fs::exists(p)) out.push_back({p.string(), rpg::read_file(p)});
+  };
+  for (auto n : rpg::client::layout_list()) add("layout/", n);
+  add("", "data-a/gameconf");
+  add("", "data-a/animframes_data");
+  for (auto n : rpg::client::data_list()) add("data/", n);
+  for (auto n : rpg::client::script_list()) add("script/", n);
+  return out;
+}
+
+int write_tree(const fs::path& dir, int64_t rows) {
+  fs::path root = RPG_BENCH_CONTENT;
+  fs::create_directories(dir);
+  fs::copy(root, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  if (rows > 0) {
+    std::ofstream out(dir / "data" / "item_data.lua", std::ios::app | std::ios::binary);
+    out << rpg::bench::catalogue_rows(1000000, rows);
+  }
+  std::ofstream lua(dir / "load.lua", std::ios::binary);
+  lua << "function init_table_safely(t) return t or {} end\n";
+  for (const File& f : client_files(dir)) lua << "dofile(\"" << f.name << "\")\n";
+  std::printf("wrote %s (%lld rows added) and %s\n", dir.c_str(), static_cast<long long>(rows),
+              (dir / "load.lua").c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--tree") return write_tree(argv[2], std::atoll(argv[3]));
+
+  Lua lua54("lua5.4", RPG_LUA54_LIBRARY, false);
+  Lua luajit("luajit", RPG_LUAJIT_LIBRARY, true);
+  std::vector<Lua*> peers;
+  for (Lua* l : {&lua54, &luajit}) {
+    if (l->ok()) peers.push_back(l);
+    else std::printf("(%s not available: %s)\n", l->name(), dlerror());
+  }
+  print_header();
+
+  // The content tree, as `client-start` reads it.
+  std::vector<File> tree = client_files(RPG_BENCH_CONTENT);
+  {
+    size_t bytes = total_bytes(tree);
+    char what[64];
+    std::snprintf(what, sizeof what, "content (%zu files)", tree.size());
+    Figures ours = measure_ours(tree, 30);
+    print_row(what, "ours", ours, ours, bytes, 1, true);
+    for (Lua* l : peers) print_row(what, l->name(), measure_lua(*l, tree, 30), ours, bytes, 1, false);
+  }
+
+  // The synthetic catalogue.
+  bool pieces_noted = false;
+  for (int64_t rows : {int64_t{1000}, int64_t{10000}, int64_t{100000}, int64_t{1000000}}) {
+    std::vector<File> one{{"catalogue.lua", rpg::bench::catalogue_header() + rpg::bench::catalogue_rows(1, rows)}};
+    std::vector<File> pieces{{"catalogue.lua", rpg::bench::catalogue_header()}};
+    for (int64_t first = 1; first <= rows; first += 10000)
+      pieces.push_back({"catalogue.lua", rpg::bench::catalogue_rows(first, std::min<int64_t>(10000, rows - first + 1))});
+    int runs = rows >= 1000000 ? 2 : rows >= 100000 ? 4 : 20;
+    size_t bytes = total_bytes(one);
+    char what[64];
+    std::snprintf(what, sizeof what, "catalogue %lld rows", static_cast<long long>(rows));
+    Figures ours = measure_ours(one, runs);
+    print_row(what, "ours", ours, ours, bytes, rows, true);
+    for (Lua* l : peers) {
+      bool split = l->needs_pieces(rows);
+      pieces_noted |= split;
+      print_row(what, split ? "luajit*" : l->name(), measure_lua(*l, split ? pieces : one, runs), ours,
+                bytes, rows, false);
+    }
+  }
+  if (pieces_noted)
+    std::printf("* LuaJIT cannot hold 100,000 rows in one chunk: it reads the catalogue in chunks of 10,000 rows.\n");
+  std::printf("memory: bytes held after the load (ours: the heap in use; Lua: its own count), "
+              "free: ~Env against lua_close\n");
+  return 0;
+}

@@ -130,7 +130,7 @@ TEST(AreaChecker, ReadsAreasWhenCalledAndKeepsItsTableOnReload) {
   TableRef table = data.env().table("AreaChecker");
   ASSERT_TRUE(table);
   table->set("kept", Value(1));
-  data.client().require_module("data/maps_data");
+  data.require("data/maps_data");
   EXPECT_EQ(areas.getAreaCnt(), 9);
   EXPECT_TRUE(areas.isinArea(Value(1), 72, 65));
 

@@ -19,7 +19,7 @@ using ::testing::HasSubstr;
 
 class CareerData : public ::testing::Test {
  protected:
-  test::ClientData data{{"data/role_data", "data/level_data", "data/attribute_data", "data/honor_data",
+  test::ServerData data{{"data/role_data", "data/level_data", "data/attribute_data", "data/honor_data",
                          "data/soul_data"}};
   const Table& row(const char* table, int64_t key) { return data.table(table).get(key).as_table(); }
 };

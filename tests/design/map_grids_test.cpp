@@ -20,10 +20,10 @@ using design::CellState;
 using design::FreeCellList;
 using design::MapCell;
 using design::MonsterPosition;
-using test::ClientData;
+using test::ServerData;
 
 TEST(MapGrids, MiningCaveAndOpeningGrids) {
-  ClientData data({"data/maps_block"});
+  ServerData data({"data/maps_block"});
   auto cave = CellGrid::load(data.env(), "baokuangdongku");
   ASSERT_TRUE(cave);
   EXPECT_EQ(cave->width(), 40);
@@ -56,7 +56,7 @@ TEST(MapGrids, MiningCaveAndOpeningGrids) {
 }
 
 TEST(MapGrids, ReadsOutsideAGridAnswerOutside) {
-  ClientData data({"data/maps_block"});
+  ServerData data({"data/maps_block"});
   auto cave = CellGrid::load(data.env(), "baokuangdongku");
   ASSERT_TRUE(cave);
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -68,7 +68,7 @@ TEST(MapGrids, ReadsOutsideAGridAnswerOutside) {
 }
 
 TEST(MapGrids, FreeCellLists) {
-  ClientData data({"data/maps_block", "data/maps_empty"});
+  ServerData data({"data/maps_block", "data/maps_empty"});
   auto cave = FreeCellList::load(data.env(), "baokuangdongku");
   ASSERT_TRUE(cave);
   const std::vector<MapCell> head = {{20, 9}, {21, 9}, {19, 10}, {20, 10}, {21, 10}, {22, 10}, {19, 11}};
@@ -135,7 +135,7 @@ TEST(MapGrids, MalformedGridsAndListsAreDataErrors) {
 }
 
 TEST(MapGrids, MonsterSpawnIndex) {
-  ClientData data({"data/monstermap_data"});
+  ServerData data({"data/monstermap_data"});
   const Env& env = data.env();
   EXPECT_EQ(design::monster_positions(env, 1), (std::vector<MonsterPosition>{{1, 96, 137}}));
   EXPECT_EQ(design::monster_positions(env, 6), (std::vector<MonsterPosition>{{2, 39, 116}}));
@@ -165,7 +165,7 @@ TEST(MapGrids, MonsterSpawnIndex) {
 }
 
 TEST(MapGrids, ReloadBehaviour) {
-  ClientData data({"data/maps_block", "data/maps_empty", "data/monstermap_data"});
+  ServerData data({"data/maps_block", "data/maps_empty", "data/monstermap_data"});
   Env& env = data.env();
 
   // Grids and free-cell lists are plain assignments: a reload replaces them.

@@ -164,7 +164,7 @@ TEST(MapsContent, MapTablesAgree) {
 TEST(MapsContent, GridsAndFreeCellLists) {
   Faults faults;
   {
-    ClientData data({"data/maps_block"});
+    test::ServerData data({"data/maps_block"});
     int grids = 0;
     for (const std::string& name : data.env().names()) {
       if (name.rfind("map_", 0) != 0) continue;
@@ -179,7 +179,7 @@ TEST(MapsContent, GridsAndFreeCellLists) {
     EXPECT_GE(grids, 2);
   }
   {
-    ClientData data({"data/maps_empty"});
+    test::ServerData data({"data/maps_empty"});
     int lists = 0;
     for (const std::string& name : data.env().names()) {
       if (name.rfind("map_empty_", 0) != 0) continue;

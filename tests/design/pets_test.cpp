@@ -16,14 +16,14 @@
 namespace rpg::design {
 namespace {
 
-test::ClientData load_pets() {
-  return test::ClientData({"data/pet_data", "data/dog_data", "data/dogex_data"});
+test::ServerData load_pets() {
+  return test::ServerData({"data/pet_data", "data/dog_data", "data/dogex_data"});
 }
 
 TEST(PetTables, RecordsArtNamesAndSprites) {
   auto data = load_pets();
   const Env& env = data.env();
-  sim::Client& host = data.client();
+  sim::Server& host = data.server();
 
   struct Pet {
     int64_t id;
@@ -186,7 +186,7 @@ TEST(BeastTables, StatsByKindAndLevel) {
 TEST(PetTables, WrongFieldTypesNameTableKeyAndField) {
   auto data = load_pets();
   const Env& env = data.env();
-  sim::Client& host = data.client();
+  sim::Server& host = data.server();
 
   data.apply("gdPets[10001].anim.s = 4");
   test::expect_data_error([&] { pet_anim_name(env, host, 10001, 1); }, {"gdPets", "key 10001", "'anim.s'"});
@@ -216,7 +216,7 @@ TEST(PetTables, LoadRefusesAWrongFieldType) {
   EXPECT_NE(pet.find("data/pet_data"), std::string::npos) << pet;
   EXPECT_NE(pet.find("key 7"), std::string::npos) << pet;
   EXPECT_NE(pet.find("'anim.s'"), std::string::npos) << pet;
-  std::string dog = dir.load_failure("data/dog_data");
+  std::string dog = dir.load_failure<test::ServerData>("data/dog_data");
   EXPECT_NE(dog.find("'[1].attr[1].type'"), std::string::npos) << dog;
 }
 

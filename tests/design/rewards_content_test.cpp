@@ -13,7 +13,7 @@ namespace {
 
 class RewardRefs {
  public:
-  explicit RewardRefs(test::ClientData& data)
+  explicit RewardRefs(test::ServerData& data)
       : items_(data.env().table("gdItems")),
         events_(data.env().table("gdEventData")),
         named_(data.env().table("gdRewardEx")) {}
@@ -44,7 +44,7 @@ std::string at(const std::string& base, const Value& key) { return base + "[" + 
 
 // Visits every member of a global table (or nothing when it is absent).
 template <class F>
-void rows(test::ClientData& data, const char* name, F&& f) {
+void rows(test::ServerData& data, const char* name, F&& f) {
   if (TableRef t = data.env().table(name)) t->for_each(f);
 }
 
@@ -58,7 +58,7 @@ void each_table(const Value& v, F&& f) {
 }
 
 TEST(RewardContent, EveryNamedItemEventAndRewardExists) {
-  test::ClientData data({"data/event_data", "data/item_data", "data/activitygift_data",
+  test::ServerData data({"data/event_data", "data/item_data", "data/activitygift_data",
                          "data/giftpacks_data", "data/rewardex_data", "data/exchangelist_data"});
   RewardRefs refs(data);
 

@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-test::ClientData load_rewards() {
-  return test::ClientData({"data/exchangelist_data", "data/giftpacks_data", "data/rewardex_data"});
+test::ServerData load_rewards() {
+  return test::ServerData({"data/exchangelist_data", "data/giftpacks_data", "data/rewardex_data"});
 }
 
 TEST(RewardTables, ExchangeRowsByKeyAndSid) {
@@ -195,7 +195,7 @@ TEST(RewardTables, LoadRefusesAFileWithAWrongFieldType) {
         << "gdGiftPacks = { [7] = { id = 7, items = { { type = 0, iid = '40053', count = 1 } } } }\n";
   }
   try {
-    test::ClientData data({"data/giftpacks_data"}, root);
+    test::ServerData data({"data/giftpacks_data"}, root);
     ADD_FAILURE() << "the load went through";
   } catch (const ModuleError& e) {
     EXPECT_EQ(e.path(), "data/giftpacks_data");

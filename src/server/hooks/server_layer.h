@@ -11,16 +11,9 @@
 #include "core/loader.h"
 #include "server/api/server_host.h"
 #include "server/hooks/hook_tables.h"
+#include "server/hooks/server_modules.h"
 
 namespace rpg {
-
-// Every module the game server can load: the data modules and the rule modules.
-const ModuleRegistry& server_registry();
-
-// The modules the game server loads, in load order: the three definition modules
-// (`data/definition`, `data/script_definition`, `data/opcode_definition`), the design modules,
-// then the rule modules.
-std::vector<std::string_view> server_load_order();
 
 class ServerLayer : public Layer, public server::HookSink {
  public:
@@ -33,10 +26,10 @@ class ServerLayer : public Layer, public server::HookSink {
   server::ServerHost& server() const noexcept { return server_; }
   server::HookTables& hooks() noexcept { return hooks_; }
   const server::HookTables& hooks() const noexcept { return hooks_; }
-  ModuleLoader& loader() noexcept { return loader_; }
+  ModuleLoader<server::ServerModule>& loader() noexcept { return loader_; }
 
-  // Loads every module of server_load_order() that is not loaded yet, calling `on_loaded` with
-  // each path after it ran. A missing or failing module stops the load there with ModuleError
+  // Loads every module of server_modules() that is not loaded yet, in table order, calling
+  // `on_loaded` with each path after it ran. A missing or failing module stops the load there with ModuleError
   // (its path and the reason); the modules before it stay loaded.
   void load(const std::function<void(std::string_view path)>& on_loaded = {});
 
@@ -114,7 +107,7 @@ class ServerLayer : public Layer, public server::HookSink {
 
   server::ServerHost& server_;
   server::HookTables hooks_;
-  ModuleLoader loader_;
+  ModuleLoader<server::ServerModule> loader_;
 };
 
 }  // namespace rpg

@@ -1,8 +1,8 @@
 #include "client/client_layer.h"
 
-namespace rpg {
+namespace rpg::client {
 
-ClientLayer::ClientLayer(client::NativeClient& host, std::filesystem::path content_root)
-    : Layer(host, Side::Client), client_(host), loader_(client::client_modules(), std::move(content_root)) {}
+ClientLayer::ClientLayer(NativeClient& host, std::filesystem::path content_root)
+    : Layer(host), client_(host), loader_(client_modules(), std::move(content_root)) {}
 
-}  // namespace rpg
+}  // namespace rpg::client

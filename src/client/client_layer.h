@@ -10,24 +10,23 @@
 #include "core/layer.h"
 #include "core/loader.h"
 
-namespace rpg {
+namespace rpg::client {
 
 class ClientLayer : public Layer {
  public:
-  explicit ClientLayer(client::NativeClient& host,
-                       std::filesystem::path content_root = default_content_root());
+  explicit ClientLayer(NativeClient& host, std::filesystem::path content_root = default_content_root());
 
-  client::NativeClient& client() const noexcept { return client_; }
-  ModuleLoader<client::ClientModule>& loader() noexcept { return loader_; }
-  const ModuleLoader<client::ClientModule>& loader() const noexcept { return loader_; }
+  NativeClient& client() const noexcept { return client_; }
+  ModuleLoader<ClientModule>& loader() noexcept { return loader_; }
+  const ModuleLoader<ClientModule>& loader() const noexcept { return loader_; }
 
   // Runs the module of `path` unless it is loaded already; true when it ran now. Throws
   // ModuleError when the module is missing or fails.
   bool require(std::string_view path) { return loader_.require(path, *this); }
 
  private:
-  client::NativeClient& client_;
-  ModuleLoader<client::ClientModule> loader_;
+  NativeClient& client_;
+  ModuleLoader<ClientModule> loader_;
 };
 
-}  // namespace rpg
+}  // namespace rpg::client

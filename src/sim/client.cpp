@@ -5,7 +5,7 @@
 namespace rpg::sim {
 
 Client::Client(std::filesystem::path content_root)
-    : layer_(std::make_unique<ClientLayer>(*this, std::move(content_root))) {}
+    : layer_(std::make_unique<client::ClientLayer>(*this, std::move(content_root))) {}
 
 Client::~Client() = default;
 

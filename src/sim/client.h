@@ -17,14 +17,14 @@ class Client final : public HostImpl<client::NativeClient> {
   explicit Client(std::filesystem::path content_root = default_content_root());
   ~Client() override;
 
-  ClientLayer& layer() { return *layer_; }
+  client::ClientLayer& layer() { return *layer_; }
   Env& env() { return layer_->env(); }
 
   // What the native client does at start: load `script/main`, then call `main_initialize`.
   void start();
 
  private:
-  std::unique_ptr<ClientLayer> layer_;
+  std::unique_ptr<client::ClientLayer> layer_;
 };
 
 }  // namespace rpg::sim

@@ -31,7 +31,7 @@ class BareClient final : public client::NativeClient {
 
 TEST(ClientLayer, StartsOnAHostThatIsNoStandIn) {
   BareClient host;
-  ClientLayer layer(host, RPG_TEST_CONTENT);
+  client::ClientLayer layer(host, RPG_TEST_CONTENT);
   ASSERT_TRUE(layer.require("script/main"));
   EXPECT_FALSE(layer.require("script/main"));  // loaded once
   client::main_initialize(layer);
@@ -58,7 +58,7 @@ TEST(ClientLayer, StartsOnAHostThatIsNoStandIn) {
 
 TEST(ClientLayer, ServerOnlyModulesAreNotTheClients) {
   BareClient host;
-  ClientLayer layer(host, RPG_TEST_CONTENT);
+  client::ClientLayer layer(host, RPG_TEST_CONTENT);
   for (const char* path : {"data/opcode_definition", "data/bag_data", "data/maps_block", "data/dog_data"}) {
     try {
       layer.require(path);

@@ -30,7 +30,7 @@ class NullHost final : public Host {
 // A layer with a journal of the steps that ran.
 class TestLayer : public Layer {
  public:
-  explicit TestLayer(Host& host) : Layer(host, Side::Client) {}
+  explicit TestLayer(Host& host) : Layer(host) {}
   std::vector<std::string> ran;
 };
 

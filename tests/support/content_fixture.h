@@ -28,7 +28,7 @@ class ClientData {
 
   sim::Client& client() { return client_; }
   Env& env() { return client_.env(); }
-  ClientLayer& layer() { return client_.layer(); }
+  client::ClientLayer& layer() { return client_.layer(); }
   const Table& table(std::string_view name) { return global_table(env(), name); }
   // Runs a piece of table text on this client's globals (to plant a faulty row, say).
   void apply(std::string_view text);

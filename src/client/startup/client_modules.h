@@ -7,11 +7,9 @@
 
 #include "core/module.h"
 
-namespace rpg {
-class ClientLayer;
-}
-
 namespace rpg::client {
+
+class ClientLayer;
 
 // Which pass of `main_initialize` loads the module.
 enum class StartList {

@@ -3,11 +3,9 @@
 // state have no step.
 #pragma once
 
-namespace rpg {
-class ClientLayer;
-}
-
 namespace rpg::client {
+
+class ClientLayer;
 
 // Assigned afresh on every run.
 void step_parse_prop(ClientLayer& layer);  // parse_prop

@@ -18,7 +18,7 @@ std::optional<double> message_number(const Value& v) {
 using server::call;
 
 ServerLayer::ServerLayer(server::ServerHost& host, std::filesystem::path content_root)
-    : Layer(host, Side::Server), server_(host), loader_(server::server_modules(), std::move(content_root)) {
+    : Layer(host), server_(host), loader_(server::server_modules(), std::move(content_root)) {
   server_.set_layer_env(&env());
   server_.set_hook_sink(this);
 }

@@ -2,7 +2,6 @@
 
 #include "core/record.h"
 #include "design/design_lookup.h"
-#include "design/steps.h"
 
 namespace rpg::design {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/layer.h"
 #include "table/env.h"
 
 namespace rpg::design {
@@ -125,5 +126,8 @@ std::optional<RepayRow> repay_reward(const Env& env, int64_t id);
 // Number of rows whose id lies strictly between n and n + 1000: the rows of the activity whose
 // block is n.
 int64_t repay_block_count(const Env& env, int64_t n);
+
+// Step of data/activitygift_data: every row has the types these lookups need.
+void step_activitygift_data(Layer& layer);
 
 }  // namespace rpg::design

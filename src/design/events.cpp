@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/record.h"
-#include "design/steps.h"
 
 namespace rpg::design {
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/layer.h"
 #include "table/env.h"
 
 namespace rpg::design {
@@ -28,5 +29,8 @@ struct EventRequirement {
 };
 // Nothing when the event has no record; DataError when a present field is not a whole number.
 std::optional<EventRequirement> event_requirement(const Env& env, int64_t id);
+
+// Step of data/event_data: EID names the abbreviation table (`gdEventAbbr`) itself.
+void step_event_data(Layer& layer);
 
 }  // namespace rpg::design

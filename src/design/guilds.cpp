@@ -4,7 +4,6 @@
 
 #include "design/design_lookup.h"
 #include "design/nested_record.h"
-#include "design/steps.h"
 
 namespace rpg::design {
 
@@ -70,41 +69,6 @@ std::optional<GuildJobReward> guild_job_reward(const Env& env, int64_t job) {
   NestedRecord r(kJobWhere, Value(job), "", *row);
   return GuildJobReward{r.integer_or("job", job), std::string(r.text_or("nickname", "")),
                         r.integer_or("reward", 0), r.integer_or("count", 0)};
-}
-
-// ---- buildings
-
-TableRef guild_building(const Env& env, Host& host, int64_t id) {
-  return accessor_row(env, host, kModule, "gdGuildBuild", "g_get_guild_building_data", "buildingID", id);
-}
-
-std::string guild_building_name(const Env& env, Host& host, int64_t id) {
-  TableRef rec = guild_building(env, host, id);
-  if (!rec) return {};
-  return std::string(NestedRecord(kBuildWhere, Value(id), "", *rec).text_or("name", ""));
-}
-
-int64_t guild_building_open_level(const Env& env, Host& host, int64_t id) {
-  TableRef rec = guild_building(env, host, id);
-  return rec ? NestedRecord(kBuildWhere, Value(id), "", *rec).integer_or("openlvl", 0) : 0;
-}
-
-int64_t guild_building_max_level(const Env& env, Host& host, int64_t id) {
-  TableRef rec = guild_building(env, host, id);
-  return rec ? NestedRecord(kBuildWhere, Value(id), "", *rec).integer_or("maxlvl", 0) : 0;
-}
-
-GuildUpgrade guild_building_level_up(const Env& env, Host& host, int64_t id, int64_t level) {
-  TableRef rec = guild_building(env, host, id);
-  if (!rec) return {};
-  NestedRecord r(kBuildWhere, Value(id), "", *rec);
-  const Table* lvlup = r.subtable_or_null("lvlup");
-  if (!lvlup) return {};
-  const Value* row = lvlup->find(level);
-  if (!row) return {};
-  NestedRecord rows(kBuildWhere, Value(id), "lvlup", *lvlup);
-  NestedRecord step = rows.element(level);
-  return {step.integer_or("upmoney", 0), step.integer_or("uptime", 0)};
 }
 
 // ---- auras

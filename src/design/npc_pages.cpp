@@ -12,15 +12,6 @@ namespace {
 
 constexpr std::string_view kNpcWhere = "data/npc_data gdNPC";
 
-RecordReader page_reader(const TableRef& page, int64_t nid) {
-  return RecordReader(kNpcWhere, Value(nid), *page);
-}
-
-// The menu of a page: null when the page has none; a menu that is not a list is a DataError.
-const Table* page_menu(const TableRef& page, int64_t nid) {
-  return page_reader(page, nid).subtable_or_null("nFunction");
-}
-
 std::string menu_where(const Value& nid) {
   return std::string(kNpcWhere) + "[" + to_display(nid) + "].nFunction";
 }
@@ -34,51 +25,18 @@ int digits(int64_t v) {
 
 }  // namespace
 
-TableRef cb_get_npc_data(const Env& env, Host& host, int64_t nid) {
-  return accessor_row(env, host, "data/npc_data", "gdNPC", "cb_get_npc_data", "nid", nid);
+const Table* npc_page_menu(const Table& page, int64_t nid) {
+  return RecordReader(kNpcWhere, Value(nid), page).subtable_or_null("nFunction");
 }
 
-std::string npc_page_name(const Env& env, Host& host, int64_t nid) {
-  TableRef page = cb_get_npc_data(env, host, nid);
-  return page ? std::string(page_reader(page, nid).text_or("name", "")) : std::string();
-}
-
-int64_t npc_hide_in_world_map(const Env& env, Host& host, int64_t nid) {
-  TableRef page = cb_get_npc_data(env, host, nid);
-  return page ? page_reader(page, nid).integer_or("hideInWorldMap", 0) : 0;
-}
-
-int64_t npc_menu_count(const Env& env, Host& host, int64_t nid) {
-  TableRef page = cb_get_npc_data(env, host, nid);
-  if (!page) return 0;
-  const Table* menu = page_menu(page, nid);
-  return menu ? menu->length() : 0;
-}
-
-std::string npc_menu_caption(const Env& env, Host& host, int64_t nid, int64_t position) {
-  TableRef page = cb_get_npc_data(env, host, nid);
-  if (!page) return {};
-  const Table* menu = page_menu(page, nid);
-  const Value* entry = menu ? menu->find(position) : nullptr;
-  if (!entry) return {};
-  const std::string where = menu_where(Value(nid));
-  if (!entry->is_table())
-    throw DataError(where + ", key " + number_to_text(static_cast<double>(position)) +
-                    ": expected a menu entry, got a " + type_name(entry->type()));
-  return std::string(RecordReader(where, Value(position), entry->as_table()).text_or("caption", ""));
-}
-
-bool npc_is_portal(const Env& env, Host& host, int64_t nid) {
-  TableRef page = cb_get_npc_data(env, host, nid);
-  return page && page_reader(page, nid).text_or("name", "") == kPortalNpcName;
-}
+std::string npc_menu_where(int64_t nid) { return menu_where(Value(nid)); }
 
 std::optional<std::string> npc_caption_by_type(const Env& env, int64_t nid, int64_t ntype,
                                                const Value& nfunc) {
   TableRef pages = env.table("gdNPC");
   const Value* rec = pages ? pages->find(nid) : nullptr;
   if (!rec || !rec->is_table()) return std::nullopt;
-  const Table* menu = page_menu(rec->table_ref(), nid);
+  const Table* menu = npc_page_menu(rec->as_table(), nid);
   if (!menu) return std::nullopt;
   const std::string where = menu_where(Value(nid));
   const int64_t last = menu->length() > 0 ? menu->length() : 20;

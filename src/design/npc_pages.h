@@ -22,21 +22,11 @@ inline constexpr int64_t kMenuOpenPage = 7;       // the client opens the page n
 // The name that makes an NPC a portal for the client.
 inline constexpr std::string_view kPortalNpcName = "传送石";
 
-// `cb_get_npc_data` (nid): the page record (shared with the table), or null; a missing page is
-// logged as an error ("cb_get_npc_data, unknown nid:" and the id).
-TableRef cb_get_npc_data(const Env& env, Host& host, int64_t nid);
-
-// Fields of a page, through cb_get_npc_data (so a missing page is logged), with "" or 0 for a
-// missing page or field.
-std::string npc_page_name(const Env& env, Host& host, int64_t nid);
-int64_t npc_hide_in_world_map(const Env& env, Host& host, int64_t nid);
-// Number of menu entries: the length of `nFunction` (positions from 1 up to the first gap);
-// 0 when the page has no menu.
-int64_t npc_menu_count(const Env& env, Host& host, int64_t nid);
-// `caption` of the menu entry at `position` (from 1), "" when there is none.
-std::string npc_menu_caption(const Env& env, Host& host, int64_t nid, int64_t position);
-// True when the page's name is exactly kPortalNpcName.
-bool npc_is_portal(const Env& env, Host& host, int64_t nid);
+// The menu (`nFunction`) of a page record: null when the page has none; a menu that is not a list
+// is a DataError naming the page.
+const Table* npc_page_menu(const Table& page, int64_t nid);
+// Where errors about entries of a page's menu point ("data/npc_data gdNPC[nid].nFunction").
+std::string npc_menu_where(int64_t nid);
 
 // The caption of the first entry of page `nid`'s menu, walking positions 1 to the menu's
 // length, or 1 to 20 when position 1 is empty, whose `ntype` equals `ntype` and whose `nfunc`

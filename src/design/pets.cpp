@@ -2,7 +2,6 @@
 
 #include "design/design_lookup.h"
 #include "design/nested_record.h"
-#include "design/steps.h"
 
 namespace rpg::design {
 
@@ -16,20 +15,6 @@ constexpr std::string_view kDogModule = "data/dog_data";
 constexpr std::string_view kDogExModule = "data/dogex_data";
 constexpr std::string_view kDogWhere = "data/dog_data gdDog";
 constexpr std::string_view kDogExWhere = "data/dogex_data gdDogEx";
-
-std::string num(int64_t v) { return number_to_text(static_cast<double>(v)); }
-
-// The `anim` art names of a pet record; a missing name reads "".
-struct PetArt {
-  std::string n, s;
-};
-PetArt pet_art(const Table& pet, const Value& key) {
-  NestedRecord r(kPetsWhere, key, "", pet);
-  const Table* anim = r.subtable_or_null("anim");
-  if (!anim) return {};
-  NestedRecord a(kPetsWhere, key, "anim", *anim);
-  return {std::string(a.text_or("n", "")), std::string(a.text_or("s", ""))};
-}
 
 // ---- beast bands
 
@@ -105,22 +90,12 @@ void check_beast_table(Layer& layer, BeastKind kind) {
 
 // ---- pets
 
-TableRef pet_record(const Env& env, Host& host, int64_t petid) {
-  return accessor_row(env, host, kPetModule, "gdPets", "cb_get_pet_data", "petid", petid);
-}
-
-std::string pet_anim_name(const Env& env, Host& host, int64_t petid, int64_t reborn) {
-  TableRef pet = pet_record(env, host, petid);
-  if (!pet) return {};
-  PetArt art = pet_art(*pet, Value(petid));
-  return reborn >= 1 ? art.s : art.n;
-}
-
-std::string pet_sprite_path(const Env& env, Host& host, int64_t petid, int64_t state) {
-  std::string art;
-  if (TableRef pet = pet_record(env, host, petid)) art = pet_art(*pet, Value(petid)).n;
-  if (art.empty()) art = kDefaultPetArt;
-  return "pet/" + art + "_" + num(state);
+PetArt pet_art(const Table& pet, const Value& key) {
+  NestedRecord r(kPetsWhere, key, "", pet);
+  const Table* anim = r.subtable_or_null("anim");
+  if (!anim) return {};
+  NestedRecord a(kPetsWhere, key, "anim", *anim);
+  return {std::string(a.text_or("n", "")), std::string(a.text_or("s", ""))};
 }
 
 std::optional<double> pet_grow_exp(const Env& env, int64_t level) {

@@ -1,7 +1,6 @@
 #include "design/rewards.h"
 
 #include "core/record.h"
-#include "design/steps.h"
 
 namespace rpg::design {
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/layer.h"
 #include "table/env.h"
 
 namespace rpg::design {
@@ -80,5 +81,11 @@ TableRef reward_ex(const Env& env, std::string_view name);
 // outside 1..2).
 std::optional<RewardExItem> reward_ex_item(const Table& record, std::string_view name,
                                            int64_t career, int64_t gender);
+
+// Steps of data/exchangelist_data, data/giftpacks_data and data/rewardex_data: every row has
+// the types these lookups need.
+void step_exchangelist_data(Layer& layer);
+void step_giftpacks_data(Layer& layer);
+void step_rewardex_data(Layer& layer);
 
 }  // namespace rpg::design

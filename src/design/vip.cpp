@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/record.h"
-#include "design/steps.h"
 
 namespace rpg::design {
 

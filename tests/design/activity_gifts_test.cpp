@@ -8,7 +8,6 @@
 
 #include "core/record.h"
 #include "design/activity_gifts.h"
-#include "design/steps.h"
 #include "support/content_fixture.h"
 #include "support/data_error.h"
 #include "table/text.h"

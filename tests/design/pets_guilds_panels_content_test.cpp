@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "design/activity_panels.h"
+#include "client/access/activity_panels.h"
 #include "design/content_check.h"
 #include "support/content_fixture.h"
 #include "table/text.h"
@@ -16,6 +16,7 @@
 namespace rpg::design {
 namespace {
 
+using namespace rpg::client;  // the activity panel readers
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Field;

@@ -1,10 +1,20 @@
 #include "client/startup/client_modules.h"
 
+#include "client/access/activity_panels.h"
 #include "client/client_layer.h"
 #include "client/startup/script_modules.h"
 #include "client/startup/startup.h"
 #include "defs/modules.h"
-#include "design/steps.h"
+#include "design/activity_gifts.h"
+#include "design/events.h"
+#include "design/guilds.h"
+#include "design/items.h"
+#include "design/loot.h"
+#include "design/map_grids.h"
+#include "design/maps.h"
+#include "design/pets.h"
+#include "design/rewards.h"
+#include "design/vip.h"
 
 namespace rpg::client {
 
@@ -61,7 +71,7 @@ constexpr Row kClientModules[] = {
     {"data/emigrated_data", true, nullptr, {Data}},
     {"data/global_game_data", true, nullptr, {Data}},
     {"data/sprider_data", true, nullptr, {Data}},
-    {"data/options_data", true, Row::layer_step<design::step_options_data>, {Data}},
+    {"data/options_data", true, Row::layer_step<step_options_data>, {Data}},
     {"data/bigcontent_data", true, nullptr, {Data}},
     {"data/smallsecretary_data", true, nullptr, {Data}},
     {"data/activitygift_data", true, Row::layer_step<design::step_activitygift_data>, {Data}},
@@ -77,7 +87,7 @@ constexpr Row kClientModules[] = {
     {"data/special_reborn_item", true, nullptr, {Data}},
     {"data/copynotify_data", true, nullptr, {Data}},
     {"data/mini_pkg_res_map", true, nullptr, {Data}},
-    {"data/combinedserver_data", true, Row::layer_step<design::step_combinedserver_data>, {Data}},
+    {"data/combinedserver_data", true, Row::layer_step<step_combinedserver_data>, {Data}},
     {"data/ActivityCfgVer", true, nullptr, {Data}},
     {"data/video_data", true, nullptr, {Data}},
     // the script modules

@@ -1,7 +1,16 @@
 #include "server/hooks/server_modules.h"
 
 #include "defs/modules.h"
-#include "design/steps.h"
+#include "design/activity_gifts.h"
+#include "design/events.h"
+#include "design/guilds.h"
+#include "design/items.h"
+#include "design/loot.h"
+#include "design/map_grids.h"
+#include "design/maps.h"
+#include "design/pets.h"
+#include "design/rewards.h"
+#include "design/vip.h"
 #include "server/hooks/server_layer.h"
 
 namespace rpg::server {

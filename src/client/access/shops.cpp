@@ -1,11 +1,12 @@
-#include "design/shops.h"
-#include "design/design_lookup.h"
+#include "client/access/shops.h"
+
+#include "client/access/accessor_row.h"
 
 #include <string>
 
 #include "core/record.h"
 
-namespace rpg::design {
+namespace rpg::client {
 
 namespace {
 
@@ -84,4 +85,4 @@ int64_t g_get_shop_item_price_by_sid(const Env& env, int64_t sid, int64_t buytyp
   return found;
 }
 
-}  // namespace rpg::design
+}  // namespace rpg::client

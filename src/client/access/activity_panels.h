@@ -19,7 +19,7 @@
 #include "core/layer.h"
 #include "table/env.h"
 
-namespace rpg::design {
+namespace rpg::client {
 
 // ---- open-ids
 
@@ -115,4 +115,4 @@ std::optional<ActivityWindow> activity_window(const Env& env, int64_t key);
 void step_options_data(Layer& layer);
 void step_combinedserver_data(Layer& layer);
 
-}  // namespace rpg::design
+}  // namespace rpg::client

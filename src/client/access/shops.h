@@ -1,4 +1,4 @@
-// Shops (data/shops_data): the catalogue `gdShops` by shop id and the shop names `gdShopname`.
+// The client's shop accessors over data/shops_data: the catalogue `gdShops` by shop id and the shop names `gdShopname`.
 // Lookups read the tables from the Env they are given; a field of the wrong type is a DataError
 // naming table, key and field.
 #pragma once
@@ -8,7 +8,7 @@
 #include "core/host.h"
 #include "table/env.h"
 
-namespace rpg::design {
+namespace rpg::client {
 
 // The guild shop.
 inline constexpr int64_t kGuildShopId = 17;
@@ -38,4 +38,4 @@ GuildShopItem g_get_guild_shop_item_data(const Env& env, Host& host, int64_t ent
 // arguments and that has a `price`; 0 when no entry matches.
 int64_t g_get_shop_item_price_by_sid(const Env& env, int64_t sid, int64_t buytype);
 
-}  // namespace rpg::design
+}  // namespace rpg::client

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/record.h"
-#include "design/npc_pages.h"
+#include "client/access/npc_pages.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
@@ -52,19 +52,19 @@ TEST_F(NpcPages, GivenPagesReadAsStated) {
                        {43, "套装测试", "npc_057", 70, 1, 8}};
   for (const Want& w : want) {
     SCOPED_TRACE(w.id);
-    TableRef page = design::cb_get_npc_data(env(), host(), w.id);
+    TableRef page = client::cb_get_npc_data(env(), host(), w.id);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->get("id"), Value(w.id));
-    EXPECT_EQ(design::npc_page_name(env(), host(), w.id), w.name);
+    EXPECT_EQ(client::npc_page_name(env(), host(), w.id), w.name);
     EXPECT_EQ(page->get("anim"), Value(w.anim));
     EXPECT_EQ(page->get("lvl"), Value(w.lvl));
-    EXPECT_EQ(design::npc_hide_in_world_map(env(), host(), w.id), 0);
+    EXPECT_EQ(client::npc_hide_in_world_map(env(), host(), w.id), 0);
     const Table& text = page->get("text").as_table();
     EXPECT_EQ(text.length(), w.lines);
     for (int64_t i = 1; i <= text.length(); ++i)
       EXPECT_EQ(text.get(i).as_table().get("color"), Value("w"));
     EXPECT_TRUE(page->get("nFunction").is_table());  // an empty list where there is no menu
-    EXPECT_EQ(design::npc_menu_count(env(), host(), w.id), w.entries);
+    EXPECT_EQ(client::npc_menu_count(env(), host(), w.id), w.entries);
     for (int64_t n = 1; n <= w.entries; ++n) {
       const Table& e = page->get("nFunction").as_table().get(n).as_table();
       EXPECT_EQ(e.get("ntype"), Value(design::kMenuServerHandler));
@@ -73,18 +73,18 @@ TEST_F(NpcPages, GivenPagesReadAsStated) {
       EXPECT_EQ(e.get("show"), Value(1));
     }
   }
-  EXPECT_EQ(design::npc_menu_caption(env(), host(), 40, 1), "1级灵珠X10");
-  EXPECT_EQ(design::npc_menu_caption(env(), host(), 40, 3), "");
+  EXPECT_EQ(client::npc_menu_caption(env(), host(), 40, 1), "1级灵珠X10");
+  EXPECT_EQ(client::npc_menu_caption(env(), host(), 40, 3), "");
   EXPECT_TRUE(data.client().error_lines().empty());
 }
 
 TEST_F(NpcPages, MissingPageIsLoggedAndReadsEmpty) {
-  EXPECT_FALSE(design::cb_get_npc_data(env(), host(), 9999));
-  EXPECT_EQ(design::npc_page_name(env(), host(), 9999), "");
-  EXPECT_EQ(design::npc_menu_count(env(), host(), 9999), 0);
-  EXPECT_EQ(design::npc_menu_caption(env(), host(), 9999, 1), "");
-  EXPECT_EQ(design::npc_hide_in_world_map(env(), host(), 9999), 0);
-  EXPECT_FALSE(design::npc_is_portal(env(), host(), 9999));
+  EXPECT_FALSE(client::cb_get_npc_data(env(), host(), 9999));
+  EXPECT_EQ(client::npc_page_name(env(), host(), 9999), "");
+  EXPECT_EQ(client::npc_menu_count(env(), host(), 9999), 0);
+  EXPECT_EQ(client::npc_menu_caption(env(), host(), 9999, 1), "");
+  EXPECT_EQ(client::npc_hide_in_world_map(env(), host(), 9999), 0);
+  EXPECT_FALSE(client::npc_is_portal(env(), host(), 9999));
   EXPECT_EQ(data.client().error_lines(),
             std::vector<std::string>(6, "cb_get_npc_data, unknown nid:9999"));
 }
@@ -92,9 +92,9 @@ TEST_F(NpcPages, MissingPageIsLoggedAndReadsEmpty) {
 TEST_F(NpcPages, PortalIsTheExactName) {
   add_page(90001, design::kPortalNpcName, {});
   add_page(90002, "传送石 ", {});
-  EXPECT_TRUE(design::npc_is_portal(env(), host(), 90001));
-  EXPECT_FALSE(design::npc_is_portal(env(), host(), 90002));
-  EXPECT_FALSE(design::npc_is_portal(env(), host(), 39));
+  EXPECT_TRUE(client::npc_is_portal(env(), host(), 90001));
+  EXPECT_FALSE(client::npc_is_portal(env(), host(), 90002));
+  EXPECT_FALSE(client::npc_is_portal(env(), host(), 39));
 }
 
 TEST_F(NpcPages, CaptionByTypeAndFunction) {
@@ -112,7 +112,7 @@ TEST_F(NpcPages, CaptionByTypeAndFunction) {
                            {21, menu_entry(Value("远"), 4, Value(21), 21)}});
   EXPECT_EQ(npc_caption_by_type(env(), 90003, 7, Value("129")), "");  // found, without a caption
   EXPECT_EQ(npc_caption_by_type(env(), 90003, 4, Value(21)), std::nullopt);
-  EXPECT_EQ(design::npc_menu_count(env(), host(), 90003), 0);
+  EXPECT_EQ(client::npc_menu_count(env(), host(), 90003), 0);
   // With position 1 present the walk stops at the list's length.
   add_page(90004, "连续", {{1, menu_entry(Value("一"), 4, Value(1), 1)},
                            {3, menu_entry(Value("三"), 4, Value(3), 3)}});
@@ -150,13 +150,13 @@ TEST_F(NpcPages, SubPageIdsAreTheParentIdFollowedByOneOrTwoDigits) {
 }
 
 TEST_F(NpcPages, WrongFieldTypesAreDataErrors) {
-  TableRef page = design::cb_get_npc_data(env(), host(), 39);
+  TableRef page = client::cb_get_npc_data(env(), host(), 39);
   page->set("name", 5);
-  EXPECT_THROW(design::npc_page_name(env(), host(), 39), DataError);
+  EXPECT_THROW(client::npc_page_name(env(), host(), 39), DataError);
   page->set("nFunction", "none");
-  EXPECT_THROW(design::npc_menu_count(env(), host(), 39), DataError);
+  EXPECT_THROW(client::npc_menu_count(env(), host(), 39), DataError);
   pages().set(90005, 1);
-  EXPECT_THROW(design::cb_get_npc_data(env(), host(), 90005), DataError);
+  EXPECT_THROW(client::cb_get_npc_data(env(), host(), 90005), DataError);
   add_page(90006, "坏", {{1, menu_entry(Value(3), 4, Value(1), 1)}});
   try {
     design::npc_caption_by_type(env(), 90006, 4, Value(1));

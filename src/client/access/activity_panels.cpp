@@ -1,10 +1,13 @@
-#include "design/activity_panels.h"
+#include "client/access/activity_panels.h"
 
 #include "design/design_lookup.h"
 #include "design/nested_record.h"
-#include "design/steps.h"
 
-namespace rpg::design {
+namespace rpg::client {
+
+using design::find_row;
+using design::NestedRecord;
+using design::table_where;
 
 namespace {
 
@@ -159,4 +162,4 @@ void step_combinedserver_data(Layer& layer) {
   });
 }
 
-}  // namespace rpg::design
+}  // namespace rpg::client

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/record.h"
-#include "design/activity_panels.h"
-#include "scratch_content.h"
+#include "client/access/activity_panels.h"
+#include "design/scratch_content.h"
 #include "support/content_fixture.h"
 #include "support/data_error.h"
 #include "table/text.h"
 
-namespace rpg::design {
+namespace rpg::client {
 namespace {
 
 test::ClientData load_panels() { return test::ClientData({"data/options_data", "data/combinedserver_data"}); }
@@ -213,4 +213,4 @@ TEST(ActivityPanels, ReloadBringsBackTheDesignRecords) {
 }
 
 }  // namespace
-}  // namespace rpg::design
+}  // namespace rpg::client

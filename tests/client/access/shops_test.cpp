@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/record.h"
-#include "design/shops.h"
+#include "client/access/shops.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
 namespace {
 
-using design::GuildShopItem;
+using client::GuildShopItem;
 
 class Shops : public ::testing::Test {
  protected:
@@ -33,12 +33,12 @@ class Shops : public ::testing::Test {
     return e;
   }
   Table& guild_items() {
-    return env().table("gdShops")->get(design::kGuildShopId).as_table().get("items").as_table();
+    return env().table("gdShops")->get(client::kGuildShopId).as_table().get("items").as_table();
   }
 };
 
 TEST_F(Shops, HotSaleShopHasItsEntriesUnderGappedNumbers) {
-  TableRef shop = design::g_get_shop_data(env(), host(), 1);
+  TableRef shop = client::g_get_shop_data(env(), host(), 1);
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->get("id"), Value(1));
   EXPECT_EQ(shop->get("desc"), Value("热销商品"));
@@ -68,7 +68,7 @@ TEST_F(Shops, HotSaleShopHasItsEntriesUnderGappedNumbers) {
 }
 
 TEST_F(Shops, UnknownShopIsLoggedAndGivesNothing) {
-  EXPECT_FALSE(design::g_get_shop_data(env(), host(), 99));
+  EXPECT_FALSE(client::g_get_shop_data(env(), host(), 99));
   EXPECT_EQ(data.client().error_lines(),
             std::vector<std::string>{"g_get_shop_data, unknown shopID:99"});
 }
@@ -85,29 +85,29 @@ TEST_F(Shops, ShopNamesNameAllNineteenShops) {
 }
 
 TEST_F(Shops, GuildShopEntriesAndTheirGaps) {
-  EXPECT_EQ(design::g_get_guild_shop_item_count(env(), host()), 3);
-  EXPECT_EQ(design::g_get_guild_shop_item_data(env(), host(), 1), (GuildShopItem{30164, 40, 1}));
-  EXPECT_EQ(design::g_get_guild_shop_item_data(env(), host(), 3), (GuildShopItem{40046, 15, 3}));
+  EXPECT_EQ(client::g_get_guild_shop_item_count(env(), host()), 3);
+  EXPECT_EQ(client::g_get_guild_shop_item_data(env(), host(), 1), (GuildShopItem{30164, 40, 1}));
+  EXPECT_EQ(client::g_get_guild_shop_item_data(env(), host(), 3), (GuildShopItem{40046, 15, 3}));
 
   guild_items().set(6, Value(entry(30165, 3, Value())));         // no price: nothing
   guild_items().set(7, Value(entry(30165, 3, Value(12))));       // no level: 0
   TableRef bare = TableRef::make();
   bare->set("price", Value(TableRef::make()));                    // price without fields
   guild_items().set(8, Value(bare));
-  EXPECT_EQ(design::g_get_guild_shop_item_data(env(), host(), 5), GuildShopItem{});  // a gap
-  EXPECT_EQ(design::g_get_guild_shop_item_data(env(), host(), 6), GuildShopItem{});
-  EXPECT_EQ(design::g_get_guild_shop_item_data(env(), host(), 7), (GuildShopItem{30165, 12, 0}));
-  EXPECT_EQ(design::g_get_guild_shop_item_data(env(), host(), 8), GuildShopItem{});
+  EXPECT_EQ(client::g_get_guild_shop_item_data(env(), host(), 5), GuildShopItem{});  // a gap
+  EXPECT_EQ(client::g_get_guild_shop_item_data(env(), host(), 6), GuildShopItem{});
+  EXPECT_EQ(client::g_get_guild_shop_item_data(env(), host(), 7), (GuildShopItem{30165, 12, 0}));
+  EXPECT_EQ(client::g_get_guild_shop_item_data(env(), host(), 8), GuildShopItem{});
   EXPECT_TRUE(data.client().error_lines().empty());
 
-  env().table("gdShops")->set(design::kGuildShopId, Value());
-  EXPECT_EQ(design::g_get_guild_shop_item_count(env(), host()), 0);
-  EXPECT_EQ(design::g_get_guild_shop_item_data(env(), host(), 1), GuildShopItem{});
+  env().table("gdShops")->set(client::kGuildShopId, Value());
+  EXPECT_EQ(client::g_get_guild_shop_item_count(env(), host()), 0);
+  EXPECT_EQ(client::g_get_guild_shop_item_data(env(), host(), 1), GuildShopItem{});
   EXPECT_EQ(data.client().error_lines().size(), 2u);
 }
 
 TEST_F(Shops, PriceBySidMatchesSidAndPaymentKind) {
-  using design::g_get_shop_item_price_by_sid;
+  using client::g_get_shop_item_price_by_sid;
   EXPECT_EQ(g_get_shop_item_price_by_sid(env(), 30015, 3), 5);
   EXPECT_EQ(g_get_shop_item_price_by_sid(env(), 30015, 2), 0);  // sold only for another kind
   EXPECT_EQ(g_get_shop_item_price_by_sid(env(), 424242, 3), 0);
@@ -124,13 +124,13 @@ TEST_F(Shops, PriceBySidMatchesSidAndPaymentKind) {
 
 TEST_F(Shops, WrongFieldTypesAreDataErrors) {
   guild_items().set(1, Value(entry(424250, 3, Value("forty"))));
-  EXPECT_THROW(design::g_get_guild_shop_item_data(env(), host(), 1), DataError);
-  EXPECT_THROW(design::g_get_shop_item_price_by_sid(env(), 424250, 3), DataError);
+  EXPECT_THROW(client::g_get_guild_shop_item_data(env(), host(), 1), DataError);
+  EXPECT_THROW(client::g_get_shop_item_price_by_sid(env(), 424250, 3), DataError);
   TableRef e = entry(30164, 3, Value(40));
   e->set("sid", "30164");
   guild_items().set(1, Value(e));
   try {
-    design::g_get_shop_item_price_by_sid(env(), 1, 1);
+    client::g_get_shop_item_price_by_sid(env(), 1, 1);
     FAIL() << "expected a DataError";
   } catch (const DataError& err) {
     const std::string what = err.what();

@@ -8,6 +8,7 @@ namespace rpg::design {
 namespace {
 
 constexpr std::string_view kItemDataEx = "data/item_data_ex";
+constexpr std::string_view kEnhanceWhere = "data/item_data_ex gdEquipEnhance";
 constexpr std::string_view kItemData = "data/item_data";
 
 // The codes an entry names: `type`, else every member of `typetable`; none when it has neither.
@@ -30,12 +31,13 @@ std::vector<int64_t> entry_codes(const RecordReader& r) {
 std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where) {
   std::vector<AttrEntry> out;
   const std::string where_text(where);
+  const std::string entry_where = where_text + " entry";
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
     const Value* v = list.find(i);
     if (!v->is_table())
       throw DataError(where_text + ", entry " + std::to_string(i) +
                       ": expected an attribute entry table, got a " + type_name(v->type()));
-    RecordReader r(where_text + " entry", Value(i), v->as_table());
+    RecordReader r(entry_where, Value(i), v->as_table());
     std::vector<int64_t> codes = entry_codes(r);
     if (codes.empty()) continue;  // no code: nothing to add
     AttrEntry e;
@@ -94,7 +96,7 @@ std::optional<double> enhance_value(const Env& env, int64_t level) {
   if (level == 0) return std::nullopt;
   TableRef row = find_row(env, kItemDataEx, "gdEquipEnhance", Value(level - 1));
   if (!row) return std::nullopt;
-  return RecordReader(table_where(kItemDataEx, "gdEquipEnhance"), Value(level - 1), *row)
+  return RecordReader(kEnhanceWhere, Value(level - 1), *row)
       .number("enhanceValue");
 }
 

@@ -8,6 +8,7 @@ namespace rpg::design {
 namespace {
 constexpr std::string_view kLevelData = "data/level_data";
 constexpr std::string_view kAttributeData = "data/attribute_data";
+constexpr std::string_view kEvolutionWhere = "data/attribute_data gdEvolutionCondition";
 }  // namespace
 
 std::optional<double> level_total_exp(const Env& env, int64_t level) {
@@ -25,7 +26,7 @@ std::optional<double> level_exp(const Env& env, int64_t level) {
 int64_t evolution_level_cap(const Env& env, int64_t reborn) {
   TableRef row = find_row(env, kAttributeData, "gdEvolutionCondition", Value(reborn));
   if (!row) return kDefaultLevelCap;
-  return RecordReader(table_where(kAttributeData, "gdEvolutionCondition"), Value(reborn), *row)
+  return RecordReader(kEvolutionWhere, Value(reborn), *row)
       .integer("maxlvl");
 }
 

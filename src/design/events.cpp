@@ -9,6 +9,8 @@ namespace rpg::design {
 namespace {
 
 constexpr std::string_view kEventModule = "data/event_data";
+constexpr std::string_view kEidWhere = "data/event_data EID";
+constexpr std::string_view kEventsWhere = "data/event_data gdEventData";
 
 // The table under EID; the global keeps it alive for the caller.
 const Table& abbreviations(const Env& env) {
@@ -29,7 +31,7 @@ void step_event_data(Layer& layer) {
 std::optional<int64_t> find_event_id(const Env& env, std::string_view abbr) {
   const Table& eid = abbreviations(env);
   if (!eid.find(abbr)) return std::nullopt;
-  return RecordReader(std::string(kEventModule) + " EID", Value("EID"), eid).integer(abbr);
+  return RecordReader(kEidWhere, Value("EID"), eid).integer(abbr);
 }
 
 int64_t event_id(const Env& env, std::string_view abbr) {
@@ -52,7 +54,7 @@ const Table* find_event(const Env& env, int64_t id) {
 std::optional<EventRequirement> event_requirement(const Env& env, int64_t id) {
   const Table* rec = find_event(env, id);
   if (!rec) return std::nullopt;
-  RecordReader r(std::string(kEventModule) + " gdEventData", Value(id), *rec);
+  RecordReader r(kEventsWhere, Value(id), *rec);
   return EventRequirement{r.integer("requirelvl"), r.integer_or("reborn", 0)};
 }
 

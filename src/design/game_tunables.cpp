@@ -185,17 +185,18 @@ WeekWage getWeekfleeData(const Env& env, double openDays) {
   if (openDays <= 0) return WeekWage{0, 0, 1};
   const Table& game = game_table(env);
   const std::string where = std::string(kModule) + " gdGame";
+  const std::string rows_where = where + ".weekflee";
   const Table& rows = RecordReader(where, Value("gdGame"), game).subtable("weekflee");
   const int64_t count = rows.length();
   if (count == 0) throw DataError(where + ".weekflee: the wage table has no rows");
   auto wage = [&](int64_t i) {
-    const Table* row = find_row_in(rows, Value(i), where + ".weekflee");
-    RecordReader r(where + ".weekflee", Value(i), *row);
+    const Table* row = find_row_in(rows, Value(i), rows_where);
+    RecordReader r(rows_where, Value(i), *row);
     return WeekWage{r.number("coupon"), r.number("honor"), i};
   };
   for (int64_t i = 1; i <= count; ++i) {
-    const Table* row = find_row_in(rows, Value(i), where + ".weekflee");
-    if (RecordReader(where + ".weekflee", Value(i), *row).number("opentime") >= openDays)
+    const Table* row = find_row_in(rows, Value(i), rows_where);
+    if (RecordReader(rows_where, Value(i), *row).number("opentime") >= openDays)
       return wage(i);
   }
   // Beyond the last row's days (day 43 on) the last row applies.

@@ -10,6 +10,7 @@ namespace rpg::design {
 namespace {
 
 constexpr std::string_view kWhere = "data/gene_data gdGenes";
+constexpr std::string_view kDataWhere = "data/gene_data gdGenes data";
 
 }  // namespace
 
@@ -26,7 +27,7 @@ std::optional<GeneDefaults> gene_defaults(const Env& env, double id) {
   const Value* dead = rec->find("dead");
   if (!dead) r.fail("dead", "missing (a boolean is required)");
   if (!dead->is_bool()) r.fail("dead", std::string("expected a boolean, got a ") + type_name(dead->type()));
-  RecordReader data(std::string(kWhere) + " data", key, r.subtable("data"));
+  RecordReader data(kDataWhere, key, r.subtable("data"));
   GeneDefaults g;
   g.id = r.integer("id");
   g.groupid = r.integer("groupid");

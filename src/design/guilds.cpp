@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "design/design_lookup.h"
-#include "design/nested_record.h"
+#include "core/record.h"
 
 namespace rpg::design {
 
@@ -24,7 +24,7 @@ std::string num(int64_t v) { return number_to_text(static_cast<double>(v)); }
 const Table* tanxian_part(const Env& env, std::string_view part, TableRef& hold) {
   hold = env.table("gdGuildTanxian");
   if (!hold) return nullptr;
-  return NestedRecord(kTanxianWhere, Value(part), "", *hold).subtable_or_null(part);
+  return RecordReader(kTanxianWhere, Value(part), *hold).subtable_or_null(part);
 }
 
 // Visits the whole-number keys of a global table.
@@ -44,8 +44,8 @@ void each_integer_key(const Env& env, std::string_view table, F&& f) {
 std::optional<GuildLevel> guild_level(const Env& env, int64_t level) {
   TableRef row = find_row(env, kModule, "gdGuilddata", Value(level));
   if (!row) return std::nullopt;
-  NestedRecord r(kLevelWhere, Value(level), "", *row);
-  return GuildLevel{r.integer_or("level", level), r.integer_or("maxmember", 0), r.integer_or("praycnt", 0)};
+  RecordReader r(kLevelWhere, Value(level), *row);
+  return GuildLevel{r.whole_or("level", level), r.whole_or("maxmember", 0), r.whole_or("praycnt", 0)};
 }
 
 int64_t guild_pray_count(const Env& env, int64_t hall_level) {
@@ -57,7 +57,7 @@ double guild_pray_exp(const Env& env, int64_t player_level, int64_t kind) {
   const int64_t level = std::min(player_level, kGuildPrayTopLevel);
   TableRef row = find_row(env, kModule, "gdGuildPrayExp", Value(level));
   if (!row) return 0;
-  NestedRecord r(kPrayWhere, Value(level), "", *row);
+  RecordReader r(kPrayWhere, Value(level), *row);
   if (kind == kPrayMoney) return r.number_or("moneyexp", 0);
   if (kind == kPrayHonour) return r.number_or("honorexp", 0);
   return r.number_or("goldexp", 0);
@@ -66,9 +66,9 @@ double guild_pray_exp(const Env& env, int64_t player_level, int64_t kind) {
 std::optional<GuildJobReward> guild_job_reward(const Env& env, int64_t job) {
   TableRef row = find_row(env, kModule, "gdGuildJobReward", Value(job));
   if (!row) return std::nullopt;
-  NestedRecord r(kJobWhere, Value(job), "", *row);
-  return GuildJobReward{r.integer_or("job", job), std::string(r.text_or("nickname", "")),
-                        r.integer_or("reward", 0), r.integer_or("count", 0)};
+  RecordReader r(kJobWhere, Value(job), *row);
+  return GuildJobReward{r.whole_or("job", job), std::string(r.text_or("nickname", "")),
+                        r.whole_or("reward", 0), r.whole_or("count", 0)};
 }
 
 // ---- auras
@@ -76,15 +76,15 @@ std::optional<GuildJobReward> guild_job_reward(const Env& env, int64_t job) {
 std::optional<GuildAura> guild_aura(const Env& env, int64_t index) {
   TableRef row = find_row(env, kModule, "gdGuildGuanghuan", Value(index));
   if (!row) return std::nullopt;
-  NestedRecord r(kAuraWhere, Value(index), "", *row);
+  RecordReader r(kAuraWhere, Value(index), *row);
   GuildAura a;
   a.name = r.text_or("name", "");
   a.bufftype = r.text_or("bufftype", "");
   a.buffdata = r.number_or("buffdata", 0);
   a.buffdesc = r.text_or("buffdesc", "");
-  a.cost = r.integer_or("cost", 0);
-  a.gene_id = r.integer_or("gene_id", 0);
-  a.time = r.integer_or("time", 0);
+  a.cost = r.whole_or("cost", 0);
+  a.gene_id = r.whole_or("gene_id", 0);
+  a.time = r.whole_or("time", 0);
   return a;
 }
 
@@ -108,11 +108,11 @@ std::vector<GuildExplorationGroup> guild_exploration_groups(const Env& env) {
   TableRef hold;
   const Table* items = tanxian_part(env, "items", hold);
   if (!items) return out;
-  NestedRecord list(kTanxianWhere, Value("items"), "", *items);
+  RecordReader list(kTanxianWhere, Value("items"), *items);
   items->for_each([&](const Value& key, const Value&) {
     if (!key.is_integer()) return;
     const int64_t g = static_cast<int64_t>(key.as_number());
-    NestedRecord group = list.element(g);
+    RecordReader group = list.element(g);
     GuildExplorationGroup grp;
     grp.group = g;
     grp.probability = group.number_or("probability", 0);
@@ -120,7 +120,7 @@ std::vector<GuildExplorationGroup> guild_exploration_groups(const Env& env) {
       if (!item.is_number()) return;  // the group's own fields
       if (!item.is_integer())
         group.fail_path(list.index_path(g) + "[" + to_display(item) + "]", "an item id must be a whole number");
-      NestedRecord entry = group.element(static_cast<int64_t>(item.as_number()));
+      RecordReader entry = group.element(static_cast<int64_t>(item.as_number()));
       grp.items.push_back({static_cast<int64_t>(item.as_number()), entry.number_or("probability", 0)});
     });
     out.push_back(std::move(grp));
@@ -133,9 +133,9 @@ std::vector<GuildExplorationGroup> guild_exploration_groups(const Env& env) {
 std::optional<GuildWelfareRow> guild_welfare(const Env& env, int64_t row) {
   TableRef rec = find_row(env, kModule, "gdGuildWelfare", Value(row));
   if (!rec) return std::nullopt;
-  NestedRecord r(kWelfareWhere, Value(row), "", *rec);
-  return GuildWelfareRow{r.integer_or("item", 0), r.integer_or("cost", 0), r.integer_or("cost_type", 0),
-                         r.integer_or("contribution", 0)};
+  RecordReader r(kWelfareWhere, Value(row), *rec);
+  return GuildWelfareRow{r.whole_or("item", 0), r.whole_or("cost", 0), r.whole_or("cost_type", 0),
+                         r.whole_or("contribution", 0)};
 }
 
 // ---- load check
@@ -151,19 +151,19 @@ void step_guild_data(Layer& layer) {
     builds->for_each([&](const Value& key, const Value&) {
       if (!key.is_integer()) return;
       TableRef rec = find_row(env, kModule, "gdGuildBuild", key);
-      NestedRecord r(kBuildWhere, key, "", *rec);
+      RecordReader r(kBuildWhere, key, *rec);
       r.text_or("name", "");
-      r.integer_or("openlvl", 0);
-      r.integer_or("maxlvl", 0);
-      r.integer_or("baselvl", 0);
+      r.whole_or("openlvl", 0);
+      r.whole_or("maxlvl", 0);
+      r.whole_or("baselvl", 0);
       if (const Table* lvlup = r.subtable_or_null("lvlup")) {
-        NestedRecord rows(kBuildWhere, key, "lvlup", *lvlup);
+        const RecordReader rows = r.nested("lvlup", *lvlup);
         lvlup->for_each([&](const Value& lvl, const Value&) {
           if (!lvl.is_integer()) return;
-          NestedRecord step = rows.element(static_cast<int64_t>(lvl.as_number()));
-          step.integer_or("lvl", 0);
-          step.integer_or("upmoney", 0);
-          step.integer_or("uptime", 0);
+          RecordReader step = rows.element(static_cast<int64_t>(lvl.as_number()));
+          step.whole_or("lvl", 0);
+          step.whole_or("upmoney", 0);
+          step.whole_or("uptime", 0);
         });
       }
     });

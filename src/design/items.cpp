@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "design/nested_record.h"
+#include "core/record.h"
 
 namespace rpg::design {
 
@@ -18,15 +18,15 @@ constexpr std::array<std::string_view, kEquipOperationCount> kOperationKeys = {
 }  // namespace
 
 std::string_view ItemView::text(std::string_view field) const {
-  return NestedRecord(kItemsWhere, Value(sid_), "", *rec_).text_or(field, "");
+  return RecordReader(kItemsWhere, Value(sid_), *rec_).text_or(field, "");
 }
 
 int64_t ItemView::integer(std::string_view field) const {
-  return NestedRecord(kItemsWhere, Value(sid_), "", *rec_).integer_or(field, 0);
+  return RecordReader(kItemsWhere, Value(sid_), *rec_).whole_or(field, 0);
 }
 
 std::vector<AttrEntry> ItemView::attr() const {
-  const Table* list = NestedRecord(kItemsWhere, Value(sid_), "", *rec_).subtable_or_null("attr");
+  const Table* list = RecordReader(kItemsWhere, Value(sid_), *rec_).subtable_or_null("attr");
   if (!list) return {};
   return read_attr_list(*list, std::string(kItemsWhere) + ", key " + std::to_string(sid_) + ", field 'attr'");
 }
@@ -67,8 +67,8 @@ bool item_operation_allowed(const Env& env, int64_t kind, EquipOperation op) {
   if (!row->is_table())
     throw DataError(std::string(kOperaWhere) + ", key " + std::to_string(kind) +
                     ": expected a flag table, got a " + type_name(row->type()));
-  NestedRecord r(kOperaWhere, Value(kind), "", row->as_table());
-  return r.integer_or(equip_operation_key(op), 0) == 1;
+  RecordReader r(kOperaWhere, Value(kind), row->as_table());
+  return r.whole_or(equip_operation_key(op), 0) == 1;
 }
 
 void step_item_data(Layer& layer) {
@@ -89,8 +89,8 @@ void step_item_data(Layer& layer) {
       if (!row.is_table())
         throw DataError(std::string(kOperaWhere) + ", key " + to_display(key) +
                         ": expected a flag table, got a " + type_name(row.type()));
-      NestedRecord r(kOperaWhere, key, "", row.as_table());
-      for (auto k : kOperationKeys) r.integer_or(k, 0);
+      RecordReader r(kOperaWhere, key, row.as_table());
+      for (auto k : kOperationKeys) r.whole_or(k, 0);
     });
   }
 }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kModule = "data/loot_data";
 
-std::string loots_where() { return table_where(kModule, "gdLoots"); }
+constexpr std::string_view kLootsWhere = "data/loot_data gdLoots";
+constexpr std::string_view kHuntWhere = "data/loot_data gdTreasureHuntData";
 
 // The greatest number key of `t` not above `limit`.
 std::optional<Value> floor_key(const Table& t, double limit) {
@@ -31,15 +32,14 @@ void collect_items(const Env& env, int64_t loot_id, std::vector<int64_t>& out,
   if (!walked.insert(loot_id).second) return;
   TableRef loot = find_row(env, kModule, "gdLoots", Value(loot_id));
   if (!loot) return;
-  const Table* elems = RecordReader(loots_where(), Value(loot_id), *loot).subtable_or_null("elems");
+  const RecordReader row(kLootsWhere, Value(loot_id), *loot);
+  const Table* elems = row.subtable_or_null("elems");
   if (!elems) return;
-  const std::string where = loots_where() + "[" + std::to_string(loot_id) + "].elems";
   for (int64_t i = 1, n = elems->length(); i <= n; ++i) {
     const Value* e = elems->find(i);
     if (!e->is_table())
-      throw DataError(where + ", key " + std::to_string(i) + ": expected an element table, got a " +
-                      type_name(e->type()));
-    RecordReader r(where, Value(i), e->as_table());
+      row.fail_entry("elems", Value(i), std::string("expected an element table, got a ") + type_name(e->type()));
+    const RecordReader r = row.entry("elems", Value(i), e->as_table());
     int64_t sid = r.integer("sid");
     if (r.integer_or("type", 0) == 1) {
       collect_items(env, sid, out, seen_items, walked);
@@ -59,11 +59,11 @@ void step_loot_data(Layer& layer) {
   std::unordered_set<std::string> named_now;
   loots->for_each([&](const Value& key, const Value& row) {
     if (!key.is_integer())
-      throw DataError(loots_where() + ", key " + to_display(key) + ": a loot id must be a whole number");
+      throw DataError(std::string(kLootsWhere) + ", key " + to_display(key) + ": a loot id must be a whole number");
     if (!row.is_table())
-      throw DataError(loots_where() + ", key " + to_display(key) + ": expected a loot table, got a " +
+      throw DataError(std::string(kLootsWhere) + ", key " + to_display(key) + ": expected a loot table, got a " +
                       type_name(row.type()));
-    std::string name(RecordReader(loots_where(), key, row.as_table()).text("name"));
+    std::string name(RecordReader(kLootsWhere, key, row.as_table()).text("name"));
     if (named_now.insert(name).second) names->set(Value(name), key);
   });
 }
@@ -84,7 +84,7 @@ std::optional<int64_t> treasure_hunt_loot(const Env& env, double level, double l
   std::optional<Value> row_key = floor_key(*hunt, level);
   if (!row_key) return std::nullopt;
   TableRef row = find_row(env, kModule, "gdTreasureHuntData", *row_key);
-  RecordReader r(table_where(kModule, "gdTreasureHuntData"), *row_key, *row);
+  RecordReader r(kHuntWhere, *row_key, *row);
   const Table& lucky = r.subtable("luckyloot");
   std::optional<Value> threshold = floor_key(lucky, luck);
   if (!threshold) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "design/map_grids.h"
 
-#include "design/nested_record.h"
+#include "core/record.h"
 
 namespace rpg::design {
 
@@ -25,7 +25,7 @@ std::optional<CellGrid> CellGrid::load(const Env& env, std::string_view art) {
     bad_global(std::string(kMapsBlockModule) + ", key " + global,
                std::string("expected a list of rows, got a ") + type_name(v.type()));
   const Table& rows = v.as_table();
-  NestedRecord grid(kMapsBlockModule, key, "", rows);
+  RecordReader grid(kMapsBlockModule, key, rows);
 
   CellGrid g;
   g.art_ = std::string(art);
@@ -34,7 +34,7 @@ std::optional<CellGrid> CellGrid::load(const Env& env, std::string_view art) {
     grid.fail_path("[" + std::to_string(g.height_ + 1) + "]",
                    "a grid is a list of rows 1 to n without gaps or other keys");
   for (int64_t r = 1; r <= g.height_; ++r) {
-    NestedRecord row = grid.element(r);
+    RecordReader row = grid.element(r);
     const int64_t n = row.table().length();
     if (r == 1) {
       g.width_ = n;
@@ -45,7 +45,7 @@ std::optional<CellGrid> CellGrid::load(const Env& env, std::string_view art) {
                                                " entries; every row must be " + std::to_string(g.width_) +
                                                " cells without gaps");
     for (int64_t c = 1; c <= n; ++c) {
-      const int64_t cell = row.integer_at(c);
+      const int64_t cell = row.whole_at(c);
       if (cell != 0 && cell != 1)
         row.fail_path(row.index_path(c), "expected 0 or 1, got " + std::to_string(cell));
       g.cells_.push_back(static_cast<uint8_t>(cell));
@@ -70,7 +70,7 @@ std::optional<FreeCellList> FreeCellList::load(const Env& env, std::string_view 
     bad_global(std::string(kMapsEmptyModule) + ", key " + global,
                std::string("expected a list of cells, got a ") + type_name(v.type()));
   const Table& list = v.as_table();
-  NestedRecord l(kMapsEmptyModule, key, "", list);
+  RecordReader l(kMapsEmptyModule, key, list);
   const int64_t n = list.length();
   if (static_cast<size_t>(n) != list.size())
     l.fail_path("[" + std::to_string(n + 1) + "]",
@@ -80,8 +80,8 @@ std::optional<FreeCellList> FreeCellList::load(const Env& env, std::string_view 
   out.art_ = std::string(art);
   out.cells_.reserve(static_cast<size_t>(n));
   for (int64_t i = 1; i <= n; ++i) {
-    NestedRecord c = l.element(i);
-    out.cells_.push_back({c.integer("x"), c.integer("y")});
+    RecordReader c = l.element(i);
+    out.cells_.push_back({c.whole("x"), c.whole("y")});
   }
   return out;
 }
@@ -99,13 +99,13 @@ std::vector<MonsterPosition> read_positions(const Value& key, const Value& rows)
   if (!rows.is_table())
     throw DataError(std::string(kIndexWhere) + ", key " + to_display(key) +
                     ": expected a list of positions, got a " + type_name(rows.type()));
-  NestedRecord l(kIndexWhere, key, "", rows.as_table());
+  RecordReader l(kIndexWhere, key, rows.as_table());
   std::vector<MonsterPosition> out;
   const int64_t n = rows.as_table().length();
   out.reserve(static_cast<size_t>(n));
   for (int64_t i = 1; i <= n; ++i) {
-    NestedRecord p = l.element(i);
-    out.push_back({p.integer("id"), p.integer("posx"), p.integer("posy")});
+    RecordReader p = l.element(i);
+    out.push_back({p.whole("id"), p.whole("posx"), p.whole("posy")});
   }
   return out;
 }

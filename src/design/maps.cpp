@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "design/nested_record.h"
+#include "core/record.h"
 
 namespace rpg::design {
 
@@ -28,10 +28,10 @@ const Value* record_row(std::string_view where, const Table& rows, const Value& 
 
 // Visits the entries of a list field at positions 1 to its length.
 template <class F>
-void each_element(const NestedRecord& rec, std::string_view field, F&& f) {
+void each_element(const RecordReader& rec, std::string_view field, F&& f) {
   const Table* list = rec.subtable_or_null(field);
   if (!list) return;
-  NestedRecord l = rec.child(field);
+  RecordReader l = rec.child(field);
   const int64_t n = list->length();
   for (int64_t i = 1; i <= n; ++i) f(l.element(i));
 }
@@ -41,36 +41,36 @@ void each_element(const NestedRecord& rec, std::string_view field, F&& f) {
 // ---- gdMaps ----
 
 std::string_view MapView::text(std::string_view field) const {
-  return NestedRecord(kMapsWhere, Value(key_), "", *rec_).text_or(field, "");
+  return RecordReader(kMapsWhere, Value(key_), *rec_).text_or(field, "");
 }
 
 int64_t MapView::integer(std::string_view field) const {
-  return NestedRecord(kMapsWhere, Value(key_), "", *rec_).integer_or(field, 0);
+  return RecordReader(kMapsWhere, Value(key_), *rec_).whole_or(field, 0);
 }
 
 std::vector<int64_t> MapView::area() const {
-  NestedRecord r(kMapsWhere, Value(key_), "", *rec_);
+  RecordReader r(kMapsWhere, Value(key_), *rec_);
   std::vector<int64_t> out;
   const Table* list = r.subtable_or_null("area");
   if (!list) return out;
-  NestedRecord l = r.child("area");
+  RecordReader l = r.child("area");
   const int64_t n = list->length();
-  for (int64_t i = 1; i <= n; ++i) out.push_back(l.integer_at(i));
+  for (int64_t i = 1; i <= n; ++i) out.push_back(l.whole_at(i));
   return out;
 }
 
 std::vector<SpawnGroup> MapView::monsters() const {
   std::vector<SpawnGroup> out;
-  each_element(NestedRecord(kMapsWhere, Value(key_), "", *rec_), "monsters", [&](const NestedRecord& e) {
+  each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "monsters", [&](const RecordReader& e) {
     SpawnGroup g;
-    g.id = e.integer_or("id", 0);
-    g.count = e.integer_or("count", 0);
-    g.interval = e.integer_or("interval", 0);
-    g.limit = e.integer_or("limit", 0);
-    g.mode = e.integer_or("mode", 0);
-    g.posx = e.integer_or("posx", 0);
-    g.posy = e.integer_or("posy", 0);
-    g.range = e.integer_or("range", 0);
+    g.id = e.whole_or("id", 0);
+    g.count = e.whole_or("count", 0);
+    g.interval = e.whole_or("interval", 0);
+    g.limit = e.whole_or("limit", 0);
+    g.mode = e.whole_or("mode", 0);
+    g.posx = e.whole_or("posx", 0);
+    g.posy = e.whole_or("posy", 0);
+    g.range = e.whole_or("range", 0);
     out.push_back(g);
   });
   return out;
@@ -78,26 +78,26 @@ std::vector<SpawnGroup> MapView::monsters() const {
 
 std::vector<NpcPlacement> MapView::npcs() const {
   std::vector<NpcPlacement> out;
-  each_element(NestedRecord(kMapsWhere, Value(key_), "", *rec_), "npcs", [&](const NestedRecord& e) {
-    out.push_back({e.integer_or("id", 0), e.integer_or("posx", 0), e.integer_or("posy", 0)});
+  each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "npcs", [&](const RecordReader& e) {
+    out.push_back({e.whole_or("id", 0), e.whole_or("posx", 0), e.whole_or("posy", 0)});
   });
   return out;
 }
 
 std::optional<int64_t> MapView::pkred() const {
-  return NestedRecord(kMapsWhere, Value(key_), "", *rec_).optional_integer("pkred");
+  return RecordReader(kMapsWhere, Value(key_), *rec_).optional_whole("pkred");
 }
 
 std::vector<Portal> MapView::portals() const {
   std::vector<Portal> out;
-  each_element(NestedRecord(kMapsWhere, Value(key_), "", *rec_), "portals", [&](const NestedRecord& e) {
+  each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "portals", [&](const RecordReader& e) {
     Portal p;
-    p.id = e.integer_or("id", 0);
-    p.srcx = e.integer_or("srcx", 0);
-    p.srcy = e.integer_or("srcy", 0);
-    p.tgtx = e.integer_or("tgtx", 0);
-    p.tgty = e.integer_or("tgty", 0);
-    p.tag = e.optional_integer("tag");
+    p.id = e.whole_or("id", 0);
+    p.srcx = e.whole_or("srcx", 0);
+    p.srcy = e.whole_or("srcy", 0);
+    p.tgtx = e.whole_or("tgtx", 0);
+    p.tgty = e.whole_or("tgty", 0);
+    p.tag = e.optional_whole("tag");
     out.push_back(p);
   });
   return out;
@@ -107,7 +107,7 @@ Value MapView::sound() const {
   const Value* v = rec_->find("sound");
   if (!v) return Value();
   if (!v->is_string() && !v->is_number())
-    NestedRecord(kMapsWhere, Value(key_), "", *rec_)
+    RecordReader(kMapsWhere, Value(key_), *rec_)
         .fail("sound", std::string("expected a text or a number, got a ") + type_name(v->type()));
   return *v;
 }
@@ -171,13 +171,13 @@ std::vector<WorldMapIcon> world_map_icons(const Env& env) {
   rows->for_each([&](const Value& key, const Value& row) {
     if (!row.is_table())
       bad_row(kWorldMapWhere, key, std::string("expected a record table, got a ") + type_name(row.type()));
-    NestedRecord r(kWorldMapWhere, key, "", row.as_table());
+    RecordReader r(kWorldMapWhere, key, row.as_table());
     WorldMapIcon icon;
-    icon.id = r.integer_or("id", 0);
+    icon.id = r.whole_or("id", 0);
     icon.name = r.text_or("name", "");
     icon.btn = r.text_or("btn", "");
-    icon.x = r.integer_or("x", 0);
-    icon.y = r.integer_or("y", 0);
+    icon.x = r.whole_or("x", 0);
+    icon.y = r.whole_or("y", 0);
     out.push_back(icon);
   });
   return out;
@@ -186,15 +186,15 @@ std::vector<WorldMapIcon> world_map_icons(const Env& env) {
 // ---- gdAreaToMap ----
 
 int64_t AreaView::integer(std::string_view field) const {
-  return NestedRecord(kAreasWhere, key_, "", *rec_).integer_or(field, 0);
+  return RecordReader(kAreasWhere, key_, *rec_).whole_or(field, 0);
 }
 
 std::string_view AreaView::name() const {
-  return NestedRecord(kAreasWhere, key_, "", *rec_).text_or("name", "");
+  return RecordReader(kAreasWhere, key_, *rec_).text_or("name", "");
 }
 
 const Table* AreaView::points() const {
-  return NestedRecord(kAreasWhere, key_, "", *rec_).subtable_or_null("point");
+  return RecordReader(kAreasWhere, key_, *rec_).subtable_or_null("point");
 }
 
 int64_t AreaView::corner_count() const {
@@ -205,20 +205,20 @@ int64_t AreaView::corner_count() const {
 std::optional<AreaCorner> AreaView::corner(int64_t index) const {
   const Table* p = points();
   if (!p || index < 1 || index > p->length()) return std::nullopt;
-  NestedRecord c = NestedRecord(kAreasWhere, key_, "", *rec_).child("point").element(index);
+  RecordReader c = RecordReader(kAreasWhere, key_, *rec_).child("point").element(index);
   return AreaCorner{c.number("x"), c.number("y")};
 }
 
 std::vector<AreaCorner> AreaView::corners() const {
   std::vector<AreaCorner> out;
-  each_element(NestedRecord(kAreasWhere, key_, "", *rec_), "point", [&](const NestedRecord& c) {
+  each_element(RecordReader(kAreasWhere, key_, *rec_), "point", [&](const RecordReader& c) {
     out.push_back({c.number("x"), c.number("y")});
   });
   return out;
 }
 
 std::optional<int64_t> AreaView::type() const {
-  return NestedRecord(kAreasWhere, key_, "", *rec_).optional_integer("type");
+  return RecordReader(kAreasWhere, key_, *rec_).optional_whole("type");
 }
 
 void AreaView::check() const {

@@ -8,6 +8,7 @@ namespace rpg::design {
 namespace {
 constexpr std::string_view kModule = "data/monster_data";
 constexpr std::string_view kTable = "gdMonsters";
+constexpr std::string_view kWhere = "data/monster_data gdMonsters";
 }  // namespace
 
 std::optional<MonsterRecord> MonsterRecord::find(const Env& env, int64_t id) {
@@ -16,7 +17,7 @@ std::optional<MonsterRecord> MonsterRecord::find(const Env& env, int64_t id) {
   return MonsterRecord(std::move(rec), id);
 }
 
-RecordReader MonsterRecord::reader() const { return RecordReader(table_where(kModule, kTable), Value(id_), *rec_); }
+RecordReader MonsterRecord::reader() const { return RecordReader(kWhere, Value(id_), *rec_); }
 
 std::string MonsterRecord::name() const { return std::string(reader().text_or("name", "")); }
 int64_t MonsterRecord::lvl() const { return reader().integer_or("lvl", 0); }
@@ -55,7 +56,7 @@ std::optional<int64_t> boss_level_by_name(const Env& env, std::string_view name)
     if (!rec.is_table()) return true;
     const Value* n = rec.as_table().find("name");
     if (!n || !n->is_string() || n->as_string() != name) return true;
-    level = RecordReader(table_where(kModule, kTable), key, rec.as_table()).integer_or("lvl", 0);
+    level = RecordReader(kWhere, key, rec.as_table()).integer_or("lvl", 0);
     return false;
   });
   return level;

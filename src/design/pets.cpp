@@ -1,7 +1,7 @@
 #include "design/pets.h"
 
 #include "design/design_lookup.h"
-#include "design/nested_record.h"
+#include "core/record.h"
 
 namespace rpg::design {
 
@@ -33,16 +33,14 @@ void add_stat(BeastStats& s, int64_t code, double amount) {
   else if (code == 6) s.attack_max += amount;
 }
 
-BeastStats read_band(std::string_view where, const Value& key, const std::string& path,
-                     const Table& band) {
-  NestedRecord b(where, key, path, band);
+BeastStats read_band(const RecordReader& b) {
   BeastStats out;
   const Table* attr = b.subtable_or_null("attr");
   if (!attr) return out;
-  NestedRecord list(where, key, b.field_path("attr"), *attr);
+  const RecordReader list = b.nested("attr", *attr);
   for (int64_t i = 1, n = attr->length(); i <= n; ++i) {
-    NestedRecord e = list.element(i);
-    const int64_t code = e.integer("type");
+    RecordReader e = list.element(i);
+    const int64_t code = e.whole("type");
     if (e.table().has("min") || e.table().has("max")) {
       add_stat(out, code, e.number_or("min", 0));
       add_stat(out, code + 1, e.number_or("max", 0));
@@ -56,14 +54,14 @@ BeastStats read_band(std::string_view where, const Value& key, const std::string
 // Reads every band of one beast level; returns the stats of the band that holds `band_level`.
 std::optional<BeastStats> level_bands(std::string_view where, const Value& key, const Table& bands,
                                       std::optional<int64_t> band_level) {
-  NestedRecord list(where, key, "", bands);
+  RecordReader list(where, key, bands);
   std::optional<BeastStats> inside, below_or_at, first;
   for (int64_t i = 1, n = bands.length(); i <= n; ++i) {
-    NestedRecord band = list.element(i);
-    const int64_t low = band.integer("lowlevel");
-    const int64_t high = band.integer("highlevel");
-    band.integer("lvl");
-    BeastStats stats = read_band(where, key, list.index_path(i), band.table());
+    RecordReader band = list.element(i);
+    const int64_t low = band.whole("lowlevel");
+    const int64_t high = band.whole("highlevel");
+    band.whole("lvl");
+    BeastStats stats = read_band(band);
     if (!first) first = stats;
     if (!band_level) continue;
     if (!inside && low <= *band_level && *band_level <= high) inside = stats;
@@ -91,17 +89,17 @@ void check_beast_table(Layer& layer, BeastKind kind) {
 // ---- pets
 
 PetArt pet_art(const Table& pet, const Value& key) {
-  NestedRecord r(kPetsWhere, key, "", pet);
+  RecordReader r(kPetsWhere, key, pet);
   const Table* anim = r.subtable_or_null("anim");
   if (!anim) return {};
-  NestedRecord a(kPetsWhere, key, "anim", *anim);
+  const RecordReader a = r.nested("anim", *anim);
   return {std::string(a.text_or("n", "")), std::string(a.text_or("s", ""))};
 }
 
 std::optional<double> pet_grow_exp(const Env& env, int64_t level) {
   TableRef row = find_row(env, kPetModule, "gdPetGrow", Value(level));
   if (!row) return std::nullopt;
-  return NestedRecord(kGrowWhere, Value(level), "", *row).number("exp");
+  return RecordReader(kGrowWhere, Value(level), *row).number("exp");
 }
 
 bool pet_level_is_max(const Env& env, int64_t level) {
@@ -111,15 +109,15 @@ bool pet_level_is_max(const Env& env, int64_t level) {
 PetRebornSettings pet_reborn_settings(const Env& env) {
   TableRef reborn = env.table("gdPetReborn");
   if (!reborn) return {};
-  NestedRecord r(kRebornWhere, Value("settings"), "", *reborn);
-  return {r.integer_or("MaxRebornNum", 0), r.integer_or("rebornlv", 0), r.integer_or("begobbleuplv", 0)};
+  RecordReader r(kRebornWhere, Value("settings"), *reborn);
+  return {r.whole_or("MaxRebornNum", 0), r.whole_or("rebornlv", 0), r.whole_or("begobbleuplv", 0)};
 }
 
 std::optional<PetRebornRow> pet_reborn_row(const Env& env, int64_t count) {
   TableRef row = find_row(env, kPetModule, "gdPetReborn", Value(count));
   if (!row) return std::nullopt;
-  NestedRecord r(kRebornWhere, Value(count), "", *row);
-  return PetRebornRow{r.integer_or("id", count), r.number("gobbleuppercent"), r.number("needmoney")};
+  RecordReader r(kRebornWhere, Value(count), *row);
+  return PetRebornRow{r.whole_or("id", count), r.number("gobbleuppercent"), r.number("needmoney")};
 }
 
 // ---- the beast
@@ -145,10 +143,10 @@ void step_pet_data(Layer& layer) {
       if (!pet.is_table())
         throw DataError(std::string(kPetsWhere) + ", key " + to_display(key) +
                         ": expected a record table, got a " + type_name(pet.type()));
-      NestedRecord r(kPetsWhere, key, "", pet.as_table());
-      r.integer_or("id", 0);
+      RecordReader r(kPetsWhere, key, pet.as_table());
+      r.whole_or("id", 0);
       r.text_or("name", "");
-      r.integer_or("eggid", 0);
+      r.whole_or("eggid", 0);
       pet_art(pet.as_table(), key);
     });
   }

@@ -1,12 +1,11 @@
 #include "client/access/activity_panels.h"
 
 #include "design/design_lookup.h"
-#include "design/nested_record.h"
+#include "core/record.h"
 
 namespace rpg::client {
 
 using design::find_row;
-using design::NestedRecord;
 using design::table_where;
 
 namespace {
@@ -19,18 +18,18 @@ constexpr std::string_view kLists[] = {kActivityOptions, kWelfareOptions, kSport
                                        kCombinedSvrOptions, kCombinedSvrOptions2};
 
 PanelTab read_tab(const std::string& where, int64_t n, const Table& rec) {
-  NestedRecord r(where, Value(n), "", rec);
+  RecordReader r(where, Value(n), rec);
   PanelTab tab;
-  tab.id = r.integer_or("id", n);
+  tab.id = r.whole_or("id", n);
   tab.name = r.text_or("name", "");
-  tab.ctrlid = r.integer_or("ctrlid", 0);
+  tab.ctrlid = r.whole_or("ctrlid", 0);
   tab.res = r.text_or("res", "");
-  tab.tag = r.optional_integer("tag");
+  tab.tag = r.optional_whole("tag");
   return tab;
 }
 
 // A text field of a text record: the text; nothing when absent or the number 0.
-std::optional<std::string> text_field(const NestedRecord& r, std::string_view field) {
+std::optional<std::string> text_field(const RecordReader& r, std::string_view field) {
   const Value* v = r.table().find(field);
   if (!v) return std::nullopt;
   if (v->is_string()) return std::string(v->as_string());
@@ -46,7 +45,7 @@ int days_in_month(int y, int m) {
   return m == 2 && leap_year(y) ? 29 : kDays[m - 1];
 }
 
-ActivityTime window_point(const NestedRecord& r, std::string_view field, const std::string& text) {
+ActivityTime window_point(const RecordReader& r, std::string_view field, const std::string& text) {
   auto point = parse_activity_time(text);
   if (!point) r.fail(field, "expected a window such as \"2014/9/28 23:59\", got \"" + text + "\"");
   return *point;
@@ -88,7 +87,7 @@ std::optional<int64_t> activity_text_index(const Env& env, int64_t open_id) {
 std::optional<ActivityText> activity_text(const Env& env, int64_t key) {
   TableRef rec = find_row(env, kTextModule, "gdActivityText", Value(key));
   if (!rec) return std::nullopt;
-  NestedRecord r(kTextWhere, Value(key), "", *rec);
+  RecordReader r(kTextWhere, Value(key), *rec);
   return ActivityText{text_field(r, "childinterface"), text_field(r, "textintroduce"),
                       text_field(r, "activitystarttime"), text_field(r, "activityendtime")};
 }
@@ -133,7 +132,7 @@ std::optional<ActivityWindow> activity_window(const Env& env, int64_t key) {
   if (!text) return std::nullopt;
   if (!text->activitystarttime && !text->activityendtime) return std::nullopt;
   TableRef rec = find_row(env, kTextModule, "gdActivityText", Value(key));
-  NestedRecord r(kTextWhere, Value(key), "", *rec);
+  RecordReader r(kTextWhere, Value(key), *rec);
   if (!text->activitystarttime) r.fail("activitystarttime", "missing while the window has an end");
   if (!text->activityendtime) r.fail("activityendtime", "missing while the window has a start");
   return ActivityWindow{window_point(r, "activitystarttime", *text->activitystarttime),

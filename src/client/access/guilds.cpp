@@ -1,11 +1,9 @@
 #include "client/access/guilds.h"
 
 #include "client/access/accessor_row.h"
-#include "design/nested_record.h"
+#include "core/record.h"
 
 namespace rpg::client {
-
-using design::NestedRecord;
 
 namespace {
 
@@ -22,30 +20,30 @@ TableRef guild_building(const Env& env, Host& host, int64_t id) {
 std::string guild_building_name(const Env& env, Host& host, int64_t id) {
   TableRef rec = guild_building(env, host, id);
   if (!rec) return {};
-  return std::string(NestedRecord(kBuildWhere, Value(id), "", *rec).text_or("name", ""));
+  return std::string(RecordReader(kBuildWhere, Value(id), *rec).text_or("name", ""));
 }
 
 int64_t guild_building_open_level(const Env& env, Host& host, int64_t id) {
   TableRef rec = guild_building(env, host, id);
-  return rec ? NestedRecord(kBuildWhere, Value(id), "", *rec).integer_or("openlvl", 0) : 0;
+  return rec ? RecordReader(kBuildWhere, Value(id), *rec).whole_or("openlvl", 0) : 0;
 }
 
 int64_t guild_building_max_level(const Env& env, Host& host, int64_t id) {
   TableRef rec = guild_building(env, host, id);
-  return rec ? NestedRecord(kBuildWhere, Value(id), "", *rec).integer_or("maxlvl", 0) : 0;
+  return rec ? RecordReader(kBuildWhere, Value(id), *rec).whole_or("maxlvl", 0) : 0;
 }
 
 GuildUpgrade guild_building_level_up(const Env& env, Host& host, int64_t id, int64_t level) {
   TableRef rec = guild_building(env, host, id);
   if (!rec) return {};
-  NestedRecord r(kBuildWhere, Value(id), "", *rec);
+  RecordReader r(kBuildWhere, Value(id), *rec);
   const Table* lvlup = r.subtable_or_null("lvlup");
   if (!lvlup) return {};
   const Value* row = lvlup->find(level);
   if (!row) return {};
-  NestedRecord rows(kBuildWhere, Value(id), "lvlup", *lvlup);
-  NestedRecord step = rows.element(level);
-  return {step.integer_or("upmoney", 0), step.integer_or("uptime", 0)};
+  const RecordReader rows = r.nested("lvlup", *lvlup);
+  RecordReader step = rows.element(level);
+  return {step.whole_or("upmoney", 0), step.whole_or("uptime", 0)};
 }
 
 }  // namespace rpg::client

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "design/loot.h"
+#include "design/loot/loot.h"
 
 namespace rpg::design {
 

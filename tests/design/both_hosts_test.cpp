@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "design/area_checker.h"
-#include "design/loot.h"
-#include "design/maps.h"
+#include "design/maps/area_checker.h"
+#include "design/loot/loot.h"
+#include "design/maps/maps.h"
 #include "server/hooks/server_layer.h"
 #include "sim/client.h"
 #include "sim/server.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "design/loot.h"
+#include "design/loot/loot.h"
 #include "support/content_fixture.h"
 #include "table/text.h"
 

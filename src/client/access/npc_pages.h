@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/host.h"
-#include "design/npc_pages.h"
+#include "design/npc/npc_pages.h"
 #include "table/env.h"
 
 namespace rpg::client {

@@ -1,7 +1,7 @@
 #include "client/access/pets.h"
 
 #include "client/access/accessor_row.h"
-#include "design/pets.h"
+#include "design/pets_guilds/pets.h"
 
 namespace rpg::client {
 

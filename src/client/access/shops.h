@@ -1,6 +1,6 @@
-// The client's shop accessors over data/shops_data: the catalogue `gdShops` by shop id and the shop names `gdShopname`.
-// Lookups read the tables from the Env they are given; a field of the wrong type is a DataError
-// naming table, key and field.
+// The client's shop accessors over data/shops_data: the catalogue `gdShops` by shop id and the
+// shop names `gdShopname`. Lookups read the tables from the Env they are given; a field of the
+// wrong type is a DataError naming table, key and field.
 #pragma once
 
 #include <cstdint>

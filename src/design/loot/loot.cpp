@@ -38,7 +38,8 @@ void collect_items(const Env& env, int64_t loot_id, std::vector<int64_t>& out,
   for (int64_t i = 1, n = elems->length(); i <= n; ++i) {
     const Value* e = elems->find(i);
     if (!e->is_table())
-      row.fail_entry("elems", Value(i), std::string("expected an element table, got a ") + type_name(e->type()));
+      row.fail_entry("elems", Value(i),
+                     std::string("expected an element table, got a ") + type_name(e->type()));
     const RecordReader r = row.entry("elems", Value(i), e->as_table());
     int64_t sid = r.integer("sid");
     if (r.integer_or("type", 0) == 1) {

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "client/startup/startup.h"
+#include "client/startup/client_modules.h"
 #include "core/loader.h"
 #include "load_bench_catalogue.h"
 #include "table/text.h"
@@ -185,15 +185,13 @@ void print_row(const char* what, const char* engine, const Figures& f, const Fig
 // The files `client-start` reads, in its order.
 std::vector<File> client_files(const fs::path& root) {
   std::vector<File> out;
-  auto add = [&](std::string_view prefix, std::string_view name) {
-    fs::path p = root / (std::string(prefix) + std::string(name) + ".lua");
-    if (fs::exists(p)) out.push_back({p.string(), rpg::read_file(p)});
-  };
-  for (auto n : rpg::client::layout_list()) add("layout/", n);
-  add("", "data-a/gameconf");
-  add("", "data-a/animframes_data");
-  for (auto n : rpg::client::data_list()) add("data/", n);
-  for (auto n : rpg::client::script_list()) add("script/", n);
+  using rpg::client::StartList;
+  for (StartList list : {StartList::Layout, StartList::Config, StartList::Data, StartList::Script})
+    for (const rpg::client::ClientModule& m : rpg::client::client_modules()) {
+      if (m.group.list != list || !m.has_content) continue;
+      fs::path p = root / (std::string(m.path) + ".lua");
+      if (fs::exists(p)) out.push_back({p.string(), rpg::read_file(p)});
+    }
   return out;
 }
 

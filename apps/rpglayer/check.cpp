@@ -44,7 +44,7 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         << "\n";
     return 1;
   }
-  out << "content check done: no findings in " << root << " (" << client.loader().loaded_count()
+  out << "content check done: no findings in " << root << " (" << client.layer().loader().loaded_count()
       << " client modules, " << layer.loader().loaded_count() << " server modules)\n";
   return 0;
 }

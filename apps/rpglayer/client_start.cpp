@@ -28,7 +28,7 @@ int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& e
     return 1;
   }
   auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-  out << "client start-up done: " << client.loader().loaded_count() << " modules loaded in "
+  out << "client start-up done: " << client.layer().loader().loaded_count() << " modules loaded in "
       << static_cast<int64_t>(ms.count() + 0.5) << " ms\n";
   return 0;
 }

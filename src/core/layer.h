@@ -6,11 +6,9 @@
 
 namespace rpg {
 
-enum class Side { Client, Server };
-
 class Layer {
  public:
-  Layer(Host& host, Side side) : host_(host), side_(side) {}
+  explicit Layer(Host& host) : host_(host) {}
   virtual ~Layer() = default;
   Layer(const Layer&) = delete;
   Layer& operator=(const Layer&) = delete;
@@ -18,12 +16,9 @@ class Layer {
   Env& env() noexcept { return env_; }
   const Env& env() const noexcept { return env_; }
   Host& host() const noexcept { return host_; }
-  Side side() const noexcept { return side_; }
-  bool is_server() const noexcept { return side_ == Side::Server; }
 
  private:
   Host& host_;
-  Side side_;
   Env env_;
 };
 

@@ -26,59 +26,36 @@ std::string read_file(const std::filesystem::path& file) {
   return std::move(ss).str();
 }
 
-ModuleLoader::ModuleLoader(const ModuleRegistry& registry, std::filesystem::path content_root)
-    : registry_(registry), root_(std::move(content_root)) {}
-
-std::filesystem::path ModuleLoader::content_file(std::string_view path) const {
+std::filesystem::path ModuleLoaderBase::content_file(std::string_view path) const {
   return root_ / (std::string(path) + ".lua");
 }
 
-bool ModuleLoader::require(std::string_view path, Layer& layer) {
-  if (is_loaded(path)) return false;
-  const Module* m = registry_.find(path);
-  if (!m) throw ModuleError(std::string(path), "module not found");
-  run(*m, layer);
-  loaded_.emplace(path);
-  return true;
-}
+void ModuleLoaderBase::forget(std::string_view path) { loaded_.erase(std::string(path)); }
 
-void ModuleLoader::reload(std::string_view path, Layer& layer) {
-  forget(path);
-  require(path, layer);
-}
-
-void ModuleLoader::forget(std::string_view path) { loaded_.erase(std::string(path)); }
-
-bool ModuleLoader::is_loaded(std::string_view path) const {
+bool ModuleLoaderBase::is_loaded(std::string_view path) const {
   return loaded_.count(std::string(path)) != 0;
 }
 
-void ModuleLoader::run(const Module& m, Layer& layer) {
-  std::string path(m.path);
-  if (m.has_content) {
-    auto file = content_file(m.path);
-    std::string text;
-    try {
-      text = read_file(file);
-    } catch (const std::exception&) {
-      throw ModuleError(path, "module not found: no content file " + file.string());
-    }
-    try {
-      run_text(text, file.string(), layer.env());
-    } catch (const TextError& e) {
-      throw ModuleError(path, e.what());
-    } catch (const std::exception& e) {
-      throw ModuleError(path, e.what());
-    }
+void ModuleLoaderBase::not_found(std::string_view path) {
+  throw ModuleError(std::string(path), "module not found");
+}
+
+void ModuleLoaderBase::step_failed(std::string_view path, const std::exception& e) {
+  throw ModuleError(std::string(path), e.what());
+}
+
+void ModuleLoaderBase::run_content(std::string_view path, Env& env) const {
+  auto file = content_file(path);
+  std::string text;
+  try {
+    text = read_file(file);
+  } catch (const std::exception&) {
+    throw ModuleError(std::string(path), "module not found: no content file " + file.string());
   }
-  if (m.step) {
-    try {
-      m.step(layer);
-    } catch (const ModuleError&) {
-      throw;
-    } catch (const std::exception& e) {
-      throw ModuleError(path, e.what());
-    }
+  try {
+    run_text(text, file.string(), env);
+  } catch (const std::exception& e) {
+    throw ModuleError(std::string(path), e.what());
   }
 }
 

@@ -1,23 +1,36 @@
-// Modules: a path as the hosts name it and the C++ step that runs it.
+// Modules: a path as the hosts name it, whether a content file runs first, and the C++ step that
+// runs after it. Each layer declares its modules once, in one table of rows typed to that layer.
 #pragma once
 
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "core/layer.h"
 
 namespace rpg {
 
-using ModuleStep = void (*)(Layer&);
+// No grouping column: the row belongs to the layer's one load order.
+struct NoGroup {};
 
-struct Module {
+// One row of a layer's module table. `L` is the layer the step runs on; `G` is whatever grouping
+// the layer needs beside the path (the client's start-up list, say).
+template <class L, class G = NoGroup>
+struct ModuleRow {
+  using LayerType = L;
+  using Step = void (*)(L&);
+
   std::string_view path;  // "data/item_data", "script/common_fun", "data-a/gameconf"
   bool has_content;       // runs content/<path>.lua before the step
-  ModuleStep step;        // nullptr for pure-data modules
+  Step step;              // nullptr: the content file is the whole module
+  G group{};
+
+  // A step that needs only the Env and the host (the design and definition modules), run from
+  // this layer's table through the layer's base.
+  template <void (*F)(Layer&)>
+  static void layer_step(L& layer) {
+    F(layer);
+  }
 };
 
 // A missing or failing module: carries the module path and the reason.
@@ -30,19 +43,6 @@ class ModuleError : public std::runtime_error {
  private:
   std::string path_;
   std::string reason_;
-};
-
-// Lookup of modules by path over tables of modules written out in code.
-class ModuleRegistry {
- public:
-  ModuleRegistry() = default;
-  explicit ModuleRegistry(std::initializer_list<std::span<const Module>> tables);
-  void add(std::span<const Module> table);
-  const Module* find(std::string_view path) const;
-  size_t size() const { return by_path_.size(); }
-
- private:
-  std::unordered_map<std::string_view, const Module*> by_path_;
 };
 
 }  // namespace rpg

@@ -1,20 +1,102 @@
 #include "core/record.h"
 
-#include <cmath>
+#include <stdexcept>
 
 namespace rpg {
-
-void RecordReader::fail(std::string_view field, std::string_view problem) const {
-  throw DataError(where_ + ", key " + to_display(key_) + ", field '" + std::string(field) +
-                  "': " + std::string(problem));
-}
 
 namespace {
 std::string got(const Value& v) { return std::string("got a ") + type_name(v.type()); }
 }  // namespace
 
+RecordReader::RecordReader(const RecordReader& parent, Step step, const Table& table)
+    : where_(parent.where_), key_(parent.key_), rec_(table), steps_(parent.steps_), depth_(parent.depth_),
+      entry_field_(parent.entry_field_), owner_key_(parent.owner_key_) {
+  if (depth_ == kMaxDepth) throw std::logic_error("a record read nests deeper than the reader holds");
+  steps_[depth_++] = step;
+}
+
+void RecordReader::append_where(std::string& out) const {
+  out += where_;
+  if (entry_field_.empty()) return;
+  out += '[';
+  out += to_display(owner_key_);
+  out += "].";
+  out += entry_field_;
+}
+
+void RecordReader::append_path(std::string& out) const {
+  for (size_t i = 0; i < depth_; ++i) {
+    const Step& s = steps_[i];
+    if (s.field.empty()) {
+      out += '[';
+      out += std::to_string(s.index);
+      out += ']';
+    } else {
+      if (!out.empty()) out += '.';
+      out += s.field;
+    }
+  }
+}
+
+std::string RecordReader::field_path(std::string_view field) const {
+  std::string path;
+  append_path(path);
+  if (!path.empty()) path += '.';
+  path += field;
+  return path;
+}
+
+std::string RecordReader::index_path(int64_t index) const {
+  std::string path;
+  append_path(path);
+  return path + "[" + std::to_string(index) + "]";
+}
+
+void RecordReader::fail_with(std::string_view path, std::string_view problem) const {
+  std::string text;
+  append_where(text);
+  text += ", key " + to_display(key_) + ", field '";
+  text += path;
+  text += "': ";
+  text += problem;
+  throw DataError(text);
+}
+
+void RecordReader::fail(std::string_view field, std::string_view problem) const {
+  fail_with(field_path(field), problem);
+}
+
+void RecordReader::fail_at(int64_t index, std::string_view problem) const {
+  fail_with(index_path(index), problem);
+}
+
+void RecordReader::fail_path(const std::string& path, std::string_view problem) const {
+  fail_with(path, problem);
+}
+
+void RecordReader::fail_entry(std::string_view field, const Value& n, std::string_view problem) const {
+  std::string text;
+  append_where(text);
+  text += "[" + to_display(key_) + "].";
+  text += field;
+  text += ", key " + to_display(n) + ": ";
+  text += problem;
+  throw DataError(text);
+}
+
+RecordReader RecordReader::entry(std::string_view field, const Value& n, const Table& entry) const {
+  if (depth_ != 0 || !entry_field_.empty())
+    throw std::logic_error("list entries are read from a reader of a whole row");
+  RecordReader r(where_, n, entry);
+  r.entry_field_ = field;
+  r.owner_key_ = key_;
+  return r;
+}
+
+// ---- number wording
+
 double RecordReader::number(std::string_view f) const {
-  const Value* v = field(f);
+  const Value* v = rec_.find(f);
   if (!v) fail(f, "missing (a number is required)");
   if (!v->is_number()) fail(f, "expected a number, " + got(*v));
   return v->as_number();
@@ -27,33 +109,86 @@ int64_t RecordReader::integer(std::string_view f) const {
 }
 
 std::string_view RecordReader::text(std::string_view f) const {
-  const Value* v = field(f);
+  const Value* v = rec_.find(f);
   if (!v) fail(f, "missing (a text is required)");
   if (!v->is_string()) fail(f, "expected a text, " + got(*v));
   return v->as_string();
 }
 
 const Table& RecordReader::subtable(std::string_view f) const {
-  const Value* v = field(f);
+  const Value* v = rec_.find(f);
   if (!v) fail(f, "missing (a table is required)");
   if (!v->is_table()) fail(f, "expected a table, " + got(*v));
   return v->as_table();
 }
 
 double RecordReader::number_or(std::string_view f, double fallback) const {
-  return field(f) ? number(f) : fallback;
+  return rec_.find(f) ? number(f) : fallback;
 }
 
 int64_t RecordReader::integer_or(std::string_view f, int64_t fallback) const {
-  return field(f) ? integer(f) : fallback;
+  return rec_.find(f) ? integer(f) : fallback;
 }
 
 std::string_view RecordReader::text_or(std::string_view f, std::string_view fallback) const {
-  return field(f) ? text(f) : fallback;
+  return rec_.find(f) ? text(f) : fallback;
 }
 
 const Table* RecordReader::subtable_or_null(std::string_view f) const {
-  return field(f) ? &subtable(f) : nullptr;
+  return rec_.find(f) ? &subtable(f) : nullptr;
+}
+
+// ---- whole-number wording
+
+int64_t RecordReader::whole_value(const Value& v, std::string_view field) const {
+  if (!v.is_number()) fail(field, "expected a whole number, " + got(v));
+  if (!v.is_integer()) fail(field, "expected a whole number, got " + number_to_text(v.as_number()));
+  return static_cast<int64_t>(v.as_number());
+}
+
+int64_t RecordReader::whole(std::string_view f) const {
+  const Value* v = rec_.find(f);
+  if (!v) fail(f, "missing (a whole number is required)");
+  return whole_value(*v, f);
+}
+
+int64_t RecordReader::whole_or(std::string_view f, int64_t fallback) const {
+  const Value* v = rec_.find(f);
+  return v ? whole_value(*v, f) : fallback;
+}
+
+std::optional<int64_t> RecordReader::optional_whole(std::string_view f) const {
+  const Value* v = rec_.find(f);
+  if (!v) return std::nullopt;
+  return whole_value(*v, f);
+}
+
+int64_t RecordReader::whole_at(int64_t index) const {
+  const Value* v = rec_.find(index);
+  if (!v) fail_at(index, "missing (a whole number is required)");
+  if (!v->is_number()) fail_at(index, "expected a whole number, " + got(*v));
+  if (!v->is_integer()) fail_at(index, "expected a whole number, got " + number_to_text(v->as_number()));
+  return static_cast<int64_t>(v->as_number());
+}
+
+// ---- nested tables
+
+RecordReader RecordReader::element(int64_t index) const {
+  const Value* v = rec_.find(index);
+  if (!v) fail_at(index, "missing (a table is required)");
+  if (!v->is_table()) fail_at(index, "expected a table, " + got(*v));
+  return RecordReader(*this, Step{{}, index}, v->as_table());
+}
+
+RecordReader RecordReader::child(std::string_view field) const {
+  const Value* v = rec_.find(field);
+  if (!v) fail(field, "missing (a table is required)");
+  if (!v->is_table()) fail(field, "expected a table, " + got(*v));
+  return RecordReader(*this, Step{field, 0}, v->as_table());
+}
+
+RecordReader RecordReader::nested(std::string_view field, const Table& table) const {
+  return RecordReader(*this, Step{field, 0}, table);
 }
 
 }  // namespace rpg

@@ -1,9 +1,13 @@
-// Typed reads of design records with errors that name the module, the key and the field, for
-// the C++ steps and functions that read content (a text where a number is required is an error,
-// never a silent 0).
+// Typed reads of design records and of the tables nested in them, with errors that name the
+// table, the row key and the field ("data/maps_data gdMaps, key 3, field 'monsters[2].posx'"),
+// for the C++ steps and functions that read content (a text where a number is required is an
+// error, never a silent 0). A reader holds views only: the text naming the place is built when a
+// read fails, never on the way to a value.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,31 +24,78 @@ class DataError : public ScriptError {
 
 class RecordReader {
  public:
-  // `where` names the table or module in errors ("data/item_data gdItems"); `key` the row.
+  // `where` names the module and table in errors ("data/item_data gdItems") and must outlive the
+  // reader; `key` is the row.
   RecordReader(std::string_view where, const Value& key, const Table& record)
       : where_(where), key_(key), rec_(record) {}
 
   const Table& table() const noexcept { return rec_; }
 
-  // Required fields: absent or of another type is a DataError.
+  // Required fields: absent or of another type is a DataError. integer() reports a value that is
+  // no number as "expected a number"; whole() reports it as "expected a whole number".
   double number(std::string_view field) const;
   int64_t integer(std::string_view field) const;
+  int64_t whole(std::string_view field) const;
   std::string_view text(std::string_view field) const;
   const Table& subtable(std::string_view field) const;
 
   // Optional fields: absent gives the fallback; present with another type is a DataError.
   double number_or(std::string_view field, double fallback) const;
   int64_t integer_or(std::string_view field, int64_t fallback) const;
+  int64_t whole_or(std::string_view field, int64_t fallback) const;
+  std::optional<int64_t> optional_whole(std::string_view field) const;
   std::string_view text_or(std::string_view field, std::string_view fallback) const;
   const Table* subtable_or_null(std::string_view field) const;
 
+  // Nested tables, read with the same row key and the field path grown ("monsters[2]",
+  // "area.corners"). A nested reader holds the path as views of the field names it was given.
+  // The entry at list position `index`, which must be a table.
+  RecordReader element(int64_t index) const;
+  // The table under `field`, which must be a table.
+  RecordReader child(std::string_view field) const;
+  // The table under `field`, already in hand (from subtable_or_null).
+  RecordReader nested(std::string_view field, const Table& table) const;
+  // A whole number at list position `index` (grid rows, id lists).
+  int64_t whole_at(int64_t index) const;
+
+  // The entries of a list held under `field` of this row, each read as a row of its own and
+  // named "<where>[<key>].<field>, key <n>" (loot elements). Only for a reader of a whole row.
+  RecordReader entry(std::string_view field, const Value& n, const Table& entry) const;
+  // "<where>[<key>].<field>, key <n>: <problem>", for an entry that is no table.
+  [[noreturn]] void fail_entry(std::string_view field, const Value& n, std::string_view problem) const;
+
+  // The path of a field in error messages: "monsters[2].posx", "[3]", "area[1]".
+  std::string field_path(std::string_view field) const;
+  std::string index_path(int64_t index) const;
+
   [[noreturn]] void fail(std::string_view field, std::string_view problem) const;
+  [[noreturn]] void fail_at(int64_t index, std::string_view problem) const;
+  [[noreturn]] void fail_path(const std::string& path, std::string_view problem) const;
 
  private:
-  const Value* field(std::string_view name) const { return rec_.find(name); }
-  std::string where_;
+  // One step of the path inside the row: under `field`, or at list position `index` when `field`
+  // is empty.
+  struct Step {
+    std::string_view field;
+    int64_t index = 0;
+  };
+  static constexpr size_t kMaxDepth = 8;
+
+  RecordReader(const RecordReader& parent, Step step, const Table& table);
+
+  void append_where(std::string& out) const;
+  void append_path(std::string& out) const;
+  [[noreturn]] void fail_with(std::string_view path, std::string_view problem) const;
+  int64_t whole_value(const Value& v, std::string_view field) const;
+
+  std::string_view where_;
   Value key_;
   const Table& rec_;
+  std::array<Step, kMaxDepth> steps_{};
+  size_t depth_ = 0;
+  // For an entry of a list: the field of the list and the key of the row holding it.
+  std::string_view entry_field_;
+  Value owner_key_;
 };
 
 }  // namespace rpg

@@ -19,15 +19,6 @@ TableRef find_row(const Env& env, std::string_view module, std::string_view tabl
   return v->table_ref();
 }
 
-TableRef accessor_row(const Env& env, Host& host, std::string_view module, std::string_view table,
-                      std::string_view accessor, std::string_view key_name, int64_t id) {
-  TableRef row = find_row(env, module, table, Value(id));
-  if (!row)
-    host.log_error(std::string(accessor) + ", unknown " + std::string(key_name) + ":" +
-                   number_to_text(static_cast<double>(id)));
-  return row;
-}
-
 const Table* find_row_in(const Table& table, const Value& key, std::string_view where) {
   const Value* v = table.find(key);
   if (!v) return nullptr;

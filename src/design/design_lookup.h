@@ -22,11 +22,6 @@ inline std::string table_where(std::string_view module, std::string_view table) 
 // is absent; a row that is not a table raises DataError naming the module, the table and the key.
 TableRef find_row(const Env& env, std::string_view module, std::string_view table, const Value& key);
 
-// A client accessor's read of a record by id: as find_row, and an id without a row is logged
-// through log.error as "<accessor>, unknown <key name>:" followed by the id.
-TableRef accessor_row(const Env& env, Host& host, std::string_view module, std::string_view table,
-                      std::string_view accessor, std::string_view key_name, int64_t id);
-
 // The row under `key` of a table already in hand (`where` names it in errors): null when absent, a
 // DataError when the row is not a table.
 const Table* find_row_in(const Table& table, const Value& key, std::string_view where);

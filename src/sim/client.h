@@ -1,5 +1,5 @@
-// sim::Client: the stand-in native game client. It loads modules from the content folder,
-// captures log lines and developer output, and owns one ClientLayer.
+// sim::Client: the stand-in native game client. It captures log lines and developer output and
+// hosts one ClientLayer, which loads the client's modules from the content folder.
 #pragma once
 
 #include <filesystem>
@@ -17,22 +17,14 @@ class Client final : public HostImpl<client::NativeClient> {
   explicit Client(std::filesystem::path content_root = default_content_root());
   ~Client() override;
 
-  void require_module(std::string_view path) override;
-  void forget_module(std::string_view path) override;
-
-  ClientLayer& layer() { return *layer_; }
+  client::ClientLayer& layer() { return *layer_; }
   Env& env() { return layer_->env(); }
-  ModuleLoader& loader() { return *loader_; }
 
   // What the native client does at start: load `script/main`, then call `main_initialize`.
   void start();
 
  private:
-  std::unique_ptr<ModuleLoader> loader_;
-  std::unique_ptr<ClientLayer> layer_;
+  std::unique_ptr<client::ClientLayer> layer_;
 };
-
-// Every module the client can load: the data modules and the client script modules.
-const ModuleRegistry& client_registry();
 
 }  // namespace rpg::sim

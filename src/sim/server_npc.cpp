@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/npc_pages.h"
+#include "design/npc/npc_pages.h"
 #include "sim/server.h"
 
 namespace rpg::sim {

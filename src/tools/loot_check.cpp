@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "design/loot.h"
+#include "design/loot/loot.h"
 #include "table/text.h"
 #include "tools/check_report.h"
 #include "tools/rule_refs.h"

@@ -3,7 +3,7 @@
 // well-formed window, and every event of an operations activity belongs to a sub-panel.
 #include <set>
 
-#include "design/activity_panels.h"
+#include "client/access/activity_panels.h"
 #include "tools/check_report.h"
 #include "tools/content_check.h"
 
@@ -88,18 +88,18 @@ Findings check_panels_and_keys(const Content& content) {
   id_is_key(kGuildFile, "gdGuildPrayExp", "lvl");
   id_is_key(kGuildFile, "gdGuildBuild", "id");
   id_is_key(kGuildFile, "gdGuildJobReward", "job");
-  for (std::string_view list : {design::kActivityOptions, design::kWelfareOptions, design::kSportsOptions,
-                                design::kCombinedSvrOptions, design::kCombinedSvrOptions2})
+  for (std::string_view list : {client::kActivityOptions, client::kWelfareOptions, client::kSportsOptions,
+                                client::kCombinedSvrOptions, client::kCombinedSvrOptions2})
     id_is_key(kOptionsFile, list, "id");
 
   Report options(out, kOptionsFile);
   Report texts_report(out, kTextFile);
-  const Env& tabs_env = content.env_with(design::kCombinedSvrOptions2);
+  const Env& tabs_env = content.env_with(client::kCombinedSvrOptions2);
   const Env& texts_env = content.env_with("gdActivityText");
   std::set<int64_t> open_ids;
-  for (const design::PanelTab& tab : design::panel_tabs(tabs_env, design::kCombinedSvrOptions2)) {
-    const std::string key = at(design::kCombinedSvrOptions2, Value(tab.id));
-    if (!design::is_activity_open_id(tab.ctrlid) || tab.ctrlid == design::kLuckyWheelOpenId)
+  for (const client::PanelTab& tab : client::panel_tabs(tabs_env, client::kCombinedSvrOptions2)) {
+    const std::string key = at(client::kCombinedSvrOptions2, Value(tab.id));
+    if (!client::is_activity_open_id(tab.ctrlid) || tab.ctrlid == client::kLuckyWheelOpenId)
       options.add(key + ".ctrlid", "names no operations activity with a sub-panel");
     else if (!open_ids.insert(tab.ctrlid).second)
       options.add(key + ".ctrlid", "open-id of two sub-panels");
@@ -107,14 +107,14 @@ Findings check_panels_and_keys(const Content& content) {
       options.add(key + ".tag", "missing");
       continue;
     }
-    auto text = design::activity_text(texts_env, *tab.tag);
+    auto text = client::activity_text(texts_env, *tab.tag);
     if (!text || !text->childinterface || !text->textintroduce)
       texts_report.add(at("gdActivityText", Value(*tab.tag)), "no text record for sub-panel " + key);
   }
   if (TableRef texts = content.table("gdActivityText"))
     texts->for_each([&](const Value& key, const Value&) {
       if (!key.is_integer()) return;
-      auto w = design::activity_window(texts_env, key.int_or(0));
+      auto w = client::activity_window(texts_env, key.int_or(0));
       if (w && !(w->start < w->end)) texts_report.add(at("gdActivityText", key), "window ends before it starts");
     });
   return out;
@@ -123,13 +123,13 @@ Findings check_panels_and_keys(const Content& content) {
 Findings check_activity_events(const Content& content) {
   Findings out;
   Report r(out, kEventFile);
-  const Env& tabs_env = content.env_with(design::kCombinedSvrOptions2);
+  const Env& tabs_env = content.env_with(client::kCombinedSvrOptions2);
   rows(content, "gdEventData", [&](const Value& id, const Table& ev) {
     const Value open = ev.get("openworldid");
     if (!open.is_integer()) return;
     const int64_t k = open.int_or(0);
-    if (!design::is_activity_open_id(k) || k == design::kLuckyWheelOpenId) return;
-    if (!design::sub_panel_of_open_id(tabs_env, k))
+    if (!client::is_activity_open_id(k) || k == client::kLuckyWheelOpenId) return;
+    if (!client::sub_panel_of_open_id(tabs_env, k))
       r.add(at("gdEventData", id) + ".openworldid", "open-id " + to_display(open) + " has no sub-panel");
   });
   return out;

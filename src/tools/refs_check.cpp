@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "design/activity_panels.h"
+#include "client/access/activity_panels.h"
 #include "tools/check_report.h"
 #include "tools/content_check.h"
 #include "tools/rule_refs.h"
@@ -22,9 +22,9 @@ constexpr std::string_view kTitleFile = "data/headtitile_data.lua";
 // the activity open-ids.
 bool clashing_event_id(double id) {
   return (id >= 1000 && id <= 1051) || (id >= 10001 && id <= 10204) ||
-         (id >= design::kFirstActivityOpenId && id <= design::kLastActivityOpenId);
+         (id >= client::kFirstActivityOpenId && id <= client::kLastActivityOpenId);
 }
-bool is_open_id(const Value& v) { return v.is_integer() && design::is_activity_open_id(v.int_or(0)); }
+bool is_open_id(const Value& v) { return v.is_integer() && client::is_activity_open_id(v.int_or(0)); }
 // The ids of the operations activities' sub-activity events.
 bool sub_activity_id(double id) { return id >= 5000 && id <= 6999; }
 

@@ -169,7 +169,7 @@ TEST_F(BrokenContent, UnparsableModuleNamesFileLineAndColumnAndAppliesNothing) {
   EXPECT_FALSE(client.env().has("Stray"));
   EXPECT_FALSE(client.env().has("gdRandomTips"));
   EXPECT_EQ(client.info_lines().back(), "Success to load effect_data");
-  EXPECT_FALSE(client.loader().is_loaded("data/random_tips"));
+  EXPECT_FALSE(client.layer().loader().is_loaded("data/random_tips"));
 }
 
 TEST(ClientStartup, StrictTableAccessReachesIndexForbidden) {

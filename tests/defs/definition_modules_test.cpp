@@ -1,13 +1,14 @@
 // The three definition modules on a host: what each puts into the Env, the locks by host, and
-// the silence of a second run. The stand-in client plays the game server by loading the
-// server-only module as well.
+// the silence of a second run, on the stand-in client and on the server layer.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "defs/ids.h"
+#include "server/hooks/server_layer.h"
 #include "sim/client.h"
+#include "sim/server.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
@@ -15,13 +16,15 @@ namespace {
 
 constexpr const char* kServerModules[] = {"data/definition", "data/script_definition", "data/opcode_definition"};
 
-// A host that has loaded the definition modules of the game server.
+// A server layer that has loaded the definition modules of the game server.
 struct ServerIds {
-  sim::Client host;
+  sim::Server host;
+  server::ServerLayer layer{host, RPG_TEST_CONTENT};
   ServerIds() {
-    for (auto path : kServerModules) host.require_module(path);
+    for (auto path : kServerModules) layer.loader().require(path, layer);
   }
-  TableRef table(std::string_view name) { return host.env().table(name); }
+  TableRef table(std::string_view name) { return layer.env().table(name); }
+  void reload(std::string_view path) { layer.loader().reload(path, layer); }
 };
 
 std::vector<std::string> print_of(std::string_view prefix, std::string_view key) {
@@ -148,8 +151,7 @@ TEST(DefinitionModules, SecondRunsAreSilentAndLockAgain) {
 
   // Again without data/definition: every table is kept, its members assigned again in place.
   for (auto path : {"data/script_definition", "data/opcode_definition"}) {
-    server.host.forget_module(path);
-    server.host.require_module(path);
+    server.reload(path);
   }
   EXPECT_EQ(all_tables(), before);
   EXPECT_TRUE(server.host.output_lines().empty());
@@ -158,8 +160,7 @@ TEST(DefinitionModules, SecondRunsAreSilentAndLockAgain) {
   // A reload from the start: data/definition builds fresh bases, the others fill and lock them.
   TableRef old_error = server.table("Error");
   for (auto path : kServerModules) {
-    server.host.forget_module(path);
-    server.host.require_module(path);
+    server.reload(path);
   }
   EXPECT_TRUE(server.host.output_lines().empty());
   EXPECT_EQ(server.host.index_forbidden_calls(), 0);
@@ -190,7 +191,7 @@ TEST(DefinitionModules, GuardsKeepTablesAndItemPropMustExist) {
   host.env().set("SceneProp", scene);
   host.env().set("FuncProp", Value(3));
   host.env().set("ItemProp", TableRef::make());
-  host.require_module("data/script_definition");
+  host.layer().require("data/script_definition");
   EXPECT_EQ(host.env().table("SceneProp"), scene);
   EXPECT_EQ(scene->get("kept_from_before"), Value(5));
   EXPECT_EQ(scene->get("lyt_wave"), Value(1112));
@@ -200,7 +201,7 @@ TEST(DefinitionModules, GuardsKeepTablesAndItemPropMustExist) {
   // Without the generated base there is no ItemProp: the module fails and locks nothing.
   sim::Client bare;
   try {
-    bare.require_module("data/script_definition");
+    bare.layer().require("data/script_definition");
     FAIL() << "data/script_definition ran without ItemProp";
   } catch (const ModuleError& e) {
     EXPECT_EQ(e.path(), "data/script_definition");
@@ -208,11 +209,18 @@ TEST(DefinitionModules, GuardsKeepTablesAndItemPropMustExist) {
   }
   ASSERT_TRUE(bare.env().table("SceneProp"));
   EXPECT_FALSE(bare.env().table("SceneProp")->is_strict());
-  EXPECT_FALSE(bare.loader().is_loaded("data/script_definition"));
+  EXPECT_FALSE(bare.layer().loader().is_loaded("data/script_definition"));
 
   // The server block needs the bases it adds to.
-  sim::Client no_base;
-  EXPECT_THROW(no_base.require_module("data/opcode_definition"), ModuleError);
+  sim::Server server;
+  server::ServerLayer no_base(server, RPG_TEST_CONTENT);
+  try {
+    no_base.loader().require("data/opcode_definition", no_base);
+    FAIL() << "data/opcode_definition ran without the bases";
+  } catch (const ModuleError& e) {
+    EXPECT_EQ(e.path(), "data/opcode_definition");
+    EXPECT_NE(e.reason().find("data/definition must be loaded"), std::string::npos) << e.reason();
+  }
 }
 
 TEST(DefinitionModules, HorseEquipmentSlotsNameEntityProperties) {

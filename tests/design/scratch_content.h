@@ -35,10 +35,12 @@ class ScratchContent {
   }
   const std::filesystem::path& root() const { return root_; }
 
-  // The message of the ModuleError that loading `path` from this folder raises ("" if none).
+  // The message of the ModuleError that loading `path` from this folder on the layer of `Data`
+  // raises ("" if none).
+  template <class Data = ClientData>
   std::string load_failure(std::string_view path) const {
     try {
-      ClientData data({std::string(path)}, root_);
+      Data data({std::string(path)}, root_);
     } catch (const ModuleError& e) {
       return e.what();
     }

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "defs/ids.h"
-#include "design/registry.h"
-#include "server/hooks/rule_modules.h"
 #include "sim/server.h"
 
 namespace rpg {
@@ -38,10 +36,17 @@ TEST(ServerLayer, LoadsInItsFixedOrder) {
   std::vector<std::string> loaded;
   layer.load([&](std::string_view path) { loaded.emplace_back(path); });
 
-  std::vector<std::string> expected = {"data/definition", "data/script_definition",
-                                       "data/opcode_definition"};
-  for (auto path : design::server_design_modules()) expected.emplace_back(path);
-  for (const Module& m : server::rule_modules()) expected.emplace_back(m.path);
+  const std::vector<std::string> expected = {
+      "data/definition", "data/script_definition", "data/opcode_definition", "data/area_checker",
+      "data/event_data", "data/item_data", "data/item_data_ex", "data/gene_data", "data/skill_data",
+      "data/loot_data", "data/monster_data", "data/npc_data", "data/quest_data", "data/quest_data_ex",
+      "data/maps_data", "data/shops_data", "data/pet_data", "data/attribute_data", "data/guild_data",
+      "data/honor_data", "data/emigrated_data", "data/global_game_data", "data/sprider_data",
+      "data/activitygift_data", "data/giftpacks_data", "data/monstermap_data", "data/rewardex_data",
+      "data/vip_data", "data/headtitile_data", "data/bag_data", "data/cd_data", "data/faction_data",
+      "data/chat_data", "data/role_data", "data/level_data", "data/soul_data",
+      "data/exchangelist_data", "data/dog_data", "data/dogex_data", "data/maps_block",
+      "data/maps_empty"};
   EXPECT_EQ(loaded, expected);
   EXPECT_EQ(layer.loader().loaded_count(), expected.size());
   EXPECT_TRUE(server.error_lines().empty());

@@ -7,7 +7,7 @@ namespace rpg {
 namespace {
 
 TEST(ServerTables, Rows) {
-  test::ClientData data({"data/bag_data", "data/cd_data", "data/faction_data", "data/chat_data"});
+  test::ServerData data({"data/bag_data", "data/cd_data", "data/faction_data", "data/chat_data"});
 
   const Table& bag = data.table("gdBagslot");
   EXPECT_EQ(bag.size(), 40u);
@@ -71,7 +71,7 @@ TEST(ServerTables, ReloadBehaviour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module);
-    test::ClientData data({c.module});
+    test::ServerData data({c.module});
     TableRef before = data.env().table(c.global);
     ASSERT_TRUE(before);
     Value original = before->get(c.row_key);
@@ -86,7 +86,7 @@ TEST(ServerTables, ReloadBehaviour) {
     EXPECT_TRUE(deep_equal(after->get(c.row_key), original));  // the row is rewritten either way
   }
 
-  test::ClientData data({"data/cd_data"});
+  test::ServerData data({"data/cd_data"});
   data.env().set("gdCDTypeCnt", Value(5));
   data.reload("data/cd_data");
   EXPECT_EQ(data.env().get("gdCDTypeCnt"), Value(2));

@@ -1,19 +1,12 @@
 // The native game client's interface, as the client layer relies on it.
 #pragma once
 
-#include <string_view>
-
 #include "core/host.h"
 
 namespace rpg::client {
 
-class NativeClient : public Host {
- public:
-  // The host's module loader: runs the module of `path` the first time it is asked for and
-  // remembers it; throws ModuleError when the module is missing or fails.
-  virtual void require_module(std::string_view path) = 0;
-  // Forgets that the module was loaded, so that the next require runs it again.
-  virtual void forget_module(std::string_view path) = 0;
-};
+// What the client layer asks of the native client beyond every host's services. The client
+// loads its modules through its layer (ClientLayer::loader).
+class NativeClient : public Host {};
 
 }  // namespace rpg::client

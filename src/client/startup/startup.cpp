@@ -6,38 +6,16 @@ namespace rpg::client {
 
 namespace {
 
-constexpr std::string_view kLayoutList[] = {
-    "layout",        "layout_activity", "layout_chat",   "layout_common",       "layout_guide",
-    "layout_guild",  "layout_loading",  "layout_login",  "layout_main_ui",      "layout_map",
-    "layout_notification", "layout_social", "layout_task", "layout_team",       "layout_vip",
-    "layout_design", "layout_dance",
-};
+// The module's name without its path prefix ("layout/layout_chat" -> "layout_chat").
+std::string_view name_of(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
-constexpr std::string_view kDataList[] = {
-    "definition",       "script_definition", "area_checker",        "event_data",
-    "item_data",        "item_data_ex",      "gene_data",           "skill_data",
-    "loot_data",        "monster_data",      "npc_data",            "quest_data",
-    "quest_data_ex",    "maps_data",         "shops_data",          "pet_data",
-    "tips_data",        "attribute_data",    "guild_data",          "honor_data",
-    "emigrated_data",   "global_game_data",  "sprider_data",        "options_data",
-    "bigcontent_data",  "smallsecretary_data", "activitygift_data", "giftpacks_data",
-    "monstermap_data",  "effect_data",       "random_tips",         "rewardex_data",
-    "rubish_data",      "vip_data",          "anim_order_data",     "headtitile_data",
-    "special_reborn_item", "copynotify_data", "mini_pkg_res_map",   "combinedserver_data",
-    "ActivityCfgVer",   "video_data",
-};
-
-constexpr std::string_view kScriptList[] = {
-    "name_data",   "plist_loader",  "common_fun",   "parse_prop",    "npc_fun",
-    "notification", "tasktips",     "layer_data",   "pet_data_fun",  "game_module_fun",
-    "guide_fun",   "tip_fun",       "event_listener", "layout_fun",  "minimap",
-    "activity_func", "chat_func",   "sound_loader", "init_data",     "filter_data",
-    "func_data",   "itemspecial_data", "__record",
-};
-
-static_assert(std::size(kLayoutList) == 17);
-static_assert(std::size(kDataList) == 42);
-static_assert(std::size(kScriptList) == 23);
+std::string_view suffix_of(StartList list) {
+  switch (list) {
+    case StartList::Layout: return "<layout>";
+    case StartList::Script: return "<functions>";
+    default: return "";
+  }
+}
 
 std::string joined(std::string_view a, std::string_view b, std::string_view c = {}) {
   std::string s;
@@ -46,17 +24,22 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c = 
   return s;
 }
 
-// One pass over a list: load (or reload) each module, then write its line.
-void load_list(ClientLayer& layer, std::span<const std::string_view> list, std::string_view prefix,
-               std::string_view suffix, bool reload) {
+// One pass over a start-up list: load (or reload) each module, then write its line.
+void load_list(ClientLayer& layer, StartList list, bool reload) {
   Host& host = layer.host();
-  for (std::string_view name : list) {
-    std::string path = joined(prefix, name);
+  for (const ClientModule& m : layer.loader().rows()) {
+    if (m.group.list != list) continue;
+    std::string_view name = name_of(m.path);
+    std::string_view suffix = suffix_of(list);
+    if (!m.group.loaded_as.empty()) {
+      name = m.group.loaded_as;
+      suffix = {};
+    }
     if (reload) {
-      reload_script_data(layer, Value(path));
+      reload_script_data(layer, Value(m.path));
       host.log_info(joined("Success to reload ", name, suffix));
     } else {
-      layer.client().require_module(path);
+      layer.require(m.path);
       host.log_info(joined("Success to load ", name, suffix));
     }
   }
@@ -64,41 +47,30 @@ void load_list(ClientLayer& layer, std::span<const std::string_view> list, std::
 
 }  // namespace
 
-std::span<const std::string_view> layout_list() { return kLayoutList; }
-std::span<const std::string_view> data_list() { return kDataList; }
-std::span<const std::string_view> script_list() { return kScriptList; }
-
-void step_main(Layer& layer) {
+void step_main(ClientLayer& layer) {
   Env& env = layer.env();
   env.set("gdServer", Value(false));
   env.set("gdQuestLineBegin", TableRef::make());
   TableRef list = TableRef::make();
-  for (std::string_view name : kDataList) list->append(Value(name));
+  for (const ClientModule& m : layer.loader().rows())
+    if (m.group.list == StartList::Data) list->append(Value(name_of(m.path)));
   env.set("data_list", list);
 }
 
 void main_initialize(ClientLayer& layer) {
+  for (StartList list : {StartList::Layout, StartList::Config, StartList::Data, StartList::Script})
+    load_list(layer, list, false);
   Host& host = layer.host();
-  load_list(layer, kLayoutList, "layout/", "<layout>", false);
-  layer.client().require_module("data-a/gameconf");
-  host.log_info("Success to load game config data");
-  layer.client().require_module("data-a/animframes_data");
-  host.log_info("Success to load anim images cnt data");
-  load_list(layer, kDataList, "data/", "", false);
-  load_list(layer, kScriptList, "script/", "<functions>", false);
   host.seed_random(static_cast<uint64_t>(host.unix_time()));
 }
 
 void reload_client_data(ClientLayer& layer) {
-  load_list(layer, kLayoutList, "layout/", "<layout>", true);
-  load_list(layer, kDataList, "data/", "", true);
-  load_list(layer, kScriptList, "script/", "<functions>", true);
+  for (StartList list : {StartList::Layout, StartList::Data, StartList::Script}) load_list(layer, list, true);
 }
 
 void reload_script_data(ClientLayer& layer, const Value& path) {
   if (!path.is_string()) return;
-  layer.client().forget_module(path.as_string());
-  layer.client().require_module(path.as_string());
+  layer.loader().reload(path.as_string(), layer);
 }
 
 }  // namespace rpg::client

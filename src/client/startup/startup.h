@@ -1,25 +1,14 @@
-// The client start-up module `script/main`: load lists, `main_initialize`, the reloads.
+// The client start-up module `script/main`: `main_initialize` and the reloads, over the start-up
+// lists of the client's module table (client/startup/client_modules.h).
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "client/client_layer.h"
-#include "core/module.h"
 
 namespace rpg::client {
 
-// The three load lists, names without their path prefix ("layout/", "data/", "script/").
-std::span<const std::string_view> layout_list();
-std::span<const std::string_view> data_list();
-std::span<const std::string_view> script_list();
-
-// `script/main` and the 23 client script modules.
-std::span<const Module> script_modules();
-
 // Runs `script/main` itself: sets `gdServer` to false, `gdQuestLineBegin` to a new table and
-// publishes `data_list` as a global list of names.
-void step_main(Layer& layer);
+// publishes `data_list` as a global list of the data modules' names.
+void step_main(ClientLayer& layer);
 
 // Loads the layouts, the configuration, the frame counts, the data list and the script list,
 // logging each, then seeds the random source with the clock in whole seconds. A missing or

@@ -1,40 +1,12 @@
 #include "server/hooks/server_layer.h"
 
 #include "defs/ids.h"
-#include "design/registry.h"
 #include "server/chat/chat_rules.h"
-#include "server/hooks/rule_modules.h"
 
-namespace rpg {
-
-namespace {
-
-// The shared definitions come first, in this order: the generated bases, the script-owned ids
-// with their locks, and the server blocks, which lock `Error` and `Opcode` last.
-constexpr std::string_view kDefinitionModules[] = {
-    "data/definition",
-    "data/script_definition",
-    "data/opcode_definition",
-};
-
-}  // namespace
-
-const ModuleRegistry& server_registry() {
-  static const ModuleRegistry registry{design::data_modules(), server::rule_modules()};
-  return registry;
-}
-
-std::vector<std::string_view> server_load_order() {
-  std::vector<std::string_view> order(std::begin(kDefinitionModules), std::end(kDefinitionModules));
-  for (std::string_view path : design::server_design_modules()) order.push_back(path);
-  for (const Module& m : server::rule_modules()) order.push_back(m.path);
-  return order;
-}
-
-namespace server {
+namespace rpg::server {
 
 ServerLayer::ServerLayer(server::ServerHost& host, std::filesystem::path content_root)
-    : Layer(host, Side::Server), server_(host), loader_(server_registry(), std::move(content_root)) {
+    : Layer(host), server_(host), loader_(server::server_modules(), std::move(content_root)) {
   server_.set_layer_env(&env());
   hooks_.gdChatRules.chatIsAllowed = [this](server::Entity& player, int32_t channel, std::string_view data,
                                             const Value& extra) -> server::HookResult {
@@ -49,10 +21,8 @@ ServerLayer::~ServerLayer() {
 }
 
 void ServerLayer::load(const std::function<void(std::string_view path)>& on_loaded) {
-  for (std::string_view path : server_load_order())
-    if (loader_.require(path, *this) && on_loaded) on_loaded(path);
+  for (const server::ServerModule& m : loader_.rows())
+    if (loader_.require(m.path, *this) && on_loaded) on_loaded(m.path);
 }
 
-}  // namespace server
-
-}  // namespace rpg
+}  // namespace rpg::server

@@ -12,18 +12,7 @@
 #include "core/loader.h"
 #include "server/api/server_host.h"
 #include "server/api/hook_tables.h"
-
-namespace rpg {
-
-// Every module the game server can load: the data modules and the rule modules.
-const ModuleRegistry& server_registry();
-
-// The modules the game server loads, in load order: the three definition modules
-// (`data/definition`, `data/script_definition`, `data/opcode_definition`), the design modules,
-// then the rule modules.
-std::vector<std::string_view> server_load_order();
-
-}  // namespace rpg
+#include "server/hooks/server_modules.h"
 
 namespace rpg::server {
 
@@ -39,17 +28,17 @@ class ServerLayer : public Layer {
   server::ServerHost& server() const noexcept { return server_; }
   server::HookTables& hooks() noexcept { return hooks_; }
   const server::HookTables& hooks() const noexcept { return hooks_; }
-  ModuleLoader& loader() noexcept { return loader_; }
+  ModuleLoader<server::ServerModule>& loader() noexcept { return loader_; }
 
-  // Loads every module of server_load_order() that is not loaded yet, calling `on_loaded` with
-  // each path after it ran. A missing or failing module stops the load there with ModuleError
+  // Loads every module of server_modules() that is not loaded yet, in table order, calling
+  // `on_loaded` with each path after it ran. A missing or failing module stops the load there with ModuleError
   // (its path and the reason); the modules before it stay loaded.
   void load(const std::function<void(std::string_view path)>& on_loaded = {});
 
  private:
   server::ServerHost& server_;
   server::HookTables hooks_;
-  ModuleLoader loader_;
+  ModuleLoader<server::ServerModule> loader_;
 };
 
 }  // namespace rpg::server

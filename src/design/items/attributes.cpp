@@ -1,0 +1,128 @@
+#include "design/items/attributes.h"
+
+#include "core/record.h"
+#include "design/design_lookup.h"
+
+namespace rpg::design {
+
+namespace {
+
+constexpr std::string_view kItemDataEx = "data/item_data_ex";
+constexpr std::string_view kEnhanceWhere = "data/item_data_ex gdEquipEnhance";
+constexpr std::string_view kItemData = "data/item_data";
+
+// The codes an entry names: `type`, else every member of `typetable`; none when it has neither.
+std::vector<int64_t> entry_codes(const RecordReader& r) {
+  if (r.table().has("type")) return {r.integer("type")};
+  std::vector<int64_t> codes;
+  if (const Table* list = r.subtable_or_null("typetable")) {
+    for (int64_t i = 1, n = list->length(); i <= n; ++i) {
+      const Value* c = list->find(i);
+      if (!c->is_integer())
+        r.fail("typetable", "member " + std::to_string(i) + " is not a whole number");
+      codes.push_back(static_cast<int64_t>(c->as_number()));
+    }
+  }
+  return codes;
+}
+
+}  // namespace
+
+std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where) {
+  std::vector<AttrEntry> out;
+  const std::string where_text(where);
+  const std::string entry_where = where_text + " entry";
+  for (int64_t i = 1, n = list.length(); i <= n; ++i) {
+    const Value* v = list.find(i);
+    if (!v->is_table())
+      throw DataError(where_text + ", entry " + std::to_string(i) +
+                      ": expected an attribute entry table, got a " + type_name(v->type()));
+    RecordReader r(entry_where, Value(i), v->as_table());
+    std::vector<int64_t> codes = entry_codes(r);
+    if (codes.empty()) continue;  // no code: nothing to add
+    AttrEntry e;
+    if (r.table().has("data")) {
+      e.data = r.number("data");
+    } else if (r.table().has("min") || r.table().has("max")) {
+      e.is_range = true;
+      e.min = r.number_or("min", 0);
+      e.max = r.number_or("max", 0);
+    } else {
+      r.fail("data", "missing (an entry holds data, or min and max)");
+    }
+    e.isstone = r.table().get("isstone").truthy();
+    for (int64_t code : codes) {
+      e.type = code;
+      out.push_back(e);
+    }
+  }
+  return out;
+}
+
+std::vector<AttrAmount> attr_amounts(const std::vector<AttrEntry>& entries, double factor) {
+  std::vector<AttrAmount> out;
+  for (const AttrEntry& e : entries) {
+    if (e.is_range) {
+      out.push_back({e.type, e.min * factor});
+      out.push_back({e.type + 1, e.max * factor});
+    } else {
+      out.push_back({e.type, e.data * factor});
+    }
+  }
+  return out;
+}
+
+std::string attr_name(const Env& env, int64_t code) {
+  TableRef names = env.table("gdAttrName");
+  const Value* v = names ? names->find(code) : nullptr;
+  if (!v) return {};
+  if (!v->is_string())
+    throw DataError(table_where(kItemDataEx, "gdAttrName") + ", key " + std::to_string(code) +
+                    ": expected a text, got a " + type_name(v->type()));
+  return std::string(v->as_string());
+}
+
+bool attr_is_percent(const Env& env, int64_t code) {
+  TableRef flags = env.table("gdAttrIsPercent");
+  const Value* v = flags ? flags->find(code) : nullptr;
+  if (!v) return false;
+  if (!v->is_bool())
+    throw DataError(table_where(kItemDataEx, "gdAttrIsPercent") + ", key " + std::to_string(code) +
+                    ": expected true or false, got a " + type_name(v->type()));
+  return v->as_bool();
+}
+
+std::optional<double> enhance_value(const Env& env, int64_t level) {
+  if (level == 0) return std::nullopt;
+  TableRef row = find_row(env, kItemDataEx, "gdEquipEnhance", Value(level - 1));
+  if (!row) return std::nullopt;
+  return RecordReader(kEnhanceWhere, Value(level - 1), *row)
+      .number("enhanceValue");
+}
+
+std::vector<AttrAmount> absorb_amounts(const Env& env, int64_t item_sid, int64_t enhance_level,
+                                       double factor) {
+  std::vector<AttrAmount> out;
+  TableRef item = find_row(env, kItemData, "gdItems", Value(item_sid));
+  if (!item) return out;
+  const std::string where = table_where(kItemData, "gdItems");
+  RecordReader r(where, Value(item_sid), *item);
+  const Table* list = r.subtable_or_null("attr");
+  if (!list) return out;
+  std::vector<AttrEntry> entries =
+      read_attr_list(*list, where + "[" + std::to_string(item_sid) + "].attr");
+  std::erase_if(entries, [](const AttrEntry& e) { return e.type > kEquipAttrCodeMax; });
+  out = attr_amounts(entries, factor);
+  if (std::optional<double> bonus = enhance_value(env, enhance_level)) {
+    for (const AttrEntry& e : entries)
+      if (e.is_range) out.push_back({e.type + 1, *bonus * factor});
+  }
+  return out;
+}
+
+int64_t enhance_attribute_size(const Env& env) {
+  TableRef steps = env.table("gdEnhanceAttribute");
+  return steps ? steps->length() : 0;
+}
+
+}  // namespace rpg::design

@@ -1,0 +1,98 @@
+#include "design/items/items.h"
+
+#include <array>
+#include <string>
+
+#include "core/record.h"
+
+namespace rpg::design {
+
+namespace {
+
+constexpr std::string_view kItemsWhere = "data/item_data gdItems";
+constexpr std::string_view kOperaWhere = "data/item_data gdItemOperaByCate";
+
+constexpr std::array<std::string_view, kEquipOperationCount> kOperationKeys = {
+    "qh", "jd", "sj", "ql", "zy", "dz", "fm"};
+
+}  // namespace
+
+std::string_view ItemView::text(std::string_view field) const {
+  return RecordReader(kItemsWhere, Value(sid_), *rec_).text_or(field, "");
+}
+
+int64_t ItemView::integer(std::string_view field) const {
+  return RecordReader(kItemsWhere, Value(sid_), *rec_).whole_or(field, 0);
+}
+
+std::vector<AttrEntry> ItemView::attr() const {
+  const Table* list = RecordReader(kItemsWhere, Value(sid_), *rec_).subtable_or_null("attr");
+  if (!list) return {};
+  return read_attr_list(*list, std::string(kItemsWhere) + ", key " + std::to_string(sid_) + ", field 'attr'");
+}
+
+void ItemView::check() const {
+  for (auto f : {"name", "icon", "anim", "anim2", "horseanim", "datas"}) text(f);
+  for (auto f : {"cate", "type", "class", "gender", "req_level", "rebornlvl", "skillid", "exweapon",
+                 "datax", "datay", "suite_id"})
+    integer(f);
+  attr();
+}
+
+std::optional<ItemView> find_item(const Env& env, int64_t sid) {
+  TableRef items = env.table("gdItems");
+  if (!items) return std::nullopt;
+  const Value* rec = items->find(sid);
+  if (!rec) return std::nullopt;
+  if (!rec->is_table())
+    throw DataError(std::string(kItemsWhere) + ", key " + std::to_string(sid) +
+                    ": expected a record table, got a " + type_name(rec->type()));
+  return ItemView(sid, rec->table_ref());
+}
+
+std::string_view equip_operation_key(EquipOperation op) noexcept {
+  return kOperationKeys[static_cast<size_t>(op)];
+}
+
+std::optional<EquipOperation> equip_operation(int64_t number) noexcept {
+  if (number < 0 || number >= kEquipOperationCount) return std::nullopt;
+  return static_cast<EquipOperation>(number);
+}
+
+bool item_operation_allowed(const Env& env, int64_t kind, EquipOperation op) {
+  TableRef rows = env.table("gdItemOperaByCate");
+  if (!rows) return false;
+  const Value* row = rows->find(kind);
+  if (!row) return false;
+  if (!row->is_table())
+    throw DataError(std::string(kOperaWhere) + ", key " + std::to_string(kind) +
+                    ": expected a flag table, got a " + type_name(row->type()));
+  RecordReader r(kOperaWhere, Value(kind), row->as_table());
+  return r.whole_or(equip_operation_key(op), 0) == 1;
+}
+
+void step_item_data(Layer& layer) {
+  const Env& env = layer.env();
+  if (TableRef items = env.table("gdItems")) {
+    items->for_each([](const Value& key, const Value& rec) {
+      if (!key.is_integer())
+        throw DataError(std::string(kItemsWhere) + ", key " + to_display(key) +
+                        ": an item sid must be a whole number");
+      if (!rec.is_table())
+        throw DataError(std::string(kItemsWhere) + ", key " + to_display(key) +
+                        ": expected a record table, got a " + type_name(rec.type()));
+      ItemView(static_cast<int64_t>(key.as_number()), rec.table_ref()).check();
+    });
+  }
+  if (TableRef rows = env.table("gdItemOperaByCate")) {
+    rows->for_each([](const Value& key, const Value& row) {
+      if (!row.is_table())
+        throw DataError(std::string(kOperaWhere) + ", key " + to_display(key) +
+                        ": expected a flag table, got a " + type_name(row.type()));
+      RecordReader r(kOperaWhere, key, row.as_table());
+      for (auto k : kOperationKeys) r.whole_or(k, 0);
+    });
+  }
+}
+
+}  // namespace rpg::design

@@ -1,0 +1,268 @@
+#include "design/maps/maps.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/record.h"
+
+namespace rpg::design {
+
+namespace {
+
+constexpr std::string_view kMapsWhere = "data/maps_data gdMaps";
+constexpr std::string_view kMapIdWhere = "data/maps_data MapID";
+constexpr std::string_view kWorldMapWhere = "data/maps_data gdWorldMap";
+constexpr std::string_view kAreasWhere = "data/maps_data gdAreaToMap";
+
+[[noreturn]] void bad_row(std::string_view where, const Value& key, std::string_view problem) {
+  throw DataError(std::string(where) + ", key " + to_display(key) + ": " + std::string(problem));
+}
+
+// The row under `key` of a table of records; a row that is not a table is a DataError.
+const Value* record_row(std::string_view where, const Table& rows, const Value& key) {
+  const Value* rec = rows.find(key);
+  if (rec && !rec->is_table())
+    bad_row(where, key, std::string("expected a record table, got a ") + type_name(rec->type()));
+  return rec;
+}
+
+// Visits the entries of a list field at positions 1 to its length.
+template <class F>
+void each_element(const RecordReader& rec, std::string_view field, F&& f) {
+  const Table* list = rec.subtable_or_null(field);
+  if (!list) return;
+  RecordReader l = rec.child(field);
+  const int64_t n = list->length();
+  for (int64_t i = 1; i <= n; ++i) f(l.element(i));
+}
+
+}  // namespace
+
+// ---- gdMaps ----
+
+std::string_view MapView::text(std::string_view field) const {
+  return RecordReader(kMapsWhere, Value(key_), *rec_).text_or(field, "");
+}
+
+int64_t MapView::integer(std::string_view field) const {
+  return RecordReader(kMapsWhere, Value(key_), *rec_).whole_or(field, 0);
+}
+
+std::vector<int64_t> MapView::area() const {
+  RecordReader r(kMapsWhere, Value(key_), *rec_);
+  std::vector<int64_t> out;
+  const Table* list = r.subtable_or_null("area");
+  if (!list) return out;
+  RecordReader l = r.child("area");
+  const int64_t n = list->length();
+  for (int64_t i = 1; i <= n; ++i) out.push_back(l.whole_at(i));
+  return out;
+}
+
+std::vector<SpawnGroup> MapView::monsters() const {
+  std::vector<SpawnGroup> out;
+  each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "monsters", [&](const RecordReader& e) {
+    SpawnGroup g;
+    g.id = e.whole_or("id", 0);
+    g.count = e.whole_or("count", 0);
+    g.interval = e.whole_or("interval", 0);
+    g.limit = e.whole_or("limit", 0);
+    g.mode = e.whole_or("mode", 0);
+    g.posx = e.whole_or("posx", 0);
+    g.posy = e.whole_or("posy", 0);
+    g.range = e.whole_or("range", 0);
+    out.push_back(g);
+  });
+  return out;
+}
+
+std::vector<NpcPlacement> MapView::npcs() const {
+  std::vector<NpcPlacement> out;
+  each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "npcs", [&](const RecordReader& e) {
+    out.push_back({e.whole_or("id", 0), e.whole_or("posx", 0), e.whole_or("posy", 0)});
+  });
+  return out;
+}
+
+std::optional<int64_t> MapView::pkred() const {
+  return RecordReader(kMapsWhere, Value(key_), *rec_).optional_whole("pkred");
+}
+
+std::vector<Portal> MapView::portals() const {
+  std::vector<Portal> out;
+  each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "portals", [&](const RecordReader& e) {
+    Portal p;
+    p.id = e.whole_or("id", 0);
+    p.srcx = e.whole_or("srcx", 0);
+    p.srcy = e.whole_or("srcy", 0);
+    p.tgtx = e.whole_or("tgtx", 0);
+    p.tgty = e.whole_or("tgty", 0);
+    p.tag = e.optional_whole("tag");
+    out.push_back(p);
+  });
+  return out;
+}
+
+Value MapView::sound() const {
+  const Value* v = rec_->find("sound");
+  if (!v) return Value();
+  if (!v->is_string() && !v->is_number())
+    RecordReader(kMapsWhere, Value(key_), *rec_)
+        .fail("sound", std::string("expected a text or a number, got a ") + type_name(v->type()));
+  return *v;
+}
+
+void MapView::check() const {
+  for (auto f : {"name", "resource"}) text(f);
+  for (auto f : {"id", "backnpc", "block", "defaultx", "defaulty", "eventid", "hideInWorldMap",
+                 "intime", "limitcreate", "lvl", "mine", "pkdrop", "relive", "relivemode", "sizex",
+                 "sizey", "type"})
+    integer(f);
+  area();
+  monsters();
+  npcs();
+  pkred();
+  portals();
+  sound();
+}
+
+std::optional<MapView> find_map(const Env& env, int64_t id) {
+  TableRef maps = env.table("gdMaps");
+  if (!maps) return std::nullopt;
+  const Value* rec = record_row(kMapsWhere, *maps, Value(id));
+  if (!rec) return std::nullopt;
+  return MapView(id, rec->table_ref());
+}
+
+// ---- MapID ----
+
+namespace {
+
+int64_t map_id_value(std::string_view name, const Value& v) {
+  if (!v.is_integer())
+    bad_row(kMapIdWhere, Value(name),
+            v.is_number() ? "expected a whole map id, got " + number_to_text(v.as_number())
+                          : std::string("expected a whole map id, got a ") + type_name(v.type()));
+  return static_cast<int64_t>(v.as_number());
+}
+
+}  // namespace
+
+std::optional<int64_t> find_map_id(const Env& env, std::string_view name) {
+  TableRef ids = env.table("MapID");
+  if (!ids) return std::nullopt;
+  const Value* v = ids->find(name);
+  if (!v) return std::nullopt;
+  return map_id_value(name, *v);
+}
+
+int64_t map_id(const Env& env, std::string_view name) {
+  std::optional<int64_t> id = find_map_id(env, name);
+  if (!id) throw DataError(std::string(kMapIdWhere) + " has no name '" + std::string(name) + "'");
+  return *id;
+}
+
+// ---- gdWorldMap ----
+
+std::vector<WorldMapIcon> world_map_icons(const Env& env) {
+  std::vector<WorldMapIcon> out;
+  TableRef rows = env.table("gdWorldMap");
+  if (!rows) return out;
+  rows->for_each([&](const Value& key, const Value& row) {
+    if (!row.is_table())
+      bad_row(kWorldMapWhere, key, std::string("expected a record table, got a ") + type_name(row.type()));
+    RecordReader r(kWorldMapWhere, key, row.as_table());
+    WorldMapIcon icon;
+    icon.id = r.whole_or("id", 0);
+    icon.name = r.text_or("name", "");
+    icon.btn = r.text_or("btn", "");
+    icon.x = r.whole_or("x", 0);
+    icon.y = r.whole_or("y", 0);
+    out.push_back(icon);
+  });
+  return out;
+}
+
+// ---- gdAreaToMap ----
+
+int64_t AreaView::integer(std::string_view field) const {
+  return RecordReader(kAreasWhere, key_, *rec_).whole_or(field, 0);
+}
+
+std::string_view AreaView::name() const {
+  return RecordReader(kAreasWhere, key_, *rec_).text_or("name", "");
+}
+
+const Table* AreaView::points() const {
+  return RecordReader(kAreasWhere, key_, *rec_).subtable_or_null("point");
+}
+
+int64_t AreaView::corner_count() const {
+  const Table* p = points();
+  return p ? p->length() : 0;
+}
+
+std::optional<AreaCorner> AreaView::corner(int64_t index) const {
+  const Table* p = points();
+  if (!p || index < 1 || index > p->length()) return std::nullopt;
+  RecordReader c = RecordReader(kAreasWhere, key_, *rec_).child("point").element(index);
+  return AreaCorner{c.number("x"), c.number("y")};
+}
+
+std::vector<AreaCorner> AreaView::corners() const {
+  std::vector<AreaCorner> out;
+  each_element(RecordReader(kAreasWhere, key_, *rec_), "point", [&](const RecordReader& c) {
+    out.push_back({c.number("x"), c.number("y")});
+  });
+  return out;
+}
+
+std::optional<int64_t> AreaView::type() const {
+  return RecordReader(kAreasWhere, key_, *rec_).optional_whole("type");
+}
+
+void AreaView::check() const {
+  for (auto f : {"id", "defaultx", "defaulty", "map"}) integer(f);
+  name();
+  corners();
+  type();
+}
+
+std::optional<AreaView> find_area(const Env& env, const Value& id) {
+  if (id.is_nil() || (id.is_number() && std::isnan(id.as_number()))) return std::nullopt;
+  TableRef areas = env.table("gdAreaToMap");
+  if (!areas) return std::nullopt;
+  const Value* rec = record_row(kAreasWhere, *areas, id);
+  if (!rec) return std::nullopt;
+  return AreaView(id, rec->table_ref());
+}
+
+// ---- load check ----
+
+void step_maps_data(Layer& layer) {
+  const Env& env = layer.env();
+  if (TableRef maps = env.table("gdMaps")) {
+    maps->for_each([](const Value& key, const Value& rec) {
+      if (!key.is_integer()) bad_row(kMapsWhere, key, "a map id must be a whole number");
+      if (!rec.is_table())
+        bad_row(kMapsWhere, key, std::string("expected a record table, got a ") + type_name(rec.type()));
+      MapView(static_cast<int64_t>(key.as_number()), rec.table_ref()).check();
+    });
+  }
+  if (TableRef ids = env.table("MapID")) {
+    ids->for_each([](const Value& key, const Value& v) {
+      if (!key.is_string()) bad_row(kMapIdWhere, key, "a map name must be a text");
+      map_id_value(key.as_string(), v);
+    });
+  }
+  world_map_icons(env);
+  if (TableRef areas = env.table("gdAreaToMap")) {
+    areas->for_each([](const Value& key, const Value& rec) {
+      if (!rec.is_table())
+        bad_row(kAreasWhere, key, std::string("expected a record table, got a ") + type_name(rec.type()));
+      AreaView(key, rec.table_ref()).check();
+    });
+  }
+}
+
+}  // namespace rpg::design

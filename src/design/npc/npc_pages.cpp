@@ -1,0 +1,85 @@
+#include "design/npc/npc_pages.h"
+#include "design/design_lookup.h"
+
+#include <string>
+#include <utility>
+
+#include "core/record.h"
+
+namespace rpg::design {
+
+namespace {
+
+constexpr std::string_view kNpcWhere = "data/npc_data gdNPC";
+
+std::string menu_where(const Value& nid) {
+  return std::string(kNpcWhere) + "[" + to_display(nid) + "].nFunction";
+}
+
+// Decimal digits of a positive id.
+int digits(int64_t v) {
+  int n = 0;
+  for (; v > 0; v /= 10) ++n;
+  return n;
+}
+
+}  // namespace
+
+const Table* npc_page_menu(const Table& page, int64_t nid) {
+  return RecordReader(kNpcWhere, Value(nid), page).subtable_or_null("nFunction");
+}
+
+std::string npc_menu_where(int64_t nid) { return menu_where(Value(nid)); }
+
+std::optional<std::string> npc_caption_by_type(const Env& env, int64_t nid, int64_t ntype,
+                                               const Value& nfunc) {
+  TableRef pages = env.table("gdNPC");
+  const Value* rec = pages ? pages->find(nid) : nullptr;
+  if (!rec || !rec->is_table()) return std::nullopt;
+  const Table* menu = npc_page_menu(rec->as_table(), nid);
+  if (!menu) return std::nullopt;
+  const std::string where = menu_where(Value(nid));
+  const int64_t last = menu->length() > 0 ? menu->length() : 20;
+  for (int64_t pos = 1; pos <= last; ++pos) {
+    const Value* entry = menu->find(pos);
+    if (!entry) continue;
+    if (!entry->is_table())
+      throw DataError(where + ", key " + number_to_text(static_cast<double>(pos)) +
+                      ": expected a menu entry, got a " + type_name(entry->type()));
+    RecordReader r(where, Value(pos), entry->as_table());
+    const Value* t = r.table().find("ntype");
+    const Value* f = r.table().find("nfunc");
+    if (!t || !f || !(*t == Value(ntype)) || !(*f == nfunc)) continue;
+    return std::string(r.text_or("caption", ""));
+  }
+  return std::nullopt;
+}
+
+std::string fill_page_placeholders(std::string_view text, std::span<const Value> values) {
+  std::string out(text);
+  for (size_t i = 0; i < values.size(); ++i) {
+    std::string mark = "X";
+    mark += std::to_string(i + 1);
+    const std::string with = to_display(values[i]);
+    std::string next;
+    size_t from = 0;
+    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, from)) {
+      next.append(out, from, at - from);
+      next += with;
+      from = at + mark.size();
+    }
+    next.append(out, from, std::string::npos);
+    out = std::move(next);
+  }
+  return out;
+}
+
+bool is_sub_page_id(int64_t parent, int64_t child) {
+  if (parent <= 0 || child <= 0) return false;
+  const int extra = digits(child) - digits(parent);
+  if (extra == 1) return child / 10 == parent && child % 10 != 0;
+  if (extra == 2) return child / 100 == parent && child % 100 != 0;
+  return false;
+}
+
+}  // namespace rpg::design

@@ -1,0 +1,107 @@
+// The module loader over a table of its own layer: each module runs once until forgotten, its
+// content file before its step, and a failure names the module and leaves it unloaded.
+#include "core/loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace rpg {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NullHost final : public Host {
+ public:
+  void log_info(std::string_view) override {}
+  void log_error(std::string_view) override {}
+  void output(std::string_view) override {}
+  void index_forbidden() override {}
+  int64_t now_ms() const override { return 0; }
+  void seed_random(uint64_t) override {}
+  int64_t random_int(int64_t) override { return 1; }
+  double random_real() override { return 0; }
+};
+
+// A layer with a journal of the steps that ran.
+class TestLayer : public Layer {
+ public:
+  explicit TestLayer(Host& host) : Layer(host) {}
+  std::vector<std::string> ran;
+};
+
+void step_counts(TestLayer& l) {
+  // Runs after the content file: sees what it set.
+  l.ran.push_back("counts:" + std::to_string(static_cast<int64_t>(l.env().get("n").as_number())));
+}
+void step_throws(TestLayer& l) {
+  l.ran.push_back("throws");
+  throw ScriptError("bad row");
+}
+void step_shared(Layer& l) { l.env().set("shared", Value(true)); }
+
+using Row = ModuleRow<TestLayer>;
+constexpr Row kRows[] = {
+    {"data/counted", true, step_counts},
+    {"data/throws", false, step_throws},
+    {"data/shared", false, Row::layer_step<step_shared>},
+    {"data/no_file", true, nullptr},
+};
+
+class ModuleLoaderTest : public ::testing::Test {
+ protected:
+  ModuleLoaderTest() : root_(fs::temp_directory_path() / ("rpg-loader-" + std::to_string(::getpid()))) {
+    fs::create_directories(root_ / "data");
+    std::ofstream(root_ / "data/counted.lua") << "n = 3\n";
+  }
+  ~ModuleLoaderTest() override { fs::remove_all(root_); }
+
+  fs::path root_;
+  NullHost host_;
+  TestLayer layer_{host_};
+  ModuleLoader<Row> loader_{kRows, root_};
+};
+
+TEST_F(ModuleLoaderTest, RunsContentThenStepOnceUntilForgotten) {
+  EXPECT_TRUE(loader_.require("data/counted", layer_));
+  EXPECT_FALSE(loader_.require("data/counted", layer_));
+  layer_.env().set("n", Value(5));
+  loader_.reload("data/counted", layer_);  // the file sets n again before the step reads it
+  EXPECT_EQ(layer_.ran, (std::vector<std::string>{"counts:3", "counts:3"}));
+  EXPECT_TRUE(loader_.require("data/shared", layer_));
+  EXPECT_TRUE(layer_.env().get("shared").truthy());
+  EXPECT_EQ(loader_.loaded_count(), 2u);
+}
+
+TEST_F(ModuleLoaderTest, FailuresNameTheModuleAndLeaveItUnloaded) {
+  struct Case {
+    const char* path;
+    std::string reason_start;
+  };
+  const Case cases[] = {
+      {"data/throws", "bad row"},
+      {"data/no_file", "module not found: no content file "},
+      {"data/absent", "module not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      loader_.require(c.path, layer_);
+      ADD_FAILURE() << "no error";
+    } catch (const ModuleError& e) {
+      EXPECT_EQ(e.path(), c.path);
+      EXPECT_EQ(e.reason().substr(0, c.reason_start.size()), c.reason_start);
+    }
+    EXPECT_FALSE(loader_.is_loaded(c.path));
+  }
+  // A failed module runs again on the next require.
+  EXPECT_THROW(loader_.require("data/throws", layer_), ModuleError);
+  EXPECT_EQ(layer_.ran, (std::vector<std::string>{"throws", "throws"}));
+}
+
+}  // namespace
+}  // namespace rpg

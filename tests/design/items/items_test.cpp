@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/record.h"
+#include "design/items/items.h"
+#include "design/scratch_content.h"
+#include "support/content_fixture.h"
+#include "support/data_error.h"
+#include "table/text.h"
+
+namespace rpg {
+namespace {
+
+using design::EquipOperation;
+using test::ClientData;
+using test::ScratchContent;
+
+TEST(ItemData, CurrenciesMoneyPilesAndNamedEquipment) {
+  ClientData data({"data/item_data"});
+  const Env& env = data.env();
+  const std::array<std::pair<int64_t, const char*>, 4> shown = {
+      {{2, "金币"}, {3, "元宝"}, {4, "礼券"}, {6, "真元"}}};
+  for (auto [sid, name] : shown) {
+    auto item = design::find_item(env, sid);
+    ASSERT_TRUE(item) << sid;
+    EXPECT_EQ(item->name(), name) << sid;
+  }
+  EXPECT_TRUE(design::find_item(env, 1));
+  EXPECT_FALSE(design::find_item(env, 5));  // no currency 5
+
+  // Three money piles, each with its own icon.
+  std::string small(design::find_item(env, 9)->icon()), middle(design::find_item(env, 10)->icon()),
+      large(design::find_item(env, 11)->icon());
+  EXPECT_FALSE(small.empty());
+  EXPECT_NE(small, middle);
+  EXPECT_NE(middle, large);
+
+  EXPECT_EQ(design::find_item(env, 70000)->type(), design::ItemType_Equip_Cloth);
+  EXPECT_EQ(design::find_item(env, 70001)->type(), design::ItemType_Equip_Cloth);
+  EXPECT_EQ(design::find_item(env, 70000)->anim(), "m_001");
+  EXPECT_EQ(design::find_item(env, 70002)->type(), design::ItemType_Equip_Weapon);
+  EXPECT_EQ(design::find_item(env, 70002)->anim(), "w_001");
+  EXPECT_EQ(design::find_item(env, 80000)->type(), design::ItemType_Equip_Wings);
+  EXPECT_EQ(design::find_item(env, 80000)->anim(), "c_000");
+  for (int64_t sid = 70167; sid <= 70174; ++sid) {
+    auto tool = design::find_item(env, sid);
+    ASSERT_TRUE(tool) << sid;
+    EXPECT_NE(tool->skillid(), 0) << sid;  // a mining tool grants its skill while worn
+  }
+}
+
+TEST(ItemData, MissingFieldsReadAsZeroAndEmpty) {
+  ClientData data({"data/item_data"});
+  auto money = design::find_item(data.env(), 2);
+  ASSERT_TRUE(money);
+  EXPECT_EQ(money->req_level(), 0);
+  EXPECT_EQ(money->skillid(), 0);
+  EXPECT_EQ(money->anim(), "");
+  EXPECT_EQ(money->anim2(), "");
+  EXPECT_EQ(money->datas(), "");
+  EXPECT_TRUE(money->attr().empty());
+  // A weapon without anim2 (the female art then is anim).
+  EXPECT_EQ(design::find_item(data.env(), 70002)->anim2(), "");
+  EXPECT_FALSE(design::find_item(data.env(), 123456));
+}
+
+TEST(ItemData, OperationFlagsByKind) {
+  ClientData data({"data/item_data"});
+  // qh jd sj ql zy dz fm, as the improvement table gives them; kind 15 is our own row.
+  const std::array<std::array<int, 7>, 15> flags = {{
+      {1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 1, 1},
+      {1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 1, 1},
+      {1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 1, 1}, {1, 0, 0, 0, 1, 0, 0}, {0, 0, 1, 0, 1, 0, 0},
+      {0, 0, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 0, 0}, {0, 0, 1, 0, 1, 0, 0},
+  }};
+  for (int64_t kind = 1; kind <= 15; ++kind)
+    for (int op = 0; op < design::kEquipOperationCount; ++op)
+      EXPECT_EQ(design::item_operation_allowed(data.env(), kind, *design::equip_operation(op)),
+                flags[static_cast<size_t>(kind - 1)][static_cast<size_t>(op)] == 1)
+          << "kind " << kind << " operation " << op;
+
+  EXPECT_FALSE(design::item_operation_allowed(data.env(), 0, EquipOperation::zy));
+  EXPECT_FALSE(design::item_operation_allowed(data.env(), 16, EquipOperation::zy));
+  EXPECT_FALSE(design::equip_operation(-1));
+  EXPECT_FALSE(design::equip_operation(7));
+  EXPECT_EQ(design::equip_operation_key(EquipOperation::qh), "qh");
+  EXPECT_EQ(design::equip_operation_key(EquipOperation::fm), "fm");
+
+  // The module's kind constants are the ones the C++ code uses.
+  const std::array<std::pair<const char*, int64_t>, 4> kinds = {{{"ItemType_Equip_Weapon", 1},
+                                                               {"ItemType_Equip_Wings", 11},
+                                                               {"ItemType_Equip_Magic_Weapon", 13},
+                                                               {"ItemType_Equip_Foot", 15}}};
+  for (auto [name, value] : kinds) EXPECT_EQ(data.env().get(name), Value(value)) << name;
+}
+
+TEST(ItemData, AttributeEntries) {
+  Env env;
+  run_text(R"(gdItems = {[7] = {attr = {
+      {type = 5, min = 1, max = 3},
+      {type = 1, data = 100, min = 7, max = 9},
+      {data = 4},
+      {type = 13, min = 2},
+  }}})",
+           "attr", env);
+  auto attr = design::find_item(env, 7)->attr();
+  ASSERT_EQ(attr.size(), 3u);  // the entry without type is skipped
+  EXPECT_TRUE(attr[0].is_range);
+  EXPECT_EQ(attr[0].type, 5);
+  EXPECT_EQ(attr[0].min, 1);
+  EXPECT_EQ(attr[0].max, 3);
+  EXPECT_FALSE(attr[1].is_range);  // data wins over min and max
+  EXPECT_EQ(attr[1].data, 100);
+  EXPECT_TRUE(attr[2].is_range);
+  EXPECT_EQ(attr[2].min, 2);
+  EXPECT_EQ(attr[2].max, 0);
+}
+
+TEST(ItemData, WrongFieldTypesNameModuleKeyAndField) {
+  Env env;
+  run_text(R"(gdItems = {[7] = {name = 3, req_level = "10", attr = {{type = 5, min = 1}, {type = "x"}}},
+                         [8] = {req_level = 2.5}, [9] = "not a record"}
+              gdItemOperaByCate = {[1] = {qh = "1"}})",
+           "bad", env);
+  auto seven = design::find_item(env, 7);
+  EXPECT_EQ(test::data_error_message([&] { seven->name(); }),
+            "data/item_data gdItems, key 7, field 'name': expected a text, got a number");
+  EXPECT_EQ(test::data_error_message([&] { seven->req_level(); }),
+            "data/item_data gdItems, key 7, field 'req_level': expected a whole number, got a string");
+  EXPECT_EQ(test::data_error_message([&] { seven->attr(); }),
+            "data/item_data gdItems, key 7, field 'attr' entry, key 2, field 'type': expected a number, got a string");
+  EXPECT_EQ(test::data_error_message([&] { design::find_item(env, 8)->req_level(); }),
+            "data/item_data gdItems, key 8, field 'req_level': expected a whole number, got 2.5");
+  EXPECT_THROW(design::find_item(env, 9), DataError);
+  EXPECT_EQ(test::data_error_message([&] { design::item_operation_allowed(env, 1, EquipOperation::qh); }),
+            "data/item_data gdItemOperaByCate, key 1, field 'qh': expected a whole number, got a string");
+
+  // The module's own load check refuses such a file, naming the same place.
+  ScratchContent dir("items-bad");
+  dir.write("data/item_data", "gdItems = init_table_safely(gdItems)\ngdItems[70002] = {name = \"木剑\", skillid = \"2020\"}\n");
+  EXPECT_EQ(dir.load_failure("data/item_data"),
+            "data/item_data: data/item_data gdItems, key 70002, field 'skillid': expected a whole number, got a string");
+}
+
+TEST(ItemData, ReloadKeepsTheTablesRewritesRowsAndReplacesItemID) {
+  ClientData data({"data/item_data"});
+  Env& env = data.env();
+  TableRef items = env.table("gdItems");
+  TableRef opera = env.table("gdItemOperaByCate");
+  TableRef attr = env.table("gdItemAttr");
+  TableRef upgrade = env.table("gdItemUpgrade");
+  TableRef suite = env.table("gdItemSuite");
+  TableRef ids = env.table("ItemID");
+  ASSERT_TRUE(items && opera && attr && upgrade && suite && ids);
+  EXPECT_TRUE(attr->empty() && upgrade->empty() && suite->empty() && ids->empty());
+
+  items->get(2).as_table().set("name", Value("changed"));
+  items->set(99999, Value(TableRef::make()));  // a row nobody rewrites
+  ids->set(1, Value(1));
+
+  data.reload("data/item_data");
+  EXPECT_EQ(env.table("gdItems"), items);
+  EXPECT_EQ(env.table("gdItemOperaByCate"), opera);
+  EXPECT_EQ(env.table("gdItemAttr"), attr);
+  EXPECT_EQ(env.table("gdItemUpgrade"), upgrade);
+  EXPECT_EQ(env.table("gdItemSuite"), suite);
+  EXPECT_EQ(design::find_item(env, 2)->name(), "金币");
+  EXPECT_TRUE(items->has(Value(99999)));
+  TableRef fresh_ids = env.table("ItemID");
+  ASSERT_TRUE(fresh_ids);
+  EXPECT_NE(fresh_ids, ids);
+  EXPECT_TRUE(fresh_ids->empty());
+}
+
+}  // namespace
+}  // namespace rpg

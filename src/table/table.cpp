@@ -32,7 +32,7 @@ const Value* Table::find(const Value& key) const noexcept {
 
 const Value* Table::find(std::string_view key) const noexcept {
   if (hash_.empty()) return nullptr;
-  return hash_.find(key, std::hash<std::string_view>{}(key));
+  return hash_.find(key, detail::text_hash(key));
 }
 
 const Value* Table::find_index(int64_t index) const noexcept {

@@ -26,8 +26,6 @@ constexpr server::Cell kFallbackCell{147, 130};
 
 }  // namespace
 
-server::Scene* SimEntity::getScene() const { return server_.scene(scene_); }
-
 SimScene* Server::SceneTableImpl::target_of(server::MapId map) {
   if (SimScene* s = s_.running_scene_of(map)) return s;
   if (!s_.map_known(map)) return nullptr;

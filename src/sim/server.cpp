@@ -75,15 +75,15 @@ Server::~Server() {
 
 void Server::log_info(std::string_view text) {
   HostImpl::log_info(text);
-  journal_add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
+  journal().add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
 }
 void Server::log_error(std::string_view text) {
   HostImpl::log_error(text);
-  journal_add(JournalEntry::Kind::Log, "log.error", 0, std::string(text));
+  journal().add(JournalEntry::Kind::Log, "log.error", 0, std::string(text));
 }
 void Server::output(std::string_view line) {
   HostImpl::output(line);
-  journal_add(JournalEntry::Kind::Log, "print", 0, std::string(line));
+  journal().add(JournalEntry::Kind::Log, "print", 0, std::string(line));
 }
 
 void Server::hook_failed(const std::exception& e) { log_error(std::string("hook failed: ") + e.what()); }
@@ -147,28 +147,11 @@ server::ScnMgr& Server::gdScnMgr() { return *scn_mgr_; }
 server::SceneTable& Server::scene_table() { return *scene_table_; }
 server::EntityTable& Server::entity_table() { return *entity_table_; }
 
-// --- journal, ledger, reports
-
-void Server::journal_add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text,
-                         std::vector<Value> data) {
-  journal_.push_back({kind, std::move(op), target, std::move(text), std::move(data)});
-}
-
-std::vector<JournalEntry> Server::journal_of(JournalEntry::Kind kind) const {
-  std::vector<JournalEntry> out;
-  for (const auto& e : journal_)
-    if (e.kind == kind) out.push_back(e);
-  return out;
-}
-
-void Server::ledger_add(const SimEntity& e, const char* what, server::ItemSid sid, double delta,
-                        server::ReasonCode reason, int64_t detail) {
-  ledger_.push_back({e.getID(), what, sid, delta, reason, detail});
-}
+// --- reports
 
 Error Server::report(const SimEntity* player, std::string_view op, Error c) {
   if (c != Error::Success)
-    journal_add(JournalEntry::Kind::Refusal, std::string(op), player ? player->getID() : 0, {}, {Value(value_of(c))});
+    journal().add(JournalEntry::Kind::Refusal, std::string(op), player ? player->getID() : 0, {}, {Value(value_of(c))});
   return c;
 }
 
@@ -507,7 +490,7 @@ Error Server::convey(SimEntity& e, SimScene& target, server::Cell cell, std::str
   SimScene* from = scene(e.scene_id());
   if (from == &target) {
     e.place(target.getID(), cell);
-    journal_add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
+    journal().add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
                 {Value(target.getID()), Value(target.getID()), Value(cell.x), Value(cell.y)});
     meet_objects(e);
     return Error::Success;
@@ -517,7 +500,7 @@ Error Server::convey(SimEntity& e, SimScene& target, server::Cell cell, std::str
   const server::InstanceId from_id = from ? from->getID() : 0;
   if (from) e.back() = BackPlace{from->getID(), from->getStaticID(), e.getPosition()};
   if (from) leave(e);
-  journal_add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
+  journal().add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
               {Value(from_id), Value(target.getID()), Value(cell.x), Value(cell.y)});
   if (!target.closed() && e.scene_id() == 0) enter(e, target, cell);
   return Error::Success;

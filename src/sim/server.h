@@ -48,44 +48,13 @@
 #include "defs/ids.h"
 #include "server/api/server_host.h"
 #include "sim/host_impl.h"
+#include "sim/journal.h"
 #include "sim/server_entity.h"
 #include "sim/server_guild.h"
 #include "sim/server_scene.h"
 #include "table/env.h"
 
 namespace rpg::sim {
-
-struct JournalEntry {
-  enum class Kind {
-    Log,       // a log.info / log.error line or developer output
-    FuncMsg,   // a function message to one player's client
-    Float,     // a floating announcement (server, scene or guild)
-    SysChat,   // a server-wide system chat line
-    TeamChat,  // a team chat line to one player
-    Chat,      // a chat line a player spoke (accepted by the chat rule)
-    Sync,      // a value pushed to clients
-    Convey,    // a player moved between scenes
-    Refusal,   // a code other than Success reported to a player's client
-    Service,   // a call of a forwarding service (gift, daily act, escort ...)
-    Loot,      // a loot grant or a drop that did not fit
-  };
-  Kind kind;
-  std::string op;       // the operation ("sendFuncMsg", "syncProps", "conveyentitytoscene", ...)
-  int64_t target = 0;   // the entity, instance or guild it concerns; 0 for the whole server
-  std::string text;     // a message text or log line
-  std::vector<Value> data;
-};
-
-// One change of a currency, of experience or of items, with the reason recorded for it (0 when
-// the caller gave none).
-struct LedgerEntry {
-  server::EntityId entity;
-  std::string what;  // "gold", "money", "coupon", "honor", "exp", "item", "bind_item"
-  server::ItemSid sid = 0;
-  double delta;
-  server::ReasonCode reason;
-  int64_t detail;
-};
 
 struct PlayerSpec {
   std::string name = "player";
@@ -289,10 +258,9 @@ class Server final : public HostImpl<server::ServerHost> {
   std::vector<SimScene*> running_scenes() const;
 
   // Observations.
-  const std::vector<JournalEntry>& journal() const { return journal_; }
-  std::vector<JournalEntry> journal_of(JournalEntry::Kind kind) const;
-  void clear_journal() { journal_.clear(); }
-  const std::vector<LedgerEntry>& ledger() const { return ledger_; }
+  // The journal and the ledger (the object files add to them).
+  SimJournal& journal() { return journal_; }
+  const SimJournal& journal() const { return journal_; }
   struct WorldRecord {
     double x = 0, y = 0, z = 0;
     std::string str;
@@ -312,10 +280,6 @@ class Server final : public HostImpl<server::ServerHost> {
   const Env* layer_env() const { return env_; }
   // The design record `table[key]`, or null.
   const Table* record(std::string_view table, int64_t key) const;
-  void journal_add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
-                   std::vector<Value> data = {});
-  void ledger_add(const SimEntity& e, const char* what, server::ItemSid sid, double delta, server::ReasonCode reason,
-                  int64_t detail);
   // A code a hook or service answered for a player: non-Success is reported to his client.
   Error report(const SimEntity* player, std::string_view op, Error code);
   Error service_answer(std::string_view op) const;
@@ -509,8 +473,7 @@ class Server final : public HostImpl<server::ServerHost> {
   std::vector<server::EventId> daily_events_;
   std::map<std::pair<server::GlobalId, server::EventId>, int64_t> daily_targets_;
 
-  std::vector<JournalEntry> journal_;
-  std::vector<LedgerEntry> ledger_;
+  SimJournal journal_;
 
   std::unique_ptr<EventImpl> event_;
   std::unique_ptr<LootImpl> loot_;

@@ -37,7 +37,7 @@ void Server::EventImpl::start(server::EventId eid, int64_t stop_unix, TableRef o
   auto it = runs_.find(eid);
   if (it == runs_.end() || it->second.id != id) return;  // stopped from inside its own start
   it->second.active = ok;
-  s_.journal_add(JournalEntry::Kind::Service, "Event.onStart", eid, {}, {Value(eid), Value(ok), Value(stop_unix)});
+  s_.journal().add(JournalEntry::Kind::Service, "Event.onStart", eid, {}, {Value(eid), Value(ok), Value(stop_unix)});
   s_.schedule(stop_unix * 1000, s_.next_arming(), [this, eid, id] { stop(eid, id); });
 }
 
@@ -46,7 +46,7 @@ void Server::EventImpl::stop(server::EventId eid, std::optional<uint64_t> run) {
   if (it == runs_.end() || (run && it->second.id != *run)) return;
   const TableRef record = it->second.record;
   runs_.erase(it);
-  s_.journal_add(JournalEntry::Kind::Service, "Event.onStop", eid, {}, {Value(eid)});
+  s_.journal().add(JournalEntry::Kind::Service, "Event.onStop", eid, {}, {Value(eid)});
   s_.run_hook(&server::HookTables::gdEventExtension, eid, &server::EventHooks::onStop, eid, record.get());
 }
 
@@ -58,35 +58,35 @@ void Server::stop_event(server::EventId eid) { event_->stop(eid, std::nullopt); 
 
 void Server::EventImpl::useBlessTreeItem(server::Entity& entity, int32_t amount) {
   s_.bless_tree_ += amount;
-  s_.journal_add(JournalEntry::Kind::Service, "Event.useBlessTreeItem", entity.getID(), {}, {Value(amount)});
+  s_.journal().add(JournalEntry::Kind::Service, "Event.useBlessTreeItem", entity.getID(), {}, {Value(amount)});
 }
 
 void Server::EventImpl::MeiNvhuSongStart(server::Entity& player) {
-  s_.journal_add(JournalEntry::Kind::Service, "Event.MeiNvhuSongStart", player.getID());
+  s_.journal().add(JournalEntry::Kind::Service, "Event.MeiNvhuSongStart", player.getID());
 }
 
 Error Server::EventImpl::MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) {
-  s_.journal_add(JournalEntry::Kind::Service, "Event.MeiNvhuSongEnd", player.getID(), {},
+  s_.journal().add(JournalEntry::Kind::Service, "Event.MeiNvhuSongEnd", player.getID(), {},
                  {Value(monster_gid), Value(flag)});
   return s_.service_answer("Event.MeiNvhuSongEnd");
 }
 
 Error Server::EventImpl::HangHuiMeiNvHuSongStart(server::Entity& player, double flag) {
-  s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongStart", player.getID(), {}, {Value(flag)});
+  s_.journal().add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongStart", player.getID(), {}, {Value(flag)});
   return s_.service_answer("Event.HangHuiMeiNvHuSongStart");
 }
 
 Error Server::EventImpl::HangHuiMeiNvHuSongEnd(server::Entity& player) {
-  s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongEnd", player.getID());
+  s_.journal().add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongEnd", player.getID());
   return s_.service_answer("Event.HangHuiMeiNvHuSongEnd");
 }
 
 void Server::EventImpl::HangHuiMeiNvHuSongDie(server::Entity& monster) {
-  s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongDie", monster.getID());
+  s_.journal().add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongDie", monster.getID());
 }
 
 void Server::EventImpl::HangHuiMeiNvHuSongFailed(server::Entity& monster) {
-  s_.journal_add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongFailed", monster.getID());
+  s_.journal().add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongFailed", monster.getID());
 }
 
 // The dice board is the server's own; the stand-in keeps only the token's cell (never before the
@@ -94,13 +94,13 @@ void Server::EventImpl::HangHuiMeiNvHuSongFailed(server::Entity& monster) {
 void Server::EventImpl::walkstep(server::Entity& entity, int32_t steps) {
   SimEntity& p = sim_of(entity);
   p.board_cell() = std::max<int64_t>(0, p.board_cell() + steps);
-  s_.journal_add(JournalEntry::Kind::Service, "Event.walkstep", p.getID(), {}, {Value(steps), Value(p.board_cell())});
+  s_.journal().add(JournalEntry::Kind::Service, "Event.walkstep", p.getID(), {}, {Value(steps), Value(p.board_cell())});
 }
 
 void Server::EventImpl::rollRandomSeed(server::Entity& entity) {
   SimEntity& p = sim_of(entity);
   ++p.board_deals();
-  s_.journal_add(JournalEntry::Kind::Service, "Event.rollRandomSeed", p.getID(), {}, {Value(p.board_deals())});
+  s_.journal().add(JournalEntry::Kind::Service, "Event.rollRandomSeed", p.getID(), {}, {Value(p.board_deals())});
 }
 
 }  // namespace rpg::sim

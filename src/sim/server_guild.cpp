@@ -24,14 +24,14 @@ void SimGuild::syncProps(server::PropId id) {
   std::vector<Value> data{Value(id), Value(v)};
   for (server::GlobalId gid : members_)
     if (SimEntity* p = server_.player(gid)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Sync, "Guild.syncProps", id_, {}, std::move(data));
+  server_.journal().add(JournalEntry::Kind::Sync, "Guild.syncProps", id_, {}, std::move(data));
 }
 
 void SimGuild::syncFloatMessage(std::string_view text) {
   std::vector<Value> data;
   for (server::GlobalId gid : members_)
     if (SimEntity* p = server_.player(gid)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Float, "Guild.syncFloatMessage", id_, std::string(text), std::move(data));
+  server_.journal().add(JournalEntry::Kind::Float, "Guild.syncFloatMessage", id_, std::string(text), std::move(data));
 }
 
 SimGuild& Server::add_guild(server::GuildId id, std::string name) {

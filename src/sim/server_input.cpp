@@ -31,7 +31,7 @@ Error Server::chat(SimEntity& player, int32_t channel, std::string_view text, co
       });
   if (c != Error::Success) return report(&player, "chat", c);
   player.chat_lines().push_back({channel, unix_time(), std::string(text), partner});
-  journal_add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), {Value(channel)});
+  journal().add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), {Value(channel)});
   return Error::Success;
 }
 

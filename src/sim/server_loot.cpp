@@ -66,7 +66,7 @@ void Server::LootImpl::draw(SimEntity& p, int32_t loot, server::ReasonCode reaso
   const int64_t count = hi > lo ? lo + s_.random_int(hi - lo + 1) - 1 : lo;
   if (count <= 0) return;
   const Error code = bound ? p.addBindItem(sid, count, reason) : p.addItem(sid, count, reason);
-  s_.journal_add(JournalEntry::Kind::Loot, code == Error::Success ? "granted" : "not granted", p.getID(), {},
+  s_.journal().add(JournalEntry::Kind::Loot, code == Error::Success ? "granted" : "not granted", p.getID(), {},
                  {Value(loot), Value(sid), Value(count), Value(value_of(code))});
   if (code != Error::Success) return;
   if (listed(s_.layer_env(), "gdBroadcastLootID", loot) || listed(s_.layer_env(), "gdBroadcastItemID", sid)) {

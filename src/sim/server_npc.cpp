@@ -46,7 +46,7 @@ Error Server::client_open_npc_page(SimEntity& player, int32_t page) {
       if (entry_shown(player, page, n)) shown.push_back(numid);
     });
   }
-  journal_add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
+  journal().add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
   return Error::Success;
 }
 

@@ -141,20 +141,20 @@ void SimScene::syncProps(server::PropId id) {
   const double v = props_.sync(id);
   std::vector<Value> data{Value(id), Value(v)};
   for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Sync, "Scene.syncProps", id_, {}, std::move(data));
+  server_.journal().add(JournalEntry::Kind::Sync, "Scene.syncProps", id_, {}, std::move(data));
 }
 
 void SimScene::syncString(server::PropId id) {
   std::string v = strings_.sync(id);
   std::vector<Value> data{Value(id)};
   for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Sync, "Scene.syncString", id_, std::move(v), std::move(data));
+  server_.journal().add(JournalEntry::Kind::Sync, "Scene.syncString", id_, std::move(v), std::move(data));
 }
 
 void SimScene::syncFloatMessage(std::string_view text) {
   std::vector<Value> data;
   for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Float, "Scene.syncFloatMessage", id_, std::string(text), std::move(data));
+  server_.journal().add(JournalEntry::Kind::Float, "Scene.syncFloatMessage", id_, std::string(text), std::move(data));
 }
 
 // --- timers

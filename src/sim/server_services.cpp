@@ -9,7 +9,7 @@ namespace rpg::sim {
 
 namespace {
 Error forward(Server& s, std::string_view op, const server::Entity& e, std::vector<Value> data = {}) {
-  s.journal_add(JournalEntry::Kind::Service, std::string(op), e.getID(), {}, std::move(data));
+  s.journal().add(JournalEntry::Kind::Service, std::string(op), e.getID(), {}, std::move(data));
   return s.service_answer(op);
 }
 }  // namespace
@@ -30,7 +30,7 @@ Error Server::DailyActImpl::GetReward(server::Entity& entity, int32_t index) {
 void Server::DailyActImpl::AddTargetCnt(server::Entity& entity, server::EventId eid) {
   if (!entity.isP()) return;
   ++s_.daily_targets_[{entity.getGlobalID(), eid}];
-  s_.journal_add(JournalEntry::Kind::Service, "DailyAct.AddTargetCnt", entity.getID(), {}, {Value(eid)});
+  s_.journal().add(JournalEntry::Kind::Service, "DailyAct.AddTargetCnt", entity.getID(), {}, {Value(eid)});
 }
 
 int32_t Server::HeadTitleImpl::title_gene(const SimEntity& player, int32_t title) const {
@@ -48,7 +48,7 @@ Error Server::HeadTitleImpl::entityGetHeadTitle(server::Entity& entity, int32_t 
   if (s_.layer_env() && s_.layer_env()->table("gdHeadTitle") && !s_.record("gdHeadTitle", title))
     return Error::InvalidParam;
   if (!p.titles().insert(title).second) return Error::Success;
-  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
+  s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
   if (const int32_t gene = title_gene(p, title)) p.attach_title_gene(gene);
   return Error::Success;
 }
@@ -57,18 +57,18 @@ void Server::HeadTitleImpl::syncAndSaveHas(server::Entity& entity) {
   SimEntity& p = sim_of(entity);
   std::vector<Value> data;
   for (int32_t t : p.titles()) data.emplace_back(t);
-  s_.journal_add(JournalEntry::Kind::Sync, "HeadTitle.syncAndSaveHas", p.getID(), {}, std::move(data));
+  s_.journal().add(JournalEntry::Kind::Sync, "HeadTitle.syncAndSaveHas", p.getID(), {}, std::move(data));
 }
 
 void Server::HeadTitleImpl::entityRmvHeadTitle(server::Entity& entity, int32_t title) {
   SimEntity& p = sim_of(entity);
   if (!p.titles().erase(title)) return;
-  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.entityRmvHeadTitle", p.getID(), {}, {Value(title)});
+  s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.entityRmvHeadTitle", p.getID(), {}, {Value(title)});
   if (const int32_t gene = title_gene(p, title)) p.detach_title_gene(gene);
 }
 
 void Server::HeadTitleImpl::checkPrayCnt(server::Entity& entity) {
-  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.checkPrayCnt", entity.getID(), {},
+  s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.checkPrayCnt", entity.getID(), {},
                  {Value(entity.getProps(value_of(EntityProp::attr_worldpray_cnt)))});
 }
 
@@ -102,7 +102,7 @@ bool Server::EntityTableImpl::checkEntityMaxLevel(server::Entity& entity) const 
 }
 
 void Server::NewServerImpl::rewardBest(int32_t which) {
-  s_.journal_add(JournalEntry::Kind::Service, "gNewServer.rewardBest", 0, {}, {Value(which)});
+  s_.journal().add(JournalEntry::Kind::Service, "gNewServer.rewardBest", 0, {}, {Value(which)});
 }
 
 }  // namespace rpg::sim

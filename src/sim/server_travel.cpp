@@ -160,7 +160,7 @@ void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
   // not left nowhere: he goes to the fallback cell.
   if (e.isP() && e.scene_id() == 0) {
     SimScene& town = s_.open_map(kFallbackMap);
-    s_.journal_add(JournalEntry::Kind::Convey, "conveyBack", e.getID(), {},
+    s_.journal().add(JournalEntry::Kind::Convey, "conveyBack", e.getID(), {},
                    {Value(0), Value(town.getID()), Value(kFallbackCell.x), Value(kFallbackCell.y)});
     s_.enter(e, town, kFallbackCell);
   }

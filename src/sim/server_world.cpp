@@ -27,14 +27,14 @@ void Server::saveWorldData(int32_t key) { world_saved_[key] = world_memory(key);
 void Server::syncWorldData(int32_t key) {
   const WorldRecord r = world_memory(key);
   world_synced_[key] = r;
-  journal_add(JournalEntry::Kind::Sync, "syncWorldData", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
+  journal().add(JournalEntry::Kind::Sync, "syncWorldData", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
 }
 
 void Server::resetWorldData(int32_t key) { world_.erase(key); }
 
 void Server::updateHeadTitle(int32_t key) {
   const WorldRecord r = world_memory(key);
-  journal_add(JournalEntry::Kind::Service, "updateHeadTitle", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
+  journal().add(JournalEntry::Kind::Service, "updateHeadTitle", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
 }
 
 server::GlobalId Server::getArearankPid(int64_t rank) const {
@@ -49,31 +49,31 @@ int64_t Server::getPlayerRankInChart(int32_t chart, server::GlobalId player) con
   return it == c->second.end() ? 0 : it->second;
 }
 
-void Server::cleanLastGCZData() { journal_add(JournalEntry::Kind::Service, "cleanLastGCZData", 0); }
+void Server::cleanLastGCZData() { journal().add(JournalEntry::Kind::Service, "cleanLastGCZData", 0); }
 
 void Server::recordCrossGCZResult(server::GuildId guild) {
-  journal_add(JournalEntry::Kind::Service, "recordCrossGCZResult", guild, {}, {Value(guild)});
+  journal().add(JournalEntry::Kind::Service, "recordCrossGCZResult", guild, {}, {Value(guild)});
 }
 
 void Server::gczRecord(server::GuildId winner, server::GuildId previous, std::string_view winner_name,
                        std::string_view master_name) {
   siege_records_.push_back({Value(winner), Value(previous), Value(winner_name), Value(master_name)});
-  journal_add(JournalEntry::Kind::Service, "gczRecord", winner, {}, siege_records_.back());
+  journal().add(JournalEntry::Kind::Service, "gczRecord", winner, {}, siege_records_.back());
 }
 
 void Server::setGCZApply(server::GuildId guild_id) {
   if (SimGuild* g = guild(guild_id)) g->setProps(value_of(GuildProp::guild_apply_gcz), 1);
-  journal_add(JournalEntry::Kind::Service, "setGCZApply", guild_id, {}, {Value(guild_id)});
+  journal().add(JournalEntry::Kind::Service, "setGCZApply", guild_id, {}, {Value(guild_id)});
 }
 
 void Server::onInitLuckyPercent(int32_t luck, double min, double max) { lucky_percent_[luck] = {min, max}; }
 
 void Server::syncFloatMessage(std::string_view text) {
-  journal_add(JournalEntry::Kind::Float, "syncFloatMessage", 0, std::string(text));
+  journal().add(JournalEntry::Kind::Float, "syncFloatMessage", 0, std::string(text));
 }
 
 void Server::syncsysChatMsg(std::string_view text) {
-  journal_add(JournalEntry::Kind::SysChat, "syncsysChatMsg", 0, std::string(text));
+  journal().add(JournalEntry::Kind::SysChat, "syncsysChatMsg", 0, std::string(text));
 }
 
 int64_t Server::daily_target_count(const SimEntity& player, server::EventId eid) const {

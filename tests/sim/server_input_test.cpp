@@ -21,7 +21,7 @@ struct InputFixture : ServerFixture {
     p.set_honor(5);
   }
   sim::SimEntity& p;
-  size_t ledger() const { return server.ledger().size(); }
+  size_t ledger() const { return server.journal().ledger().size(); }
 };
 
 TEST(ServerInput, ChargesConvertRoundUpAndRefuseWhenShort) {
@@ -48,7 +48,7 @@ TEST(ServerInput, ChargesConvertRoundUpAndRefuseWhenShort) {
   InputFixture f;
   EXPECT_EQ(f.p.useCoupon(Value(0.375)), Error::Success);
   EXPECT_EQ(f.p.getCoupon(), 9);
-  EXPECT_EQ(f.server.ledger().back().reason, 0);  // no reason given: 0 recorded
+  EXPECT_EQ(f.server.journal().ledger().back().reason, 0);  // no reason given: 0 recorded
   EXPECT_EQ(f.p.useCoupon(Value(10)), Error::NotEnoughDiamond);
   EXPECT_EQ(f.p.getCoupon(), 9);
 }
@@ -74,7 +74,7 @@ TEST(ServerInput, UncheckedSpendsAndGrantsRefuseBadAmounts) {
   EXPECT_EQ(f.p.getBagEmptyCnt(), 80);
   f.p.useMoney(20, value_of(Opcode::Op_Activity), 210);
   EXPECT_EQ(f.p.getMoney(), 30);
-  EXPECT_EQ(f.server.ledger().back().detail, 210);
+  EXPECT_EQ(f.server.journal().ledger().back().detail, 210);
 }
 
 TEST(ServerInput, ItemsThePlayerDoesNotHold) {
@@ -87,7 +87,7 @@ TEST(ServerInput, ItemsThePlayerDoesNotHold) {
 
   EXPECT_EQ(f.server.client_use_item(f.p, iid + 1000), Error::InvalidItem);
   EXPECT_EQ(f.count("onUse"), 0);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 1u);
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Refusal).size(), 1u);
   EXPECT_EQ(f.server.client_use_item(f.p, iid), Error::Item_CantDoIt);  // nothing to use it for
   f.hooks().gdItemExtension.add(30001).onUse = [&](server::Entity&, double, int64_t) {
     f.log("onUse", 30001);
@@ -100,7 +100,7 @@ TEST(ServerInput, ItemsThePlayerDoesNotHold) {
   EXPECT_EQ(f.server.client_use_item(f.p, iid), Error::Item_BagisFull);
   EXPECT_EQ(f.count("onUse 30001"), 1);
   EXPECT_EQ(f.p.getItemCount(30001), 3);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 7u);
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Refusal).size(), 7u);
 }
 
 TEST(ServerInput, FunctionMessagesFromPlayersOfflineOrWithBadData) {
@@ -160,10 +160,10 @@ TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
                         Case{1003, 4, Error::NotLearnSkill, 0}}) {
     s.setProps(value_of(SceneProp::prop_scene_skill_limit), c.limit);
     const int before = f.count("isskillallow");
-    const size_t casts = f.server.journal_of(JournalEntry::Kind::Service).size();
+    const size_t casts = f.server.journal().of(JournalEntry::Kind::Service).size();
     EXPECT_EQ(f.server.client_use_skill(f.p, c.skill), c.code) << c.skill << " " << c.limit;
     EXPECT_EQ(f.count("isskillallow") - before, c.asked) << c.skill << " " << c.limit;
-    EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Service).size() - casts, c.code == Error::Success ? 1u : 0u);
+    EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Service).size() - casts, c.code == Error::Success ? 1u : 0u);
   }
 
   auto beasts = [&] {

@@ -36,7 +36,7 @@ struct ItemFixture {
     return server.add_player({.level = 40});
   }
   server::ItemHooks& entry(server::ItemSid sid) { return layer.hooks().gdItemExtension.add(sid); }
-  size_t refusals() const { return server.journal_of(JournalEntry::Kind::Refusal).size(); }
+  size_t refusals() const { return server.journal().of(JournalEntry::Kind::Refusal).size(); }
 
   sim::Server server;
   server::ServerLayer layer;
@@ -125,7 +125,7 @@ TEST(ServerItemUse, PutonRefusalKeepsThePieceOff) {
   EXPECT_NE(f.p.bag_item(iid), nullptr);
   EXPECT_TRUE(f.calls.empty());
   ASSERT_EQ(f.refusals(), 1u);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal)[0].data[0], Value(value_of(check)));
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Refusal)[0].data[0], Value(value_of(check)));
 
   check = Error::Success;
   EXPECT_EQ(f.server.client_put_on(f.p, iid), Error::Success);

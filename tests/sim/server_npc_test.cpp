@@ -54,14 +54,14 @@ TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
     EXPECT_EQ(calls, c.ran[0] ? std::vector<std::string>{c.ran} : std::vector<std::string>{})
         << c.page << "/" << c.numid;
   }
-  EXPECT_EQ(server.journal_of(JournalEntry::Kind::Refusal).size(), 4u);
+  EXPECT_EQ(server.journal().of(JournalEntry::Kind::Refusal).size(), 4u);
 
   // Shown now: the handler's own refusal reaches the client.
   shown = 1;
   calls.clear();
   EXPECT_EQ(server.client_npc_menu(p, 40, 2), Error::NotEnoughLevel);
   EXPECT_EQ(calls, std::vector<std::string>{"40/2"});
-  EXPECT_EQ(server.journal_of(JournalEntry::Kind::Refusal).back().data[0], Value(value_of(Error::NotEnoughLevel)));
+  EXPECT_EQ(server.journal().of(JournalEntry::Kind::Refusal).back().data[0], Value(value_of(Error::NotEnoughLevel)));
 
   // An entry the page marks as not shown cannot be chosen.
   layer.env().table("gdNPC")->raw_get(Value(40)).as_table().raw_get(Value("nFunction")).as_table()
@@ -84,7 +84,7 @@ TEST(ServerNpc, OpeningAPageRunsItsOnClickAndSendsTheShownEntries) {
     return server::HookResult(answer);
   };
   layer.hooks().gdNPCFuncShow.add(41).tests[3] = [](server::Entity&) { return 0; };
-  auto menus = [&] { return server.journal_of(JournalEntry::Kind::Sync); };
+  auto menus = [&] { return server.journal().of(JournalEntry::Kind::Sync); };
 
   EXPECT_EQ(server.client_open_npc_page(p, 41), Error::Success);
   ASSERT_EQ(menus().size(), 1u);

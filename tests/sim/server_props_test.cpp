@@ -139,7 +139,7 @@ TEST(ServerProps, ScenePushesReachOnlyThoseInsideNow) {
   s.syncProps(1200);
   sim::SimEntity& b = f.server.add_player({.name = "b"});
   b.syncSceneProps(1200);  // the newcomer is sent the value alone
-  const auto syncs = f.server.journal_of(JournalEntry::Kind::Sync);
+  const auto syncs = f.server.journal().of(JournalEntry::Kind::Sync);
   ASSERT_EQ(syncs.size(), 2u);
   EXPECT_EQ(syncs[0].op, "Scene.syncProps");
   EXPECT_EQ(syncs[0].data, (std::vector<Value>{Value(1200), Value(300), Value(a.getID())}));

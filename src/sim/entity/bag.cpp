@@ -151,7 +151,7 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
       last_add_ = c->getIID();
     }
   }
-  server_.ledger_add(*this, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0);
+  server_.journal().add_change(id_, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0);
   return Error::Success;
 }
 
@@ -192,7 +192,7 @@ void SimEntity::rmvItem(server::ItemSid sid, int64_t count) {
     left -= take;
     if (c->count() == 0) server_.discard_item(std::move(c));
   }
-  server_.ledger_add(*this, "item", sid, -static_cast<double>(count), 0, 0);
+  server_.journal().add_change(id_, "item", sid, -static_cast<double>(count), 0, 0);
 }
 
 std::unique_ptr<SimItem> SimEntity::take_instance(server::ItemIid iid) {
@@ -220,7 +220,7 @@ void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count
   }
   const server::ItemSid sid = item->getSID();
   const bool worn = !bag_item(iid);
-  server_.ledger_add(*this, "item", sid, -static_cast<double>(take), 0, 0);
+  server_.journal().add_change(id_, "item", sid, -static_cast<double>(take), 0, 0);
   item->set_count(item->count() - take);
   if (item->count() != 0) return;
   server_.discard_item(take_instance(iid));
@@ -274,7 +274,7 @@ void SimEntity::syncItemProps(server::ItemInstance& item, server::PropId id) {
     return;
   }
   const double v = own->props().sync(id);
-  server_.journal_add(JournalEntry::Kind::Sync, "syncItemProps", id_, {}, {Value(item.getIID()), Value(id), Value(v)});
+  server_.journal().add(JournalEntry::Kind::Sync, "syncItemProps", id_, {}, {Value(item.getIID()), Value(id), Value(v)});
 }
 
 }  // namespace rpg::sim

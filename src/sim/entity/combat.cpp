@@ -25,10 +25,10 @@ server::Entity* SimEntity::getCombatOwner() const {
   return nullptr;
 }
 
-void SimEntity::syncPlayerCombatCombo() { server_.journal_add(JournalEntry::Kind::Sync, "syncPlayerCombatCombo", id_); }
+void SimEntity::syncPlayerCombatCombo() { server_.journal().add(JournalEntry::Kind::Sync, "syncPlayerCombatCombo", id_); }
 
 void SimEntity::syncEntityMaxHpChange() {
-  server_.journal_add(JournalEntry::Kind::Sync, "syncEntityMaxHpChange", id_, {},
+  server_.journal().add(JournalEntry::Kind::Sync, "syncEntityMaxHpChange", id_, {},
                       {Value(combat_ ? combat_->getMaxHP() : 0.0)});
 }
 
@@ -94,7 +94,7 @@ double SimCombat::getImmunity(int32_t attribute_class) const {
 }
 
 void SimCombat::syncHpnoChangeReason(int32_t reason, double display_delay) {
-  owner_.server().journal_add(JournalEntry::Kind::Sync, "syncHpnoChangeReason", owner_.getID(), {},
+  owner_.server().journal().add(JournalEntry::Kind::Sync, "syncHpnoChangeReason", owner_.getID(), {},
                               {Value(reason), Value(display_delay)});
 }
 

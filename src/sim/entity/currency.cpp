@@ -49,7 +49,7 @@ bool SimEntity::take_currency(int64_t& balance, const char* what, double amount,
   const auto charge = static_cast<int64_t>(asked);
   if (charge == 0) return true;
   balance -= charge;
-  server_.ledger_add(*this, what, 0, -static_cast<double>(charge), reason, detail);
+  server_.journal().add_change(id_, what, 0, -static_cast<double>(charge), reason, detail);
   return true;
 }
 
@@ -68,7 +68,7 @@ void SimEntity::give_currency(int64_t& balance, const char* what, double amount,
   const auto add = static_cast<int64_t>(rounded);
   if (add == 0) return;
   balance += add;
-  server_.ledger_add(*this, what, 0, static_cast<double>(add), reason, detail);
+  server_.journal().add_change(id_, what, 0, static_cast<double>(add), reason, detail);
 }
 
 Error SimEntity::useGold(const Value& amount, server::ReasonCode reason, int64_t detail) {
@@ -121,7 +121,7 @@ void SimEntity::addExp(double amount, server::ReasonCode reason, int64_t detail)
   }
   if (amount == 0) return;
   exp_ += amount;
-  server_.ledger_add(*this, "exp", 0, amount, reason, detail);
+  server_.journal().add_change(id_, "exp", 0, amount, reason, detail);
   // Experience a jade hands out does not fill a jade again.
   if (isP() && reason != value_of(Opcode::Op_Item_UseExpJade)) feed_jades(amount);
   // Level-ups follow `gdlevelupexp`: row L is the total at the end of level L, so level L

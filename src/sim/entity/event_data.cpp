@@ -9,7 +9,7 @@ void SimEntity::setEventData(server::EventId eid, double x, double y, double z) 
 void SimEntity::syncEventData(server::EventId eid) {
   event_data_.sync(eid);
   const server::EventData d = event_data_.get(eid);
-  server_.journal_add(JournalEntry::Kind::Sync, "syncEventData", id_, {},
+  server_.journal().add(JournalEntry::Kind::Sync, "syncEventData", id_, {},
                       {Value(eid), Value(d.x), Value(d.y), Value(d.z)});
 }
 

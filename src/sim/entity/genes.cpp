@@ -106,12 +106,12 @@ void SimEntity::tick_genes() {
 
 void SimEntity::addEffect(int32_t effect) {
   effects_.insert(effect);
-  server_.journal_add(JournalEntry::Kind::Sync, "addEffect", id_, {}, {Value(effect)});
+  server_.journal().add(JournalEntry::Kind::Sync, "addEffect", id_, {}, {Value(effect)});
 }
 
 void SimEntity::rmvEffect(int32_t effect) {
   effects_.erase(effect);
-  server_.journal_add(JournalEntry::Kind::Sync, "rmvEffect", id_, {}, {Value(effect)});
+  server_.journal().add(JournalEntry::Kind::Sync, "rmvEffect", id_, {}, {Value(effect)});
 }
 
 Error SimEntity::studySkill(int32_t skill) {
@@ -134,15 +134,15 @@ Error SimEntity::rmvSkill(int32_t skill) {
 }
 
 void SimEntity::castSkill(int32_t skill) {
-  server_.journal_add(JournalEntry::Kind::Service, "castSkill", id_, {}, {Value(skill)});
+  server_.journal().add(JournalEntry::Kind::Service, "castSkill", id_, {}, {Value(skill)});
 }
 
 void SimEntity::useItemSkill(int32_t skill, server::EntityId target) {
-  server_.journal_add(JournalEntry::Kind::Service, "useItemSkill", id_, {}, {Value(skill), Value(target)});
+  server_.journal().add(JournalEntry::Kind::Service, "useItemSkill", id_, {}, {Value(skill), Value(target)});
 }
 
 void SimEntity::syncEntityBeUsedSkill(int32_t skill) {
-  server_.journal_add(JournalEntry::Kind::Sync, "syncEntityBeUsedSkill", id_, {}, {Value(skill)});
+  server_.journal().add(JournalEntry::Kind::Sync, "syncEntityBeUsedSkill", id_, {}, {Value(skill)});
 }
 
 void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, double d3, server::Entity* entity) {

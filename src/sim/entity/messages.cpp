@@ -10,11 +10,11 @@ namespace rpg::sim {
 
 void SimEntity::sendFuncMsg(int32_t func, const Value& datax, const Value& datay, const Value& dataz,
                             const Value& datas) {
-  server_.journal_add(JournalEntry::Kind::FuncMsg, "sendFuncMsg", id_, {}, {Value(func), datax, datay, dataz, datas});
+  server_.journal().add(JournalEntry::Kind::FuncMsg, "sendFuncMsg", id_, {}, {Value(func), datax, datay, dataz, datas});
 }
 
 void SimEntity::syncTeamChatMsg(std::string_view text) {
-  server_.journal_add(JournalEntry::Kind::TeamChat, "syncTeamChatMsg", id_, std::string(text));
+  server_.journal().add(JournalEntry::Kind::TeamChat, "syncTeamChatMsg", id_, std::string(text));
 }
 
 int64_t SimEntity::getLastChatAmount(int32_t channel, int64_t seconds) const {

@@ -5,7 +5,7 @@
 namespace rpg::sim {
 
 void SimEntity::WeaponFashionSettingChange(server::PropId hide_prop) {
-  server_.journal_add(JournalEntry::Kind::Sync, "WeaponFashionSettingChange", id_, {},
+  server_.journal().add(JournalEntry::Kind::Sync, "WeaponFashionSettingChange", id_, {},
                       {Value(hide_prop), Value(props_.get(hide_prop))});
 }
 
@@ -17,7 +17,7 @@ void SimEntity::reborn() {
   props_.add(id, 1);
   props_.save(id);
   syncProps(id);
-  server_.journal_add(JournalEntry::Kind::Service, "reborn", id_, {}, {Value(props_.get(id))});
+  server_.journal().add(JournalEntry::Kind::Service, "reborn", id_, {}, {Value(props_.get(id))});
 }
 
 }  // namespace rpg::sim

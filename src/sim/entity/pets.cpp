@@ -22,7 +22,7 @@ void SimEntity::summonDog(double datax) {
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
   server_.enter(dog, *s, pos_);
-  server_.journal_add(JournalEntry::Kind::Service, "summonDog", id_, {}, {Value(datax), Value(dog.getID())});
+  server_.journal().add(JournalEntry::Kind::Service, "summonDog", id_, {}, {Value(datax), Value(dog.getID())});
 }
 
 void SimEntity::summonDogEx(double datax, double datay, double dataz) {
@@ -32,7 +32,7 @@ void SimEntity::summonDogEx(double datax, double datay, double dataz) {
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
   server_.enter(dog, *s, pos_);
-  server_.journal_add(JournalEntry::Kind::Service, "summonDogEx", id_, {},
+  server_.journal().add(JournalEntry::Kind::Service, "summonDogEx", id_, {},
                       {Value(datax), Value(datay), Value(dataz), Value(dog.getID())});
 }
 
@@ -44,12 +44,12 @@ Error SimEntity::addPet(int32_t pet, std::string_view name) {
   if (!name.empty()) p.set_name(std::string(name));
   p.combat()->set_vitals(100, 0);
   pets_[pet] = p.getID();
-  server_.journal_add(JournalEntry::Kind::Service, "addPet", id_, std::string(name), {Value(pet), Value(p.getID())});
+  server_.journal().add(JournalEntry::Kind::Service, "addPet", id_, std::string(name), {Value(pet), Value(p.getID())});
   return Error::Success;
 }
 
 Error SimEntity::releaseImprisonPet(int32_t pet) {
-  server_.journal_add(JournalEntry::Kind::Service, "releaseImprisonPet", id_, {}, {Value(pet)});
+  server_.journal().add(JournalEntry::Kind::Service, "releaseImprisonPet", id_, {}, {Value(pet)});
   return server_.service_answer("releaseImprisonPet");
 }
 

@@ -47,19 +47,19 @@ void SimEntity::syncProps(server::PropId id) {
       for (SimEntity* p : s->live_members())
         if (p->isP()) data.emplace_back(p->getID());
   }
-  server_.journal_add(JournalEntry::Kind::Sync, "syncProps", id_, {}, std::move(data));
+  server_.journal().add(JournalEntry::Kind::Sync, "syncProps", id_, {}, std::move(data));
 }
 
 void SimEntity::syncSceneProps(server::PropId scene_prop) {
   SimScene* s = server_.scene(scene_);
   const double v = s ? s->getProps(scene_prop) : 0;
-  server_.journal_add(JournalEntry::Kind::Sync, "syncSceneProps", id_, {}, {Value(scene_prop), Value(v)});
+  server_.journal().add(JournalEntry::Kind::Sync, "syncSceneProps", id_, {}, {Value(scene_prop), Value(v)});
 }
 
 void SimEntity::syncSceneString(server::PropId scene_prop) {
   SimScene* s = server_.scene(scene_);
   const std::string v = s ? s->getString(scene_prop) : std::string();
-  server_.journal_add(JournalEntry::Kind::Sync, "syncSceneString", id_, v, {Value(scene_prop)});
+  server_.journal().add(JournalEntry::Kind::Sync, "syncSceneString", id_, v, {Value(scene_prop)});
 }
 
 }  // namespace rpg::sim

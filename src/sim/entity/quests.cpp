@@ -11,13 +11,13 @@ server::Quest* SimEntity::getQuest(int32_t line) {
 
 void SimEntity::addQuest(int32_t a, int32_t b) {
   quests_[a] = std::make_unique<SimQuest>(b);
-  server_.journal_add(JournalEntry::Kind::Service, "addQuest", id_, {}, {Value(a), Value(b)});
+  server_.journal().add(JournalEntry::Kind::Service, "addQuest", id_, {}, {Value(a), Value(b)});
 }
 
 void SimEntity::deleteQuest(server::Quest& quest) {
   for (auto it = quests_.begin(); it != quests_.end(); ++it) {
     if (it->second.get() != &quest) continue;
-    server_.journal_add(JournalEntry::Kind::Sync, "deleteQuest", id_, {}, {Value(quest.getStaticID())});
+    server_.journal().add(JournalEntry::Kind::Sync, "deleteQuest", id_, {}, {Value(quest.getStaticID())});
     dropped_quests_.push_back(std::move(it->second));  // still readable by the caller
     quests_.erase(it);
     return;
@@ -26,7 +26,7 @@ void SimEntity::deleteQuest(server::Quest& quest) {
 
 void SimEntity::updateQuest(server::Quest& quest) {
   const auto* q = static_cast<const SimQuest*>(&quest);
-  server_.journal_add(JournalEntry::Kind::Sync, "updateQuest", id_, {}, {Value(q->getStaticID()), Value(q->state())});
+  server_.journal().add(JournalEntry::Kind::Sync, "updateQuest", id_, {}, {Value(q->getStaticID()), Value(q->state())});
 }
 
 }  // namespace rpg::sim

@@ -33,7 +33,7 @@ void SimEntity::addGuildContribution(double amount, bool flag) {
     return;
   }
   props_.add(value_of(EntityProp::attr_guild_contribution), amount);
-  server_.journal_add(JournalEntry::Kind::Service, "addGuildContribution", id_, {}, {Value(amount), Value(flag)});
+  server_.journal().add(JournalEntry::Kind::Service, "addGuildContribution", id_, {}, {Value(amount), Value(flag)});
 }
 
 }  // namespace rpg::sim

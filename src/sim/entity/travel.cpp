@@ -4,7 +4,7 @@
 
 namespace rpg::sim {
 
-void SimEntity::jumpToCrossServer() { server_.journal_add(JournalEntry::Kind::Convey, "jumpToCrossServer", id_); }
+void SimEntity::jumpToCrossServer() { server_.journal().add(JournalEntry::Kind::Convey, "jumpToCrossServer", id_); }
 
 server::Scene* SimEntity::getScene() const { return server_.scene(scene_); }
 

@@ -44,6 +44,7 @@ server::HostConstants stand_in_constants() {
 
 Server::Server()
     : constants_(stand_in_constants()),
+      runner_(*this, [this](server::EntityId victim) { settle_death(victim); }, [this] { team_instances_.clear(); }),
       event_(std::make_unique<EventImpl>(*this)),
       loot_(std::make_unique<LootImpl>(*this)),
       gift_(std::make_unique<GiftImpl>(*this)),
@@ -62,13 +63,12 @@ Server::Server()
 
 Server::~Server() {
   // Objects reach the server through back references; drop them before the tables go.
-  hooks_ = nullptr;
+  runner_.attach(nullptr);
   queue_.clear();
   scenes_.clear();
-  closed_scenes_.clear();
+  runner_.release_scenes();
   entities_.clear();
-  removed_entities_.clear();
-  removed_items_.clear();
+  runner_.release_entities();
 }
 
 // --- Host
@@ -85,8 +85,6 @@ void Server::output(std::string_view line) {
   HostImpl::output(line);
   journal().add(JournalEntry::Kind::Log, "print", 0, std::string(line));
 }
-
-void Server::hook_failed(const std::exception& e) { log_error(std::string("hook failed: ") + e.what()); }
 
 namespace {
 
@@ -160,42 +158,18 @@ Error Server::service_answer(std::string_view op) const {
   return it == service_answers_.end() ? Error::Success : it->second;
 }
 
+const Table* Server::design_table(std::string_view name) const {
+  if (!env_) return nullptr;
+  TableRef t = env_->table(name);
+  return t ? t.get() : nullptr;
+}
+
 const Table* Server::record(std::string_view table, int64_t key) const {
   if (!env_) return nullptr;
   TableRef t = env_->table(table);
   if (!t) return nullptr;
   const Value* v = t->find(key);
   return v && v->is_table() ? v->table_ptr() : nullptr;
-}
-
-// --- scopes and settling
-
-Server::Scope::Scope(Server& s) : s_(s), ok_(true) {
-  if (++s_.depth_ > kMaxHookDepth) {
-    ok_ = false;
-    s_.log_error("hook nesting deeper than " + std::to_string(kMaxHookDepth) + ": call refused");
-  }
-}
-
-Server::Scope::~Scope() {
-  if (--s_.depth_ == 0) s_.settle();
-}
-
-void Server::settle() {
-  if (settling_) return;
-  settling_ = true;
-  ++depth_;  // hooks run by the settlement are nested in it
-  while (!pending_deaths_.empty()) {
-    server::EntityId id = pending_deaths_.front();
-    pending_deaths_.erase(pending_deaths_.begin());
-    settle_death(id);
-  }
-  --depth_;
-  team_instances_.clear();
-  removed_entities_.clear();
-  closed_scenes_.clear();
-  removed_items_.clear();
-  settling_ = false;
 }
 
 // --- lookups
@@ -210,9 +184,7 @@ SimEntity* Server::entity(server::EntityId id) const {
 
 SimEntity* Server::entity_or_removed(server::EntityId id) const {
   if (SimEntity* e = entity(id)) return e;
-  for (const auto& e : removed_entities_)
-    if (e->getID() == id) return e.get();
-  return nullptr;
+  return runner_.removed_entity(id);
 }
 
 SimEntity* Server::player(server::GlobalId id) const {
@@ -228,9 +200,7 @@ SimScene* Server::scene(server::InstanceId id) const {
 
 SimScene* Server::scene_or_closed(server::InstanceId id) const {
   if (SimScene* s = scene(id)) return s;
-  for (const auto& s : closed_scenes_)
-    if (s->getID() == id) return s.get();
-  return nullptr;
+  return runner_.closed_scene(id);
 }
 
 SimGuild* Server::guild(server::GuildId id) const {
@@ -312,23 +282,23 @@ SimEntity* Server::make_monster(int32_t monster) {
 }
 
 void Server::enter(SimEntity& e, SimScene& scene, server::Cell cell) {
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   e.place(scene.getID(), cell);
   scene.add_member(e.getID());
-  if (e.isP() || e.isM()) run_hook(&server::HookTables::gdMapExtension, scene.getStaticID(), &server::MapHooks::onEntityEnter, scene, e);
+  if (e.isP() || e.isM()) runner_.run_hook(&server::HookTables::gdMapExtension, scene.getStaticID(), &server::MapHooks::onEntityEnter, scene, e);
   meet_objects(e);
 }
 
 void Server::leave(SimEntity& e, bool run_hooks) {
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   SimScene* s = scene(e.scene_id());
   if (!s) {
     e.place(0, e.getPosition());
     return;
   }
   if (run_hooks) {
-    if (e.isP() || e.isM()) run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onEntityLeave, *s, e);
-    if (e.isM()) run_hook(&server::HookTables::gdMonsterExtension, e.getStaticID(), &server::MonsterHooks::onMonsterLeave, e);
+    if (e.isP() || e.isM()) runner_.run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onEntityLeave, *s, e);
+    if (e.isM()) runner_.run_hook(&server::HookTables::gdMonsterExtension, e.getStaticID(), &server::MonsterHooks::onMonsterLeave, e);
   }
   // The hooks may have moved the entity already.
   if (e.scene_id() == s->getID()) {
@@ -339,7 +309,7 @@ void Server::leave(SimEntity& e, bool run_hooks) {
 
 void Server::remove(SimEntity& e, bool run_hooks) {
   if (e.removed()) return;
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   e.set_removed();
   if (e.scene_id() != 0) leave(e, run_hooks);
   e.timers().clear();
@@ -352,23 +322,13 @@ void Server::remove(SimEntity& e, bool run_hooks) {
     if (SimEntity* p = entity(pid)) remove(*p, false);
   auto it = entities_.find(e.getID());
   if (it != entities_.end()) {
-    removed_entities_.push_back(std::move(it->second));
+    runner_.keep(std::move(it->second));
     entities_.erase(it);
   }
 }
 
-void Server::discard_item(std::unique_ptr<SimItem> item) {
-  if (item) removed_items_.push_back(std::move(item));
-}
-
-SimItem* Server::removed_item(server::ItemIid iid) const {
-  for (const auto& item : removed_items_)
-    if (item->getIID() == iid) return item.get();
-  return nullptr;
-}
-
 SimEntity& Server::add_player(const PlayerSpec& spec) {
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   SimEntity& p = make_entity(EntityKind::Player, spec.career);
   p.set_name(spec.name);
   p.set_gender(spec.gender);
@@ -383,7 +343,7 @@ SimEntity& Server::add_player(const PlayerSpec& spec) {
 }
 
 void Server::log_off(SimEntity& player) {
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   leave(player);
   if (player.team() != 0) {
     auto& members = teams_[player.team()];
@@ -430,13 +390,13 @@ SimScene& Server::open_map(server::MapId map) {
 SimScene* Server::create_scene(server::MapId map, std::optional<server::InstanceId> id, std::optional<int64_t> stop,
                                bool force) {
   if (!force && !map_known(map)) return nullptr;
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   server::InstanceId iid = id ? *id : next_instance_++;
   auto s = std::make_unique<SimScene>(*this, iid, map, next_scene_seq_++);
   SimScene& ref = *s;
   ref.stop_time() = stop;
   scenes_[iid] = std::move(s);
-  run_hook(&server::HookTables::gdMapExtension, ref.getStaticID(), &server::MapHooks::onLoad, ref);
+  runner_.run_hook(&server::HookTables::gdMapExtension, ref.getStaticID(), &server::MapHooks::onLoad, ref);
   if (map_spawns_ && !ref.closed()) spawn_map_groups(ref);
   return &ref;
 }
@@ -462,14 +422,14 @@ void Server::close_scene(SimScene& s) {
   // leaves, and the leave hook closes the emptied instance): that one does nothing.
   if (s.closed() || s.closing()) return;
   s.set_closing();
-  Scope scope(*this);
-  run_hook(&server::HookTables::gdMapExtension, s.getStaticID(), &server::MapHooks::onSceneClose, s);
+  SimHookRunner::Scope scope(runner_);
+  runner_.run_hook(&server::HookTables::gdMapExtension, s.getStaticID(), &server::MapHooks::onSceneClose, s);
   s.set_closed();
   s.timers().clear();
   const server::InstanceId iid = s.getID();
   auto it = scenes_.find(iid);
   if (it != scenes_.end()) {
-    closed_scenes_.push_back(std::move(it->second));
+    runner_.keep(std::move(it->second));
     scenes_.erase(it);
   }
   // Players go back where they came from; everything else ends with the instance.
@@ -486,7 +446,7 @@ void Server::close_scene(SimScene& s) {
 Error Server::convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op) {
   if (!e.isP()) return report(nullptr, op, Error::InvalidEntity);
   if (target.closed()) return report(&e, op, Error::InvalidScene);
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   SimScene* from = scene(e.scene_id());
   if (from == &target) {
     e.place(target.getID(), cell);
@@ -512,19 +472,18 @@ void Server::kill(SimEntity& victim, server::EntityId source) {
   if (!victim.isAlive()) return;
   victim.set_alive(false);
   victim.set_killer(victim.last_attacker() != 0 ? victim.last_attacker() : source);
-  pending_deaths_.push_back(victim.getID());
-  if (depth_ == 0) settle();
+  runner_.add_death(victim.getID());
 }
 
 void Server::settle_death(server::EntityId id) {
   SimEntity* e = entity(id);
   if (!e) return;
   SimScene* s = scene(e->scene_id());
-  if (e->isM()) run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onMonsterDie, *e);
-  if (s) run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onEntityDie, *s, *e);
+  if (e->isM()) runner_.run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onMonsterDie, *e);
+  if (s) runner_.run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onEntityDie, *s, *e);
   if (e->isM() && s && !s->closed()) {
-    run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onEntityReward, *s, *e);
-    const bool paid = run_hook_value(std::optional<bool>(), &server::HookTables::gdMapExtension, s->getStaticID(),
+    runner_.run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onEntityReward, *s, *e);
+    const bool paid = runner_.run_hook_value(std::optional<bool>(), &server::HookTables::gdMapExtension, s->getStaticID(),
                                        &server::MapHooks::onEntityReward, *s, *e)
                             .value_or(false);
     if (!paid) pay_kill(*e);
@@ -579,21 +538,6 @@ void Server::simulate_restart() {
     s->props().restore_saved();
     s->strings() = StringStore();
   }
-}
-
-bool Server::entry_shown(server::Entity& player, int32_t page, int32_t numid) {
-  return hook_value(false, [&](const server::HookTables& t) {
-    return server::npc_entry_shown(t.gdNPCFuncShow, page, numid, player);
-  });
-}
-
-void Server::run_skill_hook(server::Entity& entity, int32_t skill,
-                            std::function<server::HookResult(server::Entity&, const Table&)> server::SkillHooks::*member) {
-  hook([&](const server::HookTables& t) {
-    const TableRef skills = env_ ? env_->table("gdSkills") : TableRef();
-    const server::SkillEntry s = server::find_skill(t.gdSkillExtension, skills.get(), skill);
-    if (s && s.hooks->*member) (s.hooks->*member)(entity, *s.record);
-  });
 }
 
 }  // namespace rpg::sim

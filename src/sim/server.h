@@ -8,7 +8,7 @@
 // - Hooks: the layer attaches its hook tables (`set_hook_tables`); the server calls each hook
 //   from them at the moment it belongs to, at once and nested (`addM` runs `onEntityEnter`
 //   before it returns, `close` runs `onSceneClose`, a convey runs leave then enter). Nesting
-//   deeper than kMaxHookDepth is refused with a log.error. No tables: no scripted behaviour
+//   deeper than SimHookRunner::kMaxDepth is refused with a log.error. No tables: no scripted behaviour
 //   anywhere.
 // - Lifetime: loops over a scene's entities walk a snapshot and skip entities gone meanwhile; a
 //   removed entity or closed scene stays readable until the outermost hook (or host operation)
@@ -47,6 +47,7 @@
 
 #include "defs/ids.h"
 #include "server/api/server_host.h"
+#include "sim/hook_runner.h"
 #include "sim/host_impl.h"
 #include "sim/journal.h"
 #include "sim/server_entity.h"
@@ -70,7 +71,6 @@ struct PlayerSpec {
 
 class Server final : public HostImpl<server::ServerHost> {
  public:
-  static constexpr int kMaxHookDepth = 64;
   static constexpr server::InstanceId kFirstCreatedInstance = 100000;
 
   Server();
@@ -85,7 +85,7 @@ class Server final : public HostImpl<server::ServerHost> {
 
   // --- ServerHost
   server::LocalTime local_time() const override;
-  void set_hook_tables(const server::HookTables* tables) override { hooks_ = tables; }
+  void set_hook_tables(const server::HookTables* tables) override { runner_.attach(tables); }
   void set_layer_env(const Env* env) override { env_ = env; }
   server::EventTable& Event() override;
   server::LootTable& Loot() override;
@@ -272,85 +272,21 @@ class Server final : public HostImpl<server::ServerHost> {
   int64_t bless_tree_count() const { return bless_tree_; }
   const std::vector<std::vector<Value>>& siege_records() const { return siege_records_; }
   const std::map<int32_t, std::pair<double, double>>& lucky_percent() const { return lucky_percent_; }
-  int hook_depth() const { return depth_; }
   // The hook tables the layer attached (null: none).
-  const server::HookTables* hook_tables() const { return hooks_; }
+  const server::HookTables* hook_tables() const { return runner_.tables(); }
+  // Every hook the server calls goes through its runner (the object files call hooks there).
+  SimHookRunner& runner() { return runner_; }
+  const SimHookRunner& runner() const { return runner_; }
 
   // ===== Used by the server's own object files =====
   const Env* layer_env() const { return env_; }
+  // The layer's design table of that name, or null.
+  const Table* design_table(std::string_view name) const;
   // The design record `table[key]`, or null.
   const Table* record(std::string_view table, int64_t key) const;
   // A code a hook or service answered for a player: non-Success is reported to his client.
   Error report(const SimEntity* player, std::string_view op, Error code);
   Error service_answer(std::string_view op) const;
-
-  // Hook calls: nested, with the depth guard; nothing without hook tables. A hook that fails
-  // (a script error such as a refused access to a locked table) is logged and counts as having
-  // done nothing; the server goes on. `f` is given the layer's tables.
-  template <class F>
-  void hook(F&& f) {
-    if (!hooks_) return;
-    Scope scope(*this);
-    if (!scope.ok()) return;
-    try {
-      f(*hooks_);
-    } catch (const std::exception& e) {
-      hook_failed(e);
-    }
-  }
-  template <class R, class F>
-  R hook_value(R fallback, F&& f) {
-    if (!hooks_) return fallback;
-    Scope scope(*this);
-    if (!scope.ok()) return fallback;
-    try {
-      return f(*hooks_);
-    } catch (const std::exception& e) {
-      hook_failed(e);
-      return fallback;
-    }
-  }
-  // One hook of one table, `server::call(tables.*table, key, hook, args...)`, through the hook
-  // runner above; its answer is dropped.
-  template <class T, class... A>
-  void run_hook(T server::HookTables::*table, A&&... args) {
-    hook([&](const server::HookTables& t) { server::call(t.*table, std::forward<A>(args)...); });
-  }
-  // The same keeping the answer; `fallback` when there are no tables, the nesting is refused or
-  // the hook fails.
-  template <class R, class T, class... A>
-  R run_hook_value(R fallback, T server::HookTables::*table, A&&... args) {
-    return hook_value(fallback, [&](const server::HookTables& t) -> R {
-      return server::call(t.*table, std::forward<A>(args)...);
-    });
-  }
-  // Whether the item's `gdItemExtension` entry has that hook (read through the hook runner).
-  template <class Fn>
-  bool item_has(server::ItemSid sid, Fn server::ItemHooks::*member) {
-    return hook_value(false, [&](const server::HookTables& t) { return server::has_hook(t.gdItemExtension, sid, member); });
-  }
-  // Whether menu entry `numid` of the NPC page shows (`gdNPCFuncShow`); a test that fails to
-  // answer hides the entry.
-  bool entry_shown(server::Entity& player, int32_t page, int32_t numid);
-  // A skill's `onAttach` / `onDetach` for the entity: the entry under the skill's id, else under
-  // its `gdSkills` record's `script`, called with that record.
-  void run_skill_hook(server::Entity& entity, int32_t skill,
-                      std::function<server::HookResult(server::Entity&, const Table&)> server::SkillHooks::*member);
-  void hook_failed(const std::exception& e);
-  // Marks a host operation that removes or moves entities: removed objects stay readable and
-  // deaths are settled only when the outermost scope ends.
-  class Scope {
-   public:
-    explicit Scope(Server& s);
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-    bool ok() const { return ok_; }
-
-   private:
-    Server& s_;
-    bool ok_;
-  };
 
   server::EntityId next_entity_id() { return next_entity_++; }
   server::ItemIid next_item_iid() { return next_iid_++; }
@@ -368,10 +304,6 @@ class Server final : public HostImpl<server::ServerHost> {
   // Creates an instance of a map (its `onLoad` runs inside); nothing for an unknown map.
   SimScene* create_scene(server::MapId map, std::optional<server::InstanceId> id, std::optional<int64_t> stop,
                          bool force = false);
-  // A removed item instance: readable until the outermost scope ends.
-  void discard_item(std::unique_ptr<SimItem> item);
-  // A removed item instance that is still readable, or null.
-  SimItem* removed_item(server::ItemIid iid) const;
   int64_t create_team(SimEntity& leader);
   void close_scene(SimScene& scene);
   // Moves a player into a scene at a cell, recording where he came from.
@@ -412,7 +344,6 @@ class Server final : public HostImpl<server::ServerHost> {
 
  private:
   friend class EventImpl;
-  void settle();
   void settle_death(server::EntityId victim);
   void pay_kill(SimEntity& monster);
   void spawn_map_groups(SimScene& scene);
@@ -422,19 +353,14 @@ class Server final : public HostImpl<server::ServerHost> {
                   uint64_t order);
   void end_event_run(server::EventId eid, uint64_t run);
 
-  const server::HookTables* hooks_ = nullptr;
   const Env* env_ = nullptr;
   server::HostConstants constants_;
 
   std::map<server::EntityId, std::unique_ptr<SimEntity>> entities_;
   std::map<server::InstanceId, std::unique_ptr<SimScene>> scenes_;
   std::map<server::GuildId, std::unique_ptr<SimGuild>> guilds_;
-  std::vector<std::unique_ptr<SimEntity>> removed_entities_;
-  std::vector<std::unique_ptr<SimScene>> closed_scenes_;
-  std::vector<std::unique_ptr<SimItem>> removed_items_;
   std::map<int64_t, std::vector<server::EntityId>> teams_;
   bool map_spawns_ = true;
-  std::vector<server::EntityId> pending_deaths_;
   std::map<std::pair<int64_t, server::MapId>, server::InstanceId> team_instances_;
 
   server::EntityId next_entity_ = 1;
@@ -444,8 +370,6 @@ class Server final : public HostImpl<server::ServerHost> {
   uint64_t next_scene_seq_ = 0;
   uint64_t armings_ = 0;
   int64_t next_team_ = 1;
-  int depth_ = 0;
-  bool settling_ = false;
 
   struct Wake {
     int64_t due;
@@ -474,6 +398,7 @@ class Server final : public HostImpl<server::ServerHost> {
   std::map<std::pair<server::GlobalId, server::EventId>, int64_t> daily_targets_;
 
   SimJournal journal_;
+  SimHookRunner runner_;
 
   std::unique_ptr<EventImpl> event_;
   std::unique_ptr<LootImpl> loot_;

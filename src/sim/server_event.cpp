@@ -32,7 +32,7 @@ void Server::EventImpl::start(server::EventId eid, int64_t stop_unix, TableRef o
   const uint64_t id = run.id;
   const TableRef record = run.record;
   runs_[eid] = run;
-  const bool ok = s_.run_hook_value(std::optional<bool>(), &server::HookTables::gdEventExtension, eid, &server::EventHooks::onStart, eid, *record)
+  const bool ok = s_.runner().run_hook_value(std::optional<bool>(), &server::HookTables::gdEventExtension, eid, &server::EventHooks::onStart, eid, *record)
                       .value_or(false);
   auto it = runs_.find(eid);
   if (it == runs_.end() || it->second.id != id) return;  // stopped from inside its own start
@@ -47,7 +47,7 @@ void Server::EventImpl::stop(server::EventId eid, std::optional<uint64_t> run) {
   const TableRef record = it->second.record;
   runs_.erase(it);
   s_.journal().add(JournalEntry::Kind::Service, "Event.onStop", eid, {}, {Value(eid)});
-  s_.run_hook(&server::HookTables::gdEventExtension, eid, &server::EventHooks::onStop, eid, record.get());
+  s_.runner().run_hook(&server::HookTables::gdEventExtension, eid, &server::EventHooks::onStop, eid, record.get());
 }
 
 void Server::start_event(server::EventId eid, int64_t stop_unix, TableRef otherdata) {

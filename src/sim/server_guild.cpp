@@ -14,7 +14,7 @@ SimGuild::SimGuild(Server& server, server::GuildId id, std::string name)
 bool SimGuild::hasApplyGcz() const { return props_.get(value_of(GuildProp::guild_apply_gcz)) != 0; }
 
 void SimGuild::forEach(const server::EntityVisitor& f) {
-  Server::Scope scope(server_);
+  SimHookRunner::Scope scope(server_.runner());
   for (server::GlobalId gid : std::vector<server::GlobalId>(members_))
     if (SimEntity* p = server_.player(gid); p && p->guild_id() == id_) f(*p);
 }

@@ -24,9 +24,9 @@ Error Server::chat(SimEntity& player, int32_t channel, std::string_view text, co
     return report(&player, "chat", Error::PlayerNotAllowChat);
   if (channel == kPrivateChannel && (!partner || !this->player(*partner)))
     return report(&player, "chat", Error::TargetPlayerNotOnLine);
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   const Error c =
-      hook_value(Error::Success, [&](const server::HookTables& t) {
+      runner_.hook_value(Error::Success, [&](const server::HookTables& t) {
         return server::call(t.gdChatRules.chatIsAllowed, player, channel, text, extra);
       });
   if (c != Error::Success) return report(&player, "chat", c);
@@ -44,8 +44,8 @@ Error Server::client_func_msg(server::GlobalId gid, int32_t func, const Value& d
     if (!v->is_number() || !std::isfinite(v->as_number()) || v->as_number() < 0)
       return report(p, "client_func_msg", Error::InvalidParam);
   }
-  Scope scope(*this);
-  const Error c = run_hook_value(Error::Success, &server::HookTables::gdFuncExtension, func, &server::FuncHooks::ClientResponse,
+  SimHookRunner::Scope scope(runner_);
+  const Error c = runner_.run_hook_value(Error::Success, &server::HookTables::gdFuncExtension, func, &server::FuncHooks::ClientResponse,
                                                *p, server::func_data(datax, datay, dataz));
   return report(p, "client_func_msg", c);
 }
@@ -57,8 +57,8 @@ Error Server::step_on_portal(SimEntity& player, int64_t portal_index) {
   const Value portals = rec ? rec->raw_get("portals") : Value();
   const Value portal = portals.is_table() ? portals.as_table().raw_get(Value(portal_index)) : Value();
   if (!portal.is_table()) return report(&player, "step_on_portal", Error::InvalidParam);
-  Scope scope(*this);
-  const std::optional<Error> answer = hook_value(std::optional<Error>(), [&](const server::HookTables& t) {
+  SimHookRunner::Scope scope(runner_);
+  const std::optional<Error> answer = runner_.hook_value(std::optional<Error>(), [&](const server::HookTables& t) {
     return server::call_if_present(t.gdMapExtension, s->getStaticID(), &server::MapHooks::onTeleport, *s, player,
                                    portal.as_table());
   });
@@ -75,12 +75,12 @@ Error Server::safe_revive(SimEntity& player) {
   if (player.isAlive()) return report(&player, "safe_revive", Error::InvalidParam);
   SimScene* s = scene(player.scene_id());
   if (!s) return report(&player, "safe_revive", Error::InvalidScene);
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   // Alive again with the HP it had (0); the map's revive moves and heals the player.
   player.set_alive(true);
   player.set_killer(0);
   const Error c =
-      run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
+      runner_.run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
                                                &server::MapHooks::onSafeRevive, player, *s, Value());
   return report(&player, "onSafeRevive", c);
 }
@@ -88,9 +88,9 @@ Error Server::safe_revive(SimEntity& player) {
 Error Server::pick(SimEntity& player, SimEntity& monster) {
   if (!player.isP() || !monster.isM() || monster.scene_id() != player.scene_id() || !entity(monster.getID()))
     return report(&player, "onPickit", Error::InvalidEntity);
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   const Error c =
-      run_hook_value(Error::Success, &server::HookTables::gdMonsterExtension, monster.getStaticID(),
+      runner_.run_hook_value(Error::Success, &server::HookTables::gdMonsterExtension, monster.getStaticID(),
                                                &server::MonsterHooks::onPickit, player);
   return report(&player, "onPickit", c);
 }
@@ -102,10 +102,10 @@ Error Server::client_use_skill(SimEntity& player, int32_t skill) {
   if (!s) return report(&player, kOp, Error::InvalidScene);
   if (!player.isAlive()) return report(&player, kOp, Error::InvalidEntity);
   if (!player.hasSkill(skill)) return report(&player, kOp, Error::NotLearnSkill);
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   if (s->getProps(value_of(SceneProp::prop_scene_skill_limit)) != 0) {
     const Error c =
-        run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
+        runner_.run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
                                                  &server::MapHooks::isskillallow, skill);
     if (c != Error::Success) return report(&player, "isskillallow", c);
   }
@@ -115,7 +115,7 @@ Error Server::client_use_skill(SimEntity& player, int32_t skill) {
 
 void Server::add_chariot(SimScene& scene, SimEntity& player, int32_t level) {
   if (scene.closed()) return;
-  hook([&](const server::HookTables& t) { server::call(t.scene_table.gcz_add_chariot, scene, player, level); });
+  runner_.hook([&](const server::HookTables& t) { server::call(t.scene_table.gcz_add_chariot, scene, player, level); });
 }
 
 void Server::walk(SimEntity& e, double x, double y) {
@@ -124,11 +124,11 @@ void Server::walk(SimEntity& e, double x, double y) {
 
 void Server::strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence) {
   if (!target.combat() || !target.isAlive()) return;
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   const double holy = attacker.combat() ? attacker.combat()->getProps(constants_.Combat.prop_Holy_Damage) : 0;
   double dealt = damage_after_defence;
   if (target.isM()) {
-    const std::optional<double> answer = run_hook_value(std::optional<double>(), &server::HookTables::gdMonsterExtension,
+    const std::optional<double> answer = runner_.run_hook_value(std::optional<double>(), &server::HookTables::gdMonsterExtension,
                                                         target.getStaticID(), &server::MonsterHooks::onAttacked,
                                                         damage, damage_after_defence, holy);
     if (answer) dealt = *answer;

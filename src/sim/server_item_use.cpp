@@ -28,24 +28,24 @@ Error Server::client_use_item(SimEntity& player, server::ItemIid iid, double rid
   if (!item) return report(&player, kOp, Error::InvalidItem);
   if (count < 1 || count > item->count() || !std::isfinite(rid) || rid < 0)
     return report(&player, kOp, Error::InvalidParam);
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   const server::ItemSid sid = item->getSID();
-  if (!item_has(sid, &server::ItemHooks::onUse)) return report(&player, kOp, Error::Item_CantDoIt);
+  if (!runner_.item_has(sid, &server::ItemHooks::onUse)) return report(&player, kOp, Error::Item_CantDoIt);
   // Whether the entry removes what the use consumes itself, asked before the use as the
   // entry may change during it.
-  const bool with_onUsed = item_has(sid, &server::ItemHooks::onUsed);
+  const bool with_onUsed = runner_.item_has(sid, &server::ItemHooks::onUsed);
   // The server knows what a jade holds; a client's number is not taken for it.
-  if (item_has(sid, &server::ItemHooks::onAddExp)) rid = item->getProps(value_of(ItemProp::Item_ExpStore));
+  if (runner_.item_has(sid, &server::ItemHooks::onAddExp)) rid = item->getProps(value_of(ItemProp::Item_ExpStore));
 
   const Error c =
-      run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid, &server::ItemHooks::onUse, player,
+      runner_.run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid, &server::ItemHooks::onUse, player,
                      rid, count);
   if (c == Error::bowlnoneedrmv) return Error::Success;
   if (c != Error::Success) return report(&player, kOp, c);
   // The hook may have moved things: the instance is looked up again.
   SimItem* used = player.bag_item(iid);
   if (with_onUsed) {
-    if (used) run_hook(&server::HookTables::gdItemExtension, used->getSID(), &server::ItemHooks::onUsed, player, *used);
+    if (used) runner_.run_hook(&server::HookTables::gdItemExtension, used->getSID(), &server::ItemHooks::onUsed, player, *used);
     else log_error("client_use_item: item instance " + std::to_string(iid) + " left the bag before onUsed");
   } else if (used) {
     player.rmvItemExactly(iid, std::min(count, used->count()));
@@ -65,22 +65,22 @@ Error Server::client_put_on(SimEntity& player, server::ItemIid iid) {
     return report(&player, kOp, Error::NotEquip);
   const auto position = static_cast<int32_t>(-kind);
 
-  Scope scope(*this);
-  const Error check = run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid,
+  SimHookRunner::Scope scope(runner_);
+  const Error check = runner_.run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid,
                                                    &server::ItemHooks::onPuton, player, kWearRid, kWearCount);
   if (check != Error::Success) return report(&player, "onPuton", check);
   if (!player.bag_item(iid)) return report(&player, kOp, Error::InvalidItem);  // gone during the check
 
   if (const SimItem* off = player.move_to_worn(iid, position)) {
     const server::ItemSid off_sid = off->getSID();
-    const Error c = run_hook_value(Error::Success, &server::HookTables::gdItemExtension, off_sid,
+    const Error c = runner_.run_hook_value(Error::Success, &server::HookTables::gdItemExtension, off_sid,
                                                  &server::ItemHooks::onPutOff, player, kWearRid, kWearCount);
     report(&player, "onPutOff", c);
-    run_hook(&server::HookTables::gdItemExtension, off_sid, &server::ItemHooks::onDetach, player);
+    runner_.run_hook(&server::HookTables::gdItemExtension, off_sid, &server::ItemHooks::onDetach, player);
   }
-  const Error c = run_hook_value(Error::Success, &server::HookTables::gdItemExtension, sid,
+  const Error c = runner_.run_hook_value(Error::Success, &server::HookTables::gdItemExtension, sid,
                                                &server::ItemHooks::onPutOn, player, kWearRid, kWearCount);
-  run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onAttach, player);
+  runner_.run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onAttach, player);
   return report(&player, "onPutOn", c);
 }
 
@@ -93,10 +93,10 @@ Error Server::client_take_off(SimEntity& player, int32_t position) {
   const server::ItemSid sid = worn->getSID();
   player.move_to_bag(position);
 
-  Scope scope(*this);
-  const Error c = run_hook_value(Error::Success, &server::HookTables::gdItemExtension, sid,
+  SimHookRunner::Scope scope(runner_);
+  const Error c = runner_.run_hook_value(Error::Success, &server::HookTables::gdItemExtension, sid,
                                                &server::ItemHooks::onPutOff, player, kWearRid, kWearCount);
-  run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, player);
+  runner_.run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, player);
   return report(&player, "onPutOff", c);
 }
 

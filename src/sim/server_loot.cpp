@@ -28,7 +28,7 @@ void Server::LootImpl::callReward(server::Entity& entity, int32_t loot, server::
     s_.log_error("Loot.callReward: entity " + std::to_string(p.getID()) + " is not a player");
     return;
   }
-  Scope scope(s_);
+  SimHookRunner::Scope scope(s_.runner());
   draw(p, loot, reason, reason == value_of(Opcode::LootItemBind), 0);
 }
 

@@ -29,9 +29,9 @@ Error Server::client_open_npc_page(SimEntity& player, int32_t page) {
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const Table* rec = record("gdNPC", page);
   if (!rec) return report(&player, "client_open_npc_page", Error::InvalidParam);
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   const Error c =
-      run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
+      runner_.run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
   if (c != Error::Success) return report(&player, "onClick", c);
   // The entries the client may show: those the page does not mark hidden and whose visibility
   // test, if any, does not answer 0; in menu order.
@@ -43,7 +43,7 @@ Error Server::client_open_npc_page(SimEntity& player, int32_t page) {
       const Value numid = entry.as_table().raw_get("numid");
       if (!numid.is_number()) return;
       const auto n = static_cast<int32_t>(numid.as_number());
-      if (entry_shown(player, page, n)) shown.push_back(numid);
+      if (runner_.entry_shown(player, page, n)) shown.push_back(numid);
     });
   }
   journal().add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
@@ -57,12 +57,12 @@ Error Server::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
   const Table* entry = rec ? menu_entry(*rec, numid) : nullptr;
   if (!entry || entry->raw_get("ntype") != Value(design::kMenuServerHandler) || entry->raw_get("show") == Value(0))
     return report(&player, kOp, Error::InvalidParam);
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   // A test that fails to answer hides the entry.
-  if (!entry_shown(player, page, numid))
+  if (!runner_.entry_shown(player, page, numid))
     return report(&player, kOp, Error::InvalidParam);
   const Error c =
-      run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
+      runner_.run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
   return report(&player, kOp, c);
 }
 

@@ -22,13 +22,13 @@ SimScene::SimScene(Server& server, server::InstanceId id, server::MapId map, uin
 
 server::Entity* SimScene::addM(int32_t monster, double x, double y) {
   if (closed_) return nullptr;
-  Server::Scope scope(server_);
+  SimHookRunner::Scope scope(server_.runner());
   SimEntity* m = server_.make_monster(monster);
   if (!m) {
     server_.log_error("addM: no monster record " + std::to_string(monster));
     return nullptr;
   }
-  server_.run_hook(&server::HookTables::gdMonsterExtension, m->getStaticID(), &server::MonsterHooks::onLoad, *m);
+  server_.runner().run_hook(&server::HookTables::gdMonsterExtension, m->getStaticID(), &server::MonsterHooks::onLoad, *m);
   if (!m->removed() && !closed_) server_.enter(*m, *this, {x, y});
   // Removed by its own arrival hooks: nothing (the object goes when the scope ends).
   return m->removed() ? nullptr : m;
@@ -43,10 +43,10 @@ server::Entity* SimScene::addMG(int32_t kind, double x, double y) {
 
 server::Entity* SimScene::addS(int32_t object, double x, double y) {
   if (closed_) return nullptr;
-  Server::Scope scope(server_);
+  SimHookRunner::Scope scope(server_.runner());
   SimEntity& o = server_.make_entity(EntityKind::Object, object);
   server_.enter(o, *this, {x, y});
-  server_.run_hook(&server::HookTables::gdEntitySEx, o.getStaticID(), &server::EntitySHooks::onLoad, o);
+  server_.runner().run_hook(&server::HookTables::gdEntitySEx, o.getStaticID(), &server::EntitySHooks::onLoad, o);
   return o.removed() ? nullptr : &o;
 }
 
@@ -93,7 +93,7 @@ int64_t SimScene::getEntityPCount() const { return static_cast<int64_t>(snapshot
 int64_t SimScene::getEntityMCount() const { return static_cast<int64_t>(snapshot(&monster_kind).size()); }
 
 void SimScene::visit(bool (*want)(const SimEntity&), const server::EntityVisitor& f) {
-  Server::Scope scope(server_);
+  SimHookRunner::Scope scope(server_.runner());
   std::vector<server::EntityId> ids;
   for (SimEntity* e : snapshot(want)) ids.push_back(e->getID());
   for (server::EntityId id : ids) {

@@ -76,10 +76,10 @@ void Server::fire_timer(server::InstanceId owner_scene, server::EntityId owner_e
   }
   if (owner_scene != 0) {
     SimScene* s = scene(owner_scene);
-    run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
+    runner_.run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
   } else {
     SimEntity* e = entity(owner_entity);
-    run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
+    runner_.run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
   }
   // The last run ends the timer unless its handler armed it again.
   if (!last) return;
@@ -91,7 +91,7 @@ void Server::fire_timer(server::InstanceId owner_scene, server::EntityId owner_e
 
 void Server::world_tick() {
   schedule(now_ms() + 1000, next_arming(), [this] { world_tick(); });
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   std::vector<server::EntityId> ids;
   ids.reserve(entities_.size());
   for (const auto& [id, e] : entities_) ids.push_back(id);
@@ -104,7 +104,7 @@ void Server::world_tick() {
     if (e->removed()) continue;
     // A living monster in a scene is updated once a second.
     if (e->isM() && e->isAlive() && e->scene_id() != 0) {
-      run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onUpdate, *e);
+      runner_.run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onUpdate, *e);
       if (e->removed()) continue;
     }
     // Objects and monsters with a time to live count it down and go at 0.
@@ -129,7 +129,7 @@ void Server::world_tick() {
         seconds += 1;
         if (seconds >= every) {
           seconds = 0;
-          run_hook(&server::HookTables::gdEntitySEx, e->getStaticID(), &server::EntitySHooks::onUpdate, *e, *v);
+          runner_.run_hook(&server::HookTables::gdEntitySEx, e->getStaticID(), &server::EntitySHooks::onUpdate, *e, *v);
           if (e->removed()) break;
         }
       }
@@ -142,7 +142,7 @@ void Server::meet_objects(SimEntity& e) {
   if (!(e.isP() || e.isDog()) || e.removed()) return;
   SimScene* s = scene(e.scene_id());
   if (!s) return;
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   for (SimEntity* o : s->live_members()) {
     if (o->kind() != EntityKind::Object || o->removed()) continue;
     if (std::floor(o->getPositionX()) != std::floor(e.getPositionX()) ||
@@ -150,7 +150,7 @@ void Server::meet_objects(SimEntity& e) {
       continue;
     if (o->visitors().count(e.getID())) continue;
     o->visitors()[e.getID()] = 0;
-    run_hook(&server::HookTables::gdEntitySEx, o->getStaticID(), &server::EntitySHooks::onUpdate, *o, e);
+    runner_.run_hook(&server::HookTables::gdEntitySEx, o->getStaticID(), &server::EntitySHooks::onUpdate, *o, e);
     if (e.removed() || e.scene_id() != s->getID()) return;
   }
 }
@@ -181,7 +181,7 @@ void Server::refresh_generator(server::EntityId id, uint64_t arming) {
   schedule(now_ms() + interval, arming, [this, id, arming] { refresh_generator(id, arming); });
   SimScene* s = scene(g->scene_id());
   if (!s) return;
-  Scope scope(*this);
+  SimHookRunner::Scope scope(runner_);
   const auto sid = static_cast<int32_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_sid_begin)));
   if (sid == 0) return;
   auto count = static_cast<int64_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_count_begin)));

@@ -50,7 +50,7 @@ Error Server::SceneTableImpl::conveyentitytoscene(server::Entity& entity, server
 Error Server::SceneTableImpl::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
   if (!e.isP()) return Error::InvalidEntity;
-  Scope scope(s_);
+  SimHookRunner::Scope scope(s_.runner());
   SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
   if (!t) return s_.report(&e, "conveyentitytoNewInstance", Error::InvalidScene);
   return s_.convey(e, *t, s_.default_cell(map), "conveyentitytoNewInstance");
@@ -59,7 +59,7 @@ Error Server::SceneTableImpl::conveyentitytoNewInstance(server::Entity& entity, 
 Error Server::SceneTableImpl::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
   if (!e.isP()) return Error::InvalidEntity;
-  Scope scope(s_);
+  SimHookRunner::Scope scope(s_.runner());
   const int64_t team_key = e.team() != 0 ? e.team() : -e.getID();
   auto& memo = s_.team_instances();
   auto it = memo.find({team_key, map});

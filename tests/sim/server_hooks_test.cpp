@@ -280,8 +280,8 @@ TEST(ServerHooks, RunawayNestingIsStopped) {
   });
   s.addM(19, 0, 0);
   EXPECT_FALSE(f.server.error_lines().empty());
-  EXPECT_LE(s.getEntityMCount(), sim::Server::kMaxHookDepth + 1);
-  EXPECT_EQ(f.server.hook_depth(), 0);
+  EXPECT_LE(s.getEntityMCount(), sim::SimHookRunner::kMaxDepth + 1);
+  EXPECT_EQ(f.server.runner().depth(), 0);
 }
 
 TEST(ServerHooks, SchedulerRunsStartAndStop) {

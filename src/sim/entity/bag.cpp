@@ -23,7 +23,7 @@ SimItem::SimItem(server::ItemIid iid, server::ItemSid sid, int64_t count, bool b
 void SimEntity::set_bag_cells(int32_t n) {
   if (n < 0) n = 0;
   if (static_cast<size_t>(n) < cells_.size()) {
-    for (size_t i = static_cast<size_t>(n); i < cells_.size(); ++i) server_.discard_item(std::move(cells_[i]));
+    for (size_t i = static_cast<size_t>(n); i < cells_.size(); ++i) server_.runner().keep(std::move(cells_[i]));
   }
   cells_.resize(static_cast<size_t>(n));
 }
@@ -81,7 +81,7 @@ bool SimEntity::move_to_bag(int32_t position) {
 SimItem& SimEntity::wear(int32_t position, server::ItemSid sid, bool bound) {
   auto item = std::make_unique<SimItem>(server_.next_item_iid(), sid, 1, bound);
   SimItem& ref = *item;
-  server_.discard_item(std::move(worn_[position]));
+  server_.runner().keep(std::move(worn_[position]));
   worn_[position] = std::move(item);
   return ref;
 }
@@ -190,7 +190,7 @@ void SimEntity::rmvItem(server::ItemSid sid, int64_t count) {
     const int64_t take = std::min(left, c->count());
     c->set_count(c->count() - take);
     left -= take;
-    if (c->count() == 0) server_.discard_item(std::move(c));
+    if (c->count() == 0) server_.runner().keep(std::move(c));
   }
   server_.journal().add_change(id_, "item", sid, -static_cast<double>(count), 0, 0);
 }
@@ -223,10 +223,10 @@ void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count
   server_.journal().add_change(id_, "item", sid, -static_cast<double>(take), 0, 0);
   item->set_count(item->count() - take);
   if (item->count() != 0) return;
-  server_.discard_item(take_instance(iid));
+  server_.runner().keep(take_instance(iid));
   // A worn piece that goes without being taken off (fused away, taken by a map) loses its
   // effect here; a take-off detaches it in the server's own take-off.
-  if (worn) server_.run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
+  if (worn) server_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
 }
 
 // The second argument some callers pass has no meaning the rules rely on; every unit goes.
@@ -249,7 +249,7 @@ server::ItemInstance* SimEntity::getItemByPosition(int32_t position) const {
 server::ItemInstance* SimEntity::getItemLastAdd() const {
   if (last_add_ == 0) return nullptr;
   if (SimItem* held = find_item(last_add_)) return held;
-  return server_.removed_item(last_add_);
+  return server_.runner().removed_item(last_add_);
 }
 
 server::ItemInstance* SimEntity::getItemBySid(server::ItemSid sid) const {

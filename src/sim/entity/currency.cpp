@@ -153,7 +153,7 @@ void SimEntity::feed_jades(double exp) {
   for (const auto& c : cells_) {
     if (!c) continue;
     const server::ItemSid sid = c->getSID();
-    if (server_.item_has(sid, &server::ItemHooks::onAddExp))
+    if (server_.runner().item_has(sid, &server::ItemHooks::onAddExp))
       jades.push_back(c->getIID());
   }
   const server::PropId store = value_of(ItemProp::Item_ExpStore);
@@ -163,7 +163,7 @@ void SimEntity::feed_jades(double exp) {
     if (!jade) continue;
     const double before = jade->getProps(store);
     const std::optional<double> left =
-        server_.run_hook_value(std::optional<double>(), &server::HookTables::gdItemExtension, jade->getSID(),
+        server_.runner().run_hook_value(std::optional<double>(), &server::HookTables::gdItemExtension, jade->getSID(),
                                &server::ItemHooks::onAddExp, *jade, exp);
     if (!left) continue;
     if (jade->getProps(store) != before) {

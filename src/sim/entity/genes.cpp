@@ -65,8 +65,8 @@ void SimEntity::attach_gene(int32_t gene, GeneState state) {
     }
   }
   genes_[gene] = state;
-  if (state.title) server_.run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onAttach, *this);
-  else server_.run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onAttach, *this);
+  if (state.title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onAttach, *this);
+  else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onAttach, *this);
 }
 
 void SimEntity::detach_gene(int32_t gene) {
@@ -74,8 +74,8 @@ void SimEntity::detach_gene(int32_t gene) {
   if (it == genes_.end()) return;
   const bool title = it->second.title;
   genes_.erase(it);
-  if (title) server_.run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onDetach, *this);
-  else server_.run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onDetach, *this);
+  if (title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onDetach, *this);
+  else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onDetach, *this);
 }
 
 void SimEntity::rmvGene(int32_t gene) { detach_gene(gene); }
@@ -94,7 +94,7 @@ void SimEntity::tick_genes() {
   for (int32_t id : ids) {
     if (removed_) return;
     if (!genes_.count(id)) continue;
-    server_.run_hook(&server::HookTables::gdGeneExtension, id, &server::GeneHooks::onUpdate, *this);
+    server_.runner().run_hook(&server::HookTables::gdGeneExtension, id, &server::GeneHooks::onUpdate, *this);
     auto it = genes_.find(id);
     if (it == genes_.end() || !it->second.timed) continue;
     it->second.remaining_s -= 1;
@@ -122,14 +122,14 @@ Error SimEntity::studySkill(int32_t skill) {
 Error SimEntity::addSkill(int32_t skill) {
   if (skills_.count(skill)) return Error::Success;
   skills_.insert(skill);
-  server_.run_skill_hook(*this, skill, &server::SkillHooks::onAttach);
+  server_.runner().run_skill_hook(*this, skill, server_.design_table("gdSkills"), &server::SkillHooks::onAttach);
   return Error::Success;
 }
 
 Error SimEntity::rmvSkill(int32_t skill) {
   if (!skills_.count(skill)) return Error::NotLearnSkill;
   skills_.erase(skill);
-  server_.run_skill_hook(*this, skill, &server::SkillHooks::onDetach);
+  server_.runner().run_skill_hook(*this, skill, server_.design_table("gdSkills"), &server::SkillHooks::onDetach);
   return Error::Success;
 }
 
@@ -164,7 +164,7 @@ void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, doub
   }
   if (isM()) {
     const server::Cell raiser = entity ? entity->getPosition() : pos_;
-    server_.run_hook(&server::HookTables::gdMonsterExtension, getStaticID(), &server::MonsterHooks::onEvent, *this, event, group, d1, d2,
+    server_.runner().run_hook(&server::HookTables::gdMonsterExtension, getStaticID(), &server::MonsterHooks::onEvent, *this, event, group, d1, d2,
                      d3, raiser.x, raiser.y);
   }
 }

@@ -12,7 +12,7 @@ server::Entity* SimEntity::getTeamLeader() const {
 
 void SimEntity::forEachTeamMember(const server::EntityVisitor& f) {
   if (team_ == 0) return;
-  Server::Scope scope(server_);
+  SimHookRunner::Scope scope(server_.runner());
   std::vector<server::EntityId> ids;
   for (SimEntity* m : server_.team_members(team_)) ids.push_back(m->getID());
   for (server::EntityId id : ids)

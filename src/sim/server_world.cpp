@@ -81,4 +81,25 @@ int64_t Server::daily_target_count(const SimEntity& player, server::EventId eid)
   return it == daily_targets_.end() ? 0 : it->second;
 }
 
+void Server::add_chariot(SimScene& scene, SimEntity& player, int32_t level) {
+  if (scene.closed()) return;
+  runner_.hook([&](const server::HookTables& t) { server::call(t.scene_table.gcz_add_chariot, scene, player, level); });
+}
+
+void Server::strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence) {
+  if (!target.combat() || !target.isAlive()) return;
+  SimHookRunner::Scope scope(runner_);
+  const double holy = attacker.combat() ? attacker.combat()->getProps(constants_.Combat.prop_Holy_Damage) : 0;
+  double dealt = damage_after_defence;
+  if (target.isM()) {
+    const std::optional<double> answer = runner_.run_hook_value(std::optional<double>(), &server::HookTables::gdMonsterExtension,
+                                                        target.getStaticID(), &server::MonsterHooks::onAttacked,
+                                                        damage, damage_after_defence, holy);
+    if (answer) dealt = *answer;
+  }
+  if (target.removed() || !target.combat()) return;
+  target.set_last_attacker(attacker.getID());
+  target.combat()->updateHP(-dealt, attacker);
+}
+
 }  // namespace rpg::sim

@@ -57,11 +57,11 @@ TEST(ServerWorld, SceneObjectsMeetVisitorsAndLiveTheirTime) {
   EXPECT_EQ(f.count("object.onLoad"), 1);
   spot->setProps(value_of(EntityProp::attr_s_script_duration), 7);
   spot->setProps(value_of(EntityProp::attr_time_to_live), 30);
-  f.server.walk(p, 20, 20);
+  f.server.input().walk(p, 20, 20);
   EXPECT_EQ(f.count("object.onUpdate"), 1);
   f.server.advance(14000);
   EXPECT_EQ(f.count("object.onUpdate"), 3);  // again every 7 s while he stays
-  f.server.walk(p, 21, 20);
+  f.server.input().walk(p, 21, 20);
   f.server.advance(7000);
   EXPECT_EQ(f.count("object.onUpdate"), 3);
   f.server.advance(9000);

@@ -10,41 +10,9 @@
 
 namespace rpg::sim {
 
-namespace {
-
-server::HostConstants stand_in_constants() {
-  server::HostConstants c;
-  c.CombatProp.batt_miss = 1;
-  c.CombatProp.batt_immunity = 2;
-  c.EventProp.GT_Combat = 1;
-  c.EventProp.GT_Quest = 2;
-  c.EventProp.EID_Be_Attacked = 1;
-  c.EventProp.EID_EffectRmv = 2;
-  c.EventProp.EID_Be_Collided = 3;
-  c.EventProp.EID_Fly = 4;
-  c.EventProp.EID_Be_Poison = 5;
-  c.EventProp.EID_GoToInstance = 6;
-  c.Pkstate.pks_white = value_of(EntityProp::pks_white);
-  c.Pkstate.pks_yellow = value_of(EntityProp::pks_yellow);
-  c.Pkstate.pks_gray = value_of(EntityProp::pks_gray);
-  c.Effect.effect_firereborn = 1;
-  c.Effect.effect_be_attacking = 2;
-  c.Effect.effect_freezon_ice = 3;
-  c.Effect.effect_violent = 4;
-  c.Quest.line_Main = 1;
-  c.Quest.line_Emigrated = 6;
-  c.Quest.type_ItemCollect = 2;  // clear of the quest types 1 (talk to an NPC) and 3 (kill monsters)
-  c.Quest.state_Available = 1;
-  c.Quest.state_Finished = 2;
-  c.WorldBlob.blob_fireworks_data = 1;
-  return c;
-}
-
-}  // namespace
 
 Server::Server()
-    : constants_(stand_in_constants()),
-      runner_(*this, [this](server::EntityId victim) { settle_death(victim); }, [this] { team_instances_.clear(); }),
+    : runner_(*this, [this](server::EntityId victim) { settle_death(victim); }, [this] { team_instances_.clear(); }),
       event_(std::make_unique<EventImpl>(*this)),
       loot_(std::make_unique<LootImpl>(*this)),
       gift_(std::make_unique<GiftImpl>(*this)),
@@ -86,50 +54,11 @@ void Server::output(std::string_view line) {
   journal().add(JournalEntry::Kind::Log, "print", 0, std::string(line));
 }
 
-namespace {
 
-// Days since 1970-01-01 to a civil date (proleptic Gregorian).
-void civil_from_days(int64_t z, int32_t& y, int32_t& m, int32_t& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int32_t>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int32_t>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int32_t>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-}
-
-int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2 ? 1 : 0;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
-
-}  // namespace
-
-server::LocalTime Server::local_time() const {
-  const int64_t local = floor_div(now_ms(), 1000) + utc_offset_s_;
-  const int64_t days = floor_div(local, 86400);
-  const int64_t secs = local - days * 86400;
-  server::LocalTime t;
-  civil_from_days(days, t.year, t.month, t.day);
-  t.weekday = static_cast<int32_t>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
-  t.hour = static_cast<int32_t>(secs / 3600);
-  t.minute = static_cast<int32_t>(secs / 60 % 60);
-  t.second = static_cast<int32_t>(secs % 60);
-  return t;
-}
+server::LocalTime Server::local_time() const { return controls_.local_time_at(now_ms()); }
 
 void Server::set_local_time(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
-  const int64_t local = days_from_civil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
-  set_unix_time(local - utc_offset_s_);
+  set_unix_time(controls_.unix_time_of(year, month, day, hour, minute, second));
 }
 
 server::EventTable& Server::Event() { return *event_; }
@@ -153,10 +82,6 @@ Error Server::report(const SimEntity* player, std::string_view op, Error c) {
   return c;
 }
 
-Error Server::service_answer(std::string_view op) const {
-  auto it = service_answers_.find(op);
-  return it == service_answers_.end() ? Error::Success : it->second;
-}
 
 const Table* Server::design_table(std::string_view name) const {
   if (!env_) return nullptr;
@@ -270,7 +195,7 @@ SimEntity* Server::make_monster(int32_t monster) {
       attr.as_table().for_each([&](const Value&, const Value& entry) {
         if (!entry.is_table()) return;
         const Table& a = entry.as_table();
-        if (a.raw_get("type").int_or(-1) != constants_.Combat.prop_HPMax) return;
+        if (a.raw_get("type").int_or(-1) != controls_.constants().Combat.prop_HPMax) return;
         const Value data = a.raw_get("data");
         if (data.is_number()) max_hp = data.as_number();
         else max_hp = (a.raw_get("min").number_or(0) + a.raw_get("max").number_or(0)) / 2;
@@ -397,7 +322,7 @@ SimScene* Server::create_scene(server::MapId map, std::optional<server::Instance
   ref.stop_time() = stop;
   scenes_[iid] = std::move(s);
   runner_.run_hook(&server::HookTables::gdMapExtension, ref.getStaticID(), &server::MapHooks::onLoad, ref);
-  if (map_spawns_ && !ref.closed()) spawn_map_groups(ref);
+  if (controls_.map_spawns() && !ref.closed()) spawn_map_groups(ref);
   return &ref;
 }
 
@@ -515,7 +440,7 @@ void Server::pay_kill(SimEntity& monster) {
 void Server::new_day() {
   for (auto& [id, e] : entities_) {
     if (!e->isP()) continue;
-    for (server::EventId eid : daily_events_) {
+    for (server::EventId eid : controls_.daily_events()) {
       e->event_data().zero(eid);
       e->event_data().save(eid);
     }

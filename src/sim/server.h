@@ -47,6 +47,7 @@
 
 #include "defs/ids.h"
 #include "server/api/server_host.h"
+#include "sim/controls.h"
 #include "sim/hook_runner.h"
 #include "sim/input.h"
 #include "sim/host_impl.h"
@@ -100,7 +101,7 @@ class Server final : public HostImpl<server::ServerHost> {
   server::ScnMgr& gdScnMgr() override;
   server::SceneTable& scene_table() override;
   server::EntityTable& entity_table() override;
-  const server::HostConstants& constants() const override { return constants_; }
+  const server::HostConstants& constants() const override { return controls_.constants(); }
 
   server::Entity* find_entity(server::EntityId id) const override { return entity(id); }
   server::Entity* find_player(server::GlobalId id) const override { return player(id); }
@@ -122,10 +123,10 @@ class Server final : public HostImpl<server::ServerHost> {
   void resetWorldData(int32_t key) override;
   void updateHeadTitle(int32_t key) override;
 
-  int64_t getArearankLength() const override { return static_cast<int64_t>(arena_rank_.size()); }
+  int64_t getArearankLength() const override { return static_cast<int64_t>(controls_.arena_ranking().size()); }
   server::GlobalId getArearankPid(int64_t rank) const override;
   int64_t getPlayerRankInChart(int32_t chart, server::GlobalId player) const override;
-  bool isCrossServer() const override { return cross_server_; }
+  bool isCrossServer() const override { return controls_.cross_server(); }
   void cleanLastGCZData() override;
   void recordCrossGCZResult(server::GuildId guild) override;
   void gczRecord(server::GuildId winner, server::GuildId previous, std::string_view winner_name,
@@ -133,7 +134,7 @@ class Server final : public HostImpl<server::ServerHost> {
   void setGCZApply(server::GuildId guild) override;
 
   void onInitLuckyPercent(int32_t luck, double min, double max) override;
-  int64_t getSkillTargetCnt() const override { return skill_target_cnt_; }
+  int64_t getSkillTargetCnt() const override { return controls_.skill_target_cnt(); }
 
   void syncFloatMessage(std::string_view text) override;
   void syncsysChatMsg(std::string_view text) override;
@@ -149,24 +150,13 @@ class Server final : public HostImpl<server::ServerHost> {
   SimGuild& add_guild(server::GuildId id, std::string name);
   void join_guild(SimEntity& player, SimGuild& guild);
   void join_team(SimEntity& leader, SimEntity& member);
-  void set_beginday(int64_t day) { beginday_ = day; }
-  void set_cross_server(bool on) { cross_server_ = on; }
-  void set_arena_ranking(std::vector<server::GlobalId> ranks) { arena_rank_ = std::move(ranks); }
-  void set_chart_rank(int32_t chart, server::GlobalId player, int64_t rank) { charts_[chart][player] = rank; }
-  void set_skill_target_cnt(int64_t n) { skill_target_cnt_ = n; }
-  // The server's time zone as seconds east of UTC (default 8 hours).
-  void set_utc_offset(int64_t seconds) { utc_offset_s_ = seconds; }
   // Sets the clock to that local date and time (do it before arming timers: the virtual clock
   // should only move forward once things are scheduled).
   void set_local_time(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second = 0);
-  server::HostConstants& mutable_constants() { return constants_; }
-  // The code a forwarding service answers ("Gift.getPlayerGift", "Entity.revive" ...); Success by default.
-  void set_service_answer(std::string_view op, Error code) { service_answers_[std::string(op)] = code; }
-  // Player event ids that `new_day` zeroes for every player.
-  void set_daily_events(std::vector<server::EventId> eids) { daily_events_ = std::move(eids); }
-  // Whether new instances get the monsters of their map's spawn groups (`gdMaps[map].monsters`),
-  // placed at each group's centre cell; on by default.
-  void set_map_spawns(bool on) { map_spawns_ = on; }
+  // The settings a test or tool turns (rankings, day number, time zone, constants, service answers ...).
+  SimControls& controls() { return controls_; }
+  const SimControls& controls() const { return controls_; }
+  // Player event ids of `controls().set_daily_events` are zeroed for every player.
   void new_day();
   // A restart: rule-owned values keep only what was saved (player and item properties, player
   // event data, world data, guild properties); unsaved values, global event data and scene
@@ -231,7 +221,6 @@ class Server final : public HostImpl<server::ServerHost> {
   const Table* record(std::string_view table, int64_t key) const;
   // A code a hook or service answered for a player: non-Success is reported to his client.
   Error report(const SimEntity* player, std::string_view op, Error code);
-  Error service_answer(std::string_view op) const;
 
   server::EntityId next_entity_id() { return next_entity_++; }
   server::ItemIid next_item_iid() { return next_iid_++; }
@@ -299,13 +288,11 @@ class Server final : public HostImpl<server::ServerHost> {
   void end_event_run(server::EventId eid, uint64_t run);
 
   const Env* env_ = nullptr;
-  server::HostConstants constants_;
 
   std::map<server::EntityId, std::unique_ptr<SimEntity>> entities_;
   std::map<server::InstanceId, std::unique_ptr<SimScene>> scenes_;
   std::map<server::GuildId, std::unique_ptr<SimGuild>> guilds_;
   std::map<int64_t, std::vector<server::EntityId>> teams_;
-  bool map_spawns_ = true;
   std::map<std::pair<int64_t, server::MapId>, server::InstanceId> team_instances_;
 
   server::EntityId next_entity_ = 1;
@@ -329,19 +316,12 @@ class Server final : public HostImpl<server::ServerHost> {
   std::map<int32_t, WorldRecord> world_saved_;
   std::map<int32_t, WorldRecord> world_synced_;
 
-  std::vector<server::GlobalId> arena_rank_;
-  std::map<int32_t, std::map<server::GlobalId, int64_t>> charts_;
-  bool cross_server_ = false;
-  int64_t beginday_ = 1;
-  int64_t skill_target_cnt_ = 1;
-  int64_t utc_offset_s_ = 8 * 3600;
   int64_t bless_tree_ = 0;
   std::vector<std::vector<Value>> siege_records_;
   std::map<int32_t, std::pair<double, double>> lucky_percent_;
-  std::map<std::string, Error, std::less<>> service_answers_;
-  std::vector<server::EventId> daily_events_;
   std::map<std::pair<server::GlobalId, server::EventId>, int64_t> daily_targets_;
 
+  SimControls controls_;
   SimJournal journal_;
   SimHookRunner runner_;
   SimInput input_{*this};

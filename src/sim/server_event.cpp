@@ -68,17 +68,17 @@ void Server::EventImpl::MeiNvhuSongStart(server::Entity& player) {
 Error Server::EventImpl::MeiNvhuSongEnd(server::Entity& player, double monster_gid, bool flag) {
   s_.journal().add(JournalEntry::Kind::Service, "Event.MeiNvhuSongEnd", player.getID(), {},
                  {Value(monster_gid), Value(flag)});
-  return s_.service_answer("Event.MeiNvhuSongEnd");
+  return s_.controls().service_answer("Event.MeiNvhuSongEnd");
 }
 
 Error Server::EventImpl::HangHuiMeiNvHuSongStart(server::Entity& player, double flag) {
   s_.journal().add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongStart", player.getID(), {}, {Value(flag)});
-  return s_.service_answer("Event.HangHuiMeiNvHuSongStart");
+  return s_.controls().service_answer("Event.HangHuiMeiNvHuSongStart");
 }
 
 Error Server::EventImpl::HangHuiMeiNvHuSongEnd(server::Entity& player) {
   s_.journal().add(JournalEntry::Kind::Service, "Event.HangHuiMeiNvHuSongEnd", player.getID());
-  return s_.service_answer("Event.HangHuiMeiNvHuSongEnd");
+  return s_.controls().service_answer("Event.HangHuiMeiNvHuSongEnd");
 }
 
 void Server::EventImpl::HangHuiMeiNvHuSongDie(server::Entity& monster) {

@@ -10,7 +10,7 @@ namespace rpg::sim {
 namespace {
 Error forward(Server& s, std::string_view op, const server::Entity& e, std::vector<Value> data = {}) {
   s.journal().add(JournalEntry::Kind::Service, std::string(op), e.getID(), {}, std::move(data));
-  return s.service_answer(op);
+  return s.controls().service_answer(op);
 }
 }  // namespace
 

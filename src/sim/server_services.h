@@ -135,7 +135,7 @@ class Server::EntityTableImpl final : public server::EntityTable {
 class Server::ServerDataImpl final : public server::ServerDataTable {
  public:
   explicit ServerDataImpl(Server& s) : s_(s) {}
-  int64_t beginday() const override { return s_.beginday_; }
+  int64_t beginday() const override { return s_.controls().beginday(); }
 
  private:
   Server& s_;

@@ -38,15 +38,13 @@ void Server::updateHeadTitle(int32_t key) {
 }
 
 server::GlobalId Server::getArearankPid(int64_t rank) const {
-  if (rank < 1 || rank > static_cast<int64_t>(arena_rank_.size())) return 0;
-  return arena_rank_[static_cast<size_t>(rank - 1)];
+  const std::vector<server::GlobalId>& ranks = controls_.arena_ranking();
+  if (rank < 1 || rank > static_cast<int64_t>(ranks.size())) return 0;
+  return ranks[static_cast<size_t>(rank - 1)];
 }
 
 int64_t Server::getPlayerRankInChart(int32_t chart, server::GlobalId player) const {
-  auto c = charts_.find(chart);
-  if (c == charts_.end()) return 0;
-  auto it = c->second.find(player);
-  return it == c->second.end() ? 0 : it->second;
+  return controls_.chart_rank(chart, player);
 }
 
 void Server::cleanLastGCZData() { journal().add(JournalEntry::Kind::Service, "cleanLastGCZData", 0); }
@@ -89,7 +87,7 @@ void Server::add_chariot(SimScene& scene, SimEntity& player, int32_t level) {
 void Server::strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence) {
   if (!target.combat() || !target.isAlive()) return;
   SimHookRunner::Scope scope(runner_);
-  const double holy = attacker.combat() ? attacker.combat()->getProps(constants_.Combat.prop_Holy_Damage) : 0;
+  const double holy = attacker.combat() ? attacker.combat()->getProps(controls_.constants().Combat.prop_Holy_Damage) : 0;
   double dealt = damage_after_defence;
   if (target.isM()) {
     const std::optional<double> answer = runner_.run_hook_value(std::optional<double>(), &server::HookTables::gdMonsterExtension,

@@ -81,7 +81,7 @@ Reach own_hook(std::string name, At at, A&... args) {
 TEST(ServerHookReach, EveryHookOfEveryTableReachesTheHost) {
   sim::Server server;
   server::ServerLayer layer(server);
-  server.set_map_spawns(false);
+  server.controls().set_map_spawns(false);
   sim::SimEntity& player = server.add_player();
   server::Scene& scene = server.open_map(3);
   server::Entity& monster = *scene.addM(19, 1, 1);

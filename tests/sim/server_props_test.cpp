@@ -107,7 +107,7 @@ TEST(ServerProps, HostKeptOfflineTimeIsPersistedWhenChanged) {
 TEST(ServerProps, NewDayZeroesOnlyTheConfiguredEvents) {
   ServerFixture f;
   sim::SimEntity& p = f.server.add_player();
-  f.server.set_daily_events({55});
+  f.server.controls().set_daily_events({55});
   for (server::EventId eid : {55, 56}) {
     p.setEventData(eid, 1, 2, 3);
     p.saveEventData(eid);

@@ -16,7 +16,7 @@ TEST(ServerWorld, LocalTimeFollowsTheClockAndTimeZone) {
   EXPECT_EQ(f.server.local_time(), (server::LocalTime{2027, 3, 5, 5, 22, 30, 0}));
   f.server.advance(int64_t{2} * 3600 * 1000);
   EXPECT_EQ(f.server.local_time(), (server::LocalTime{2027, 3, 6, 6, 0, 30, 0}));
-  f.server.set_utc_offset(0);
+  f.server.controls().set_utc_offset(0);
   EXPECT_EQ(f.server.local_time().hour, 16);
 }
 
@@ -155,8 +155,8 @@ TEST(ServerWorld, RebirthAndDiceBoardMovesChangeThePlayer) {
 
 TEST(ServerWorld, RankingsAnswerZeroWhereNobodyIsRanked) {
   ServerFixture f;
-  f.server.set_arena_ranking({10007, 10003});
-  f.server.set_chart_rank(1, 10003, 4);
+  f.server.controls().set_arena_ranking({10007, 10003});
+  f.server.controls().set_chart_rank(1, 10003, 4);
   EXPECT_EQ(f.server.getArearankLength(), 2);
   EXPECT_EQ(f.server.getArearankPid(2), 10003);
   EXPECT_EQ(f.server.getArearankPid(3), 0);

@@ -50,7 +50,7 @@ Error SimEntity::addPet(int32_t pet, std::string_view name) {
 
 Error SimEntity::releaseImprisonPet(int32_t pet) {
   server_.journal().add(JournalEntry::Kind::Service, "releaseImprisonPet", id_, {}, {Value(pet)});
-  return server_.service_answer("releaseImprisonPet");
+  return server_.controls().service_answer("releaseImprisonPet");
 }
 
 server::Entity* SimEntity::getSubEntity(int32_t pet, double pet_on) const {

@@ -13,18 +13,18 @@ namespace rpg::sim {
 
 Server::Server()
     : runner_(*this, [this](server::EntityId victim) { settle_death(victim); }, [this] { team_instances_.clear(); }),
-      event_(std::make_unique<EventImpl>(*this)),
-      loot_(std::make_unique<LootImpl>(*this)),
-      gift_(std::make_unique<GiftImpl>(*this)),
-      daily_act_(std::make_unique<DailyActImpl>(*this)),
-      head_title_(std::make_unique<HeadTitleImpl>(*this)),
-      item_(std::make_unique<ItemImpl>(*this)),
-      vip_(std::make_unique<VipImpl>(*this)),
-      entity_table_(std::make_unique<EntityTableImpl>(*this)),
-      server_data_(std::make_unique<ServerDataImpl>(*this)),
-      new_server_(std::make_unique<NewServerImpl>(*this)),
-      scene_table_(std::make_unique<SceneTableImpl>(*this)),
-      scn_mgr_(std::make_unique<ScnMgrImpl>(*this)) {
+      event_(std::make_unique<SimEventTable>(*this)),
+      loot_(std::make_unique<SimLootTable>(*this)),
+      gift_(std::make_unique<SimGiftTable>(*this)),
+      daily_act_(std::make_unique<SimDailyActTable>(*this)),
+      head_title_(std::make_unique<SimHeadTitleTable>(*this)),
+      item_(std::make_unique<SimItemTable>(*this)),
+      vip_(std::make_unique<SimVipTable>(*this)),
+      entity_table_(std::make_unique<SimEntityTable>(*this)),
+      server_data_(std::make_unique<SimServerDataTable>(*this)),
+      new_server_(std::make_unique<SimNewServerTable>(*this)),
+      scene_table_(std::make_unique<SimSceneTable>(*this)),
+      scn_mgr_(std::make_unique<SimScnMgr>(*this)) {
   // The world tick runs on whole seconds of the virtual clock.
   schedule((now_ms() / 1000 + 1) * 1000, next_arming(), [this] { world_tick(); });
 }
@@ -42,15 +42,15 @@ Server::~Server() {
 // --- Host
 
 void Server::log_info(std::string_view text) {
-  HostImpl::log_info(text);
+  SimHost::log_info(text);
   journal().add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
 }
 void Server::log_error(std::string_view text) {
-  HostImpl::log_error(text);
+  SimHost::log_error(text);
   journal().add(JournalEntry::Kind::Log, "log.error", 0, std::string(text));
 }
 void Server::output(std::string_view line) {
-  HostImpl::output(line);
+  SimHost::output(line);
   journal().add(JournalEntry::Kind::Log, "print", 0, std::string(line));
 }
 

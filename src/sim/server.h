@@ -50,7 +50,7 @@
 #include "sim/controls.h"
 #include "sim/hook_runner.h"
 #include "sim/input.h"
-#include "sim/host_impl.h"
+#include "sim/host.h"
 #include "sim/journal.h"
 #include "sim/server_entity.h"
 #include "sim/server_guild.h"
@@ -58,6 +58,20 @@
 #include "table/env.h"
 
 namespace rpg::sim {
+
+// The service tables (sim/server_services.h).
+class SimEventTable;
+class SimLootTable;
+class SimGiftTable;
+class SimDailyActTable;
+class SimHeadTitleTable;
+class SimItemTable;
+class SimVipTable;
+class SimEntityTable;
+class SimServerDataTable;
+class SimNewServerTable;
+class SimSceneTable;
+class SimScnMgr;
 
 struct PlayerSpec {
   std::string name = "player";
@@ -71,7 +85,7 @@ struct PlayerSpec {
   int32_t bag_cells = 80;
 };
 
-class Server final : public HostImpl<server::ServerHost> {
+class Server final : public SimHost<server::ServerHost> {
  public:
   static constexpr server::InstanceId kFirstCreatedInstance = 100000;
 
@@ -204,7 +218,7 @@ class Server final : public HostImpl<server::ServerHost> {
   std::optional<WorldRecord> world_saved(int32_t key) const;
   std::optional<WorldRecord> world_synced(int32_t key) const;
   int64_t daily_target_count(const SimEntity& player, server::EventId eid) const;
-  int64_t bless_tree_count() const { return bless_tree_; }
+  int64_t bless_tree_count() const;
   const std::vector<std::vector<Value>>& siege_records() const { return siege_records_; }
   const std::map<int32_t, std::pair<double, double>>& lucky_percent() const { return lucky_percent_; }
   // The hook tables the layer attached (null: none).
@@ -263,21 +277,9 @@ class Server final : public HostImpl<server::ServerHost> {
   // The internal wake-up queue of the virtual clock.
   void schedule(int64_t due_ms, uint64_t order, std::function<void()> fn);
 
-  class EventImpl;
-  class LootImpl;
-  class GiftImpl;
-  class DailyActImpl;
-  class HeadTitleImpl;
-  class ItemImpl;
-  class VipImpl;
-  class EntityTableImpl;
-  class ServerDataImpl;
-  class NewServerImpl;
-  class SceneTableImpl;
-  class ScnMgrImpl;
 
  private:
-  friend class EventImpl;
+  friend class SimEventTable;
   void settle_death(server::EntityId victim);
   void pay_kill(SimEntity& monster);
   void spawn_map_groups(SimScene& scene);
@@ -316,28 +318,26 @@ class Server final : public HostImpl<server::ServerHost> {
   std::map<int32_t, WorldRecord> world_saved_;
   std::map<int32_t, WorldRecord> world_synced_;
 
-  int64_t bless_tree_ = 0;
   std::vector<std::vector<Value>> siege_records_;
   std::map<int32_t, std::pair<double, double>> lucky_percent_;
-  std::map<std::pair<server::GlobalId, server::EventId>, int64_t> daily_targets_;
 
   SimControls controls_;
   SimJournal journal_;
   SimHookRunner runner_;
   SimInput input_{*this};
 
-  std::unique_ptr<EventImpl> event_;
-  std::unique_ptr<LootImpl> loot_;
-  std::unique_ptr<GiftImpl> gift_;
-  std::unique_ptr<DailyActImpl> daily_act_;
-  std::unique_ptr<HeadTitleImpl> head_title_;
-  std::unique_ptr<ItemImpl> item_;
-  std::unique_ptr<VipImpl> vip_;
-  std::unique_ptr<EntityTableImpl> entity_table_;
-  std::unique_ptr<ServerDataImpl> server_data_;
-  std::unique_ptr<NewServerImpl> new_server_;
-  std::unique_ptr<SceneTableImpl> scene_table_;
-  std::unique_ptr<ScnMgrImpl> scn_mgr_;
+  std::unique_ptr<SimEventTable> event_;
+  std::unique_ptr<SimLootTable> loot_;
+  std::unique_ptr<SimGiftTable> gift_;
+  std::unique_ptr<SimDailyActTable> daily_act_;
+  std::unique_ptr<SimHeadTitleTable> head_title_;
+  std::unique_ptr<SimItemTable> item_;
+  std::unique_ptr<SimVipTable> vip_;
+  std::unique_ptr<SimEntityTable> entity_table_;
+  std::unique_ptr<SimServerDataTable> server_data_;
+  std::unique_ptr<SimNewServerTable> new_server_;
+  std::unique_ptr<SimSceneTable> scene_table_;
+  std::unique_ptr<SimScnMgr> scn_mgr_;
 };
 
 // The stand-in's own entity behind an interface reference (every entity of this server is one).

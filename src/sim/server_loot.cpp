@@ -22,7 +22,7 @@ bool listed(const Env* env, std::string_view table, int64_t key) {
 }
 }  // namespace
 
-void Server::LootImpl::callReward(server::Entity& entity, int32_t loot, server::ReasonCode reason) {
+void SimLootTable::callReward(server::Entity& entity, int32_t loot, server::ReasonCode reason) {
   SimEntity& p = sim_of(entity);
   if (!p.isP()) {
     s_.log_error("Loot.callReward: entity " + std::to_string(p.getID()) + " is not a player");
@@ -32,7 +32,7 @@ void Server::LootImpl::callReward(server::Entity& entity, int32_t loot, server::
   draw(p, loot, reason, reason == value_of(Opcode::LootItemBind), 0);
 }
 
-void Server::LootImpl::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, bool bound, int depth) {
+void SimLootTable::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, bool bound, int depth) {
   const Table* table = s_.record("gdLoots", loot);
   if (!table) {
     s_.log_error("Loot.callReward: no loot table " + std::to_string(loot));

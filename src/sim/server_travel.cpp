@@ -26,13 +26,13 @@ constexpr server::Cell kFallbackCell{147, 130};
 
 }  // namespace
 
-SimScene* Server::SceneTableImpl::target_of(server::MapId map) {
+SimScene* SimSceneTable::target_of(server::MapId map) {
   if (SimScene* s = s_.running_scene_of(map)) return s;
   if (!s_.map_known(map)) return nullptr;
   return &s_.open_map(map);
 }
 
-std::optional<server::InstanceId> Server::SceneTableImpl::onCreate(server::MapId map, std::optional<int64_t> stop_time) {
+std::optional<server::InstanceId> SimSceneTable::onCreate(server::MapId map, std::optional<int64_t> stop_time) {
   SimScene* s = s_.create_scene(map, std::nullopt, stop_time);
   if (!s) {
     s_.log_error("Scene.onCreate: no map " + std::to_string(map));
@@ -41,13 +41,13 @@ std::optional<server::InstanceId> Server::SceneTableImpl::onCreate(server::MapId
   return s->getID();
 }
 
-Error Server::SceneTableImpl::conveyentitytoscene(server::Entity& entity, server::MapId map) {
+Error SimSceneTable::conveyentitytoscene(server::Entity& entity, server::MapId map) {
   SimScene* t = target_of(map);
   if (!t) return s_.report(&sim_of(entity), "conveyentitytoscene", Error::InvalidScene);
   return s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoscene");
 }
 
-Error Server::SceneTableImpl::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
+Error SimSceneTable::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
   if (!e.isP()) return Error::InvalidEntity;
   SimHookRunner::Scope scope(s_.runner());
@@ -56,7 +56,7 @@ Error Server::SceneTableImpl::conveyentitytoNewInstance(server::Entity& entity, 
   return s_.convey(e, *t, s_.default_cell(map), "conveyentitytoNewInstance");
 }
 
-Error Server::SceneTableImpl::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
+Error SimSceneTable::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
   if (!e.isP()) return Error::InvalidEntity;
   SimHookRunner::Scope scope(s_.runner());
@@ -85,12 +85,12 @@ Error Server::SceneTableImpl::conveyTeamtoNewInstance(server::Entity& entity, se
   return code;
 }
 
-void Server::SceneTableImpl::conveyentitytoNextScene(server::Entity& entity, server::MapId map) {
+void SimSceneTable::conveyentitytoNextScene(server::Entity& entity, server::MapId map) {
   // Each layer is an instance of its own, made when the player moves on to it.
   conveyentitytoNewInstance(entity, map);
 }
 
-void Server::SceneTableImpl::conveyentitytoSpecificInstance(server::Entity& entity, server::MapId map,
+void SimSceneTable::conveyentitytoSpecificInstance(server::Entity& entity, server::MapId map,
                                                             server::InstanceId instance) {
   SimScene* t = s_.scene(instance);
   if (!t || t->getStaticID() != map) {
@@ -101,7 +101,7 @@ void Server::SceneTableImpl::conveyentitytoSpecificInstance(server::Entity& enti
   s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoSpecificInstance");
 }
 
-void Server::SceneTableImpl::conveyentitytoNPC(server::Entity& entity, int32_t npc) {
+void SimSceneTable::conveyentitytoNPC(server::Entity& entity, int32_t npc) {
   // The NPC's placement in `gdMaps` (first map in id order); the player stands one cell below it.
   TableRef maps = s_.layer_env() ? s_.layer_env()->table("gdMaps") : TableRef();
   std::optional<server::MapId> map;
@@ -128,7 +128,7 @@ void Server::SceneTableImpl::conveyentitytoNPC(server::Entity& entity, int32_t n
   if (SimScene* t = target_of(*map)) s_.convey(sim_of(entity), *t, cell, "conveyentitytoNPC");
 }
 
-void Server::SceneTableImpl::conveyentitytoAnywhere(server::Entity& entity, server::MapId map, double x, double y) {
+void SimSceneTable::conveyentitytoAnywhere(server::Entity& entity, server::MapId map, double x, double y) {
   SimScene* t = target_of(map);
   if (!t) {
     s_.log_error("conveyentitytoAnywhere: no map " + std::to_string(map));
@@ -137,7 +137,7 @@ void Server::SceneTableImpl::conveyentitytoAnywhere(server::Entity& entity, serv
   s_.convey(sim_of(entity), *t, {x, y}, "conveyentitytoAnywhere");
 }
 
-void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
+void SimSceneTable::conveyBack(server::Entity& entity) {
   SimEntity& e = sim_of(entity);
   const std::optional<BackPlace> back = e.back();
   SimScene* t = nullptr;
@@ -166,7 +166,7 @@ void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
   }
 }
 
-Error Server::SceneTableImpl::conveytoRandomPos(server::Entity& entity) {
+Error SimSceneTable::conveytoRandomPos(server::Entity& entity) {
   SimEntity& e = sim_of(entity);
   SimScene* s = s_.scene(e.scene_id());
   if (!s) return s_.report(&e, "conveytoRandomPos", Error::InvalidScene);
@@ -188,7 +188,7 @@ Error Server::SceneTableImpl::conveytoRandomPos(server::Entity& entity) {
   return s_.convey(e, *s, cell, "conveytoRandomPos");
 }
 
-Error Server::SceneTableImpl::conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area) {
+Error SimSceneTable::conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area) {
   SimEntity& e = sim_of(entity);
   int32_t a = 2;
   if (area) {
@@ -212,7 +212,7 @@ Error Server::SceneTableImpl::conveytoSafeArea(server::Entity& entity, std::opti
   return code;
 }
 
-void Server::ScnMgrImpl::enterScene(server::Entity& entity, server::MapId map, double x, double y) {
+void SimScnMgr::enterScene(server::Entity& entity, server::MapId map, double x, double y) {
   SimScene* t = s_.running_scene_of(map);
   if (!t && s_.map_known(map)) t = &s_.open_map(map);
   if (!t) {

@@ -74,9 +74,10 @@ void Server::syncsysChatMsg(std::string_view text) {
   journal().add(JournalEntry::Kind::SysChat, "syncsysChatMsg", 0, std::string(text));
 }
 
+int64_t Server::bless_tree_count() const { return event_->bless_tree(); }
+
 int64_t Server::daily_target_count(const SimEntity& player, server::EventId eid) const {
-  auto it = daily_targets_.find({player.getGlobalID(), eid});
-  return it == daily_targets_.end() ? 0 : it->second;
+  return daily_act_->target_count(player.getGlobalID(), eid);
 }
 
 void Server::add_chariot(SimScene& scene, SimEntity& player, int32_t level) {

@@ -2,6 +2,7 @@
 // pick-ups, skill casts and walking.
 #include <cmath>
 
+#include "design/maps.h"
 #include "sim/input.h"
 #include "sim/server.h"
 #include "sim/server_services.h"
@@ -52,22 +53,24 @@ Error SimInput::client_func_msg(server::GlobalId gid, int32_t func, const Value&
 Error SimInput::step_on_portal(SimEntity& player, int64_t portal_index) {
   SimScene* s = s_.scene(player.scene_id());
   if (!s) return s_.report(&player, "step_on_portal", Error::InvalidScene);
-  const Table* rec = s_.record("gdMaps", s->getStaticID());
-  const Value portals = rec ? rec->raw_get("portals") : Value();
-  const Value portal = portals.is_table() ? portals.as_table().raw_get(Value(portal_index)) : Value();
-  if (!portal.is_table()) return s_.report(&player, "step_on_portal", Error::InvalidParam);
+  const std::optional<design::MapView> m = s_.layer_env() ? design::find_map(*s_.layer_env(), s->getStaticID()) : std::nullopt;
+  const std::vector<design::Portal> portals = m ? m->portals() : std::vector<design::Portal>();
+  if (portal_index < 1 || portal_index > static_cast<int64_t>(portals.size()))
+    return s_.report(&player, "step_on_portal", Error::InvalidParam);
+  const design::Portal& p = portals[static_cast<size_t>(portal_index - 1)];
+  // The map's hook is handed the portal's row itself.
+  const Table& portal = m->record().raw_get("portals").as_table().raw_get(Value(portal_index)).as_table();
   SimHookRunner::Scope scope(s_.runner());
   const std::optional<Error> answer = s_.runner().hook_value(std::optional<Error>(), [&](const server::HookTables& t) {
     return server::call_if_present(t.gdMapExtension, s->getStaticID(), &server::MapHooks::onTeleport, *s, player,
-                                   portal.as_table());
+                                   portal);
   });
   if (answer) return s_.report(&player, "onTeleport", *answer);
-  const Table& p = portal.as_table();
-  const auto map = static_cast<server::MapId>(p.raw_get("id").int_or(0));
+  const auto map = static_cast<server::MapId>(p.id);
   SimScene* t = s_.running_scene_of(map);
   if (!t && s_.map_known(map)) t = &s_.open_map(map);
   if (!t) return s_.report(&player, "step_on_portal", Error::InvalidScene);
-  return s_.convey(player, *t, {p.raw_get("tgtx").number_or(0), p.raw_get("tgty").number_or(0)}, "portal");
+  return s_.convey(player, *t, {static_cast<double>(p.tgtx), static_cast<double>(p.tgty)}, "portal");
 }
 
 Error SimInput::safe_revive(SimEntity& player) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/items.h"
 #include "sim/input.h"
 #include "sim/server.h"
 
@@ -60,9 +61,9 @@ Error SimInput::client_put_on(SimEntity& player, server::ItemIid iid) {
   const SimItem* item = player.bag_item(iid);
   if (!item) return s_.report(&player, kOp, Error::InvalidItem);
   const server::ItemSid sid = item->getSID();
-  const Table* rec = s_.record("gdItems", sid);
-  const int64_t kind = rec ? rec->raw_get("type").int_or(0) : 0;
-  if (!rec || rec->raw_get("cate").int_or(0) != kWearableCate || kind < 1 || kind > kLastEquipKind)
+  const std::optional<design::ItemView> rec = s_.layer_env() ? design::find_item(*s_.layer_env(), sid) : std::nullopt;
+  const int64_t kind = rec ? rec->type() : 0;
+  if (!rec || rec->cate() != kWearableCate || kind < 1 || kind > kLastEquipKind)
     return s_.report(&player, kOp, Error::NotEquip);
   const auto position = static_cast<int32_t>(-kind);
 

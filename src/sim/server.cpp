@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/loot.h"
+#include "design/maps.h"
+#include "design/monsters.h"
 #include "sim/server_services.h"
 #include "table/env.h"
 
@@ -162,13 +165,13 @@ void Server::forEachGuild(const server::GuildVisitor& f) {
 
 bool Server::map_known(server::MapId map) const {
   if (!env_ || !env_->table("gdMaps")) return true;  // no map data loaded: every map exists
-  return record("gdMaps", map) != nullptr;
+  return design::find_map(*env_, map).has_value();
 }
 
 server::Cell Server::default_cell(server::MapId map) const {
-  const Table* r = record("gdMaps", map);
-  if (!r) return {};
-  return {r->raw_get("defaultx").number_or(0), r->raw_get("defaulty").number_or(0)};
+  const std::optional<design::MapView> m = env_ ? design::find_map(*env_, map) : std::nullopt;
+  if (!m) return {};
+  return {static_cast<double>(m->defaultx()), static_cast<double>(m->defaulty())};
 }
 
 // --- entities
@@ -182,25 +185,20 @@ SimEntity& Server::make_entity(EntityKind kind, int32_t static_id) {
 }
 
 SimEntity* Server::make_monster(int32_t monster) {
-  const Table* r = record("gdMonsters", monster);
+  const std::optional<design::MonsterRecord> r = env_ ? design::MonsterRecord::find(*env_, monster) : std::nullopt;
   if (!r && env_ && env_->table("gdMonsters")) return nullptr;
   SimEntity& m = make_entity(EntityKind::Monster, monster);
   double max_hp = 100;
   if (r) {
-    m.set_name(std::string(r->raw_get("name").string_or("")));
-    m.set_level(static_cast<int32_t>(r->raw_get("lvl").int_or(1)));
-    // The maximum HP is the record's attribute entry of the HP code.
-    const Value attr = r->raw_get("attr");
-    if (attr.is_table()) {
-      attr.as_table().for_each([&](const Value&, const Value& entry) {
-        if (!entry.is_table()) return;
-        const Table& a = entry.as_table();
-        if (a.raw_get("type").int_or(-1) != controls_.constants().Combat.prop_HPMax) return;
-        const Value data = a.raw_get("data");
-        if (data.is_number()) max_hp = data.as_number();
-        else max_hp = (a.raw_get("min").number_or(0) + a.raw_get("max").number_or(0)) / 2;
-      });
-    }
+    m.set_name(r->name());
+    // A record without `lvl` makes a level 1 monster here (the view reads it as 0).
+    m.set_level(r->table().has("lvl") ? static_cast<int32_t>(r->lvl()) : 1);
+    // The maximum HP is the record's attribute entry of the HP code (the view requires `attr`).
+    if (r->table().has("attr"))
+      for (const design::AttrEntry& a : r->attr()) {
+        if (a.type != controls_.constants().Combat.prop_HPMax) continue;
+        max_hp = a.is_range ? (a.min + a.max) / 2 : a.data;
+      }
   }
   m.combat()->set_vitals(max_hp, 0);
   return &m;
@@ -327,19 +325,11 @@ SimScene* Server::create_scene(server::MapId map, std::optional<server::Instance
 }
 
 void Server::spawn_map_groups(SimScene& scene) {
-  const Table* r = record("gdMaps", scene.getStaticID());
-  if (!r) return;
-  const Value groups = r->raw_get("monsters");
-  if (!groups.is_table()) return;
-  for (int64_t i = 1; i <= groups.as_table().length(); ++i) {
-    const Value g = groups.as_table().raw_get(Value(i));
-    if (!g.is_table()) continue;
-    const Table& t = g.as_table();
-    const int32_t sid = static_cast<int32_t>(t.raw_get("id").int_or(0));
-    const int64_t count = t.raw_get("count").int_or(0);
-    for (int64_t k = 0; k < count && !scene.closed(); ++k)
-      scene.addM(sid, t.raw_get("posx").number_or(0), t.raw_get("posy").number_or(0));
-  }
+  const std::optional<design::MapView> m = env_ ? design::find_map(*env_, scene.getStaticID()) : std::nullopt;
+  if (!m) return;
+  for (const design::SpawnGroup& g : m->monsters())
+    for (int64_t k = 0; k < g.count && !scene.closed(); ++k)
+      scene.addM(static_cast<int32_t>(g.id), static_cast<double>(g.posx), static_cast<double>(g.posy));
 }
 
 void Server::close_scene(SimScene& s) {
@@ -422,16 +412,14 @@ void Server::pay_kill(SimEntity& monster) {
   if (!owner) return;
   SimEntity& p = sim_of(*owner);
   double exp = monster.getProps(value_of(EntityProp::attr_m_reward_exp));
-  const Table* r = record("gdMonsters", monster.getStaticID());
-  if (exp == 0 && r) exp = r->raw_get("exp").number_or(0);
+  const std::optional<design::MonsterRecord> r =
+      env_ ? design::MonsterRecord::find(*env_, monster.getStaticID()) : std::nullopt;
+  if (exp == 0 && r && r->table().has("exp")) exp = r->exp();  // the view requires `exp`
   if (exp > 0) p.addExp(exp);
   // The monster's loot: `attr_m_reward_id`, else the loot table its record names.
   int64_t loot = static_cast<int64_t>(monster.getProps(value_of(EntityProp::attr_m_reward_id)));
-  if (loot == 0 && r && env_) {
-    const Value name = r->raw_get("reward");
-    TableRef names = env_->table("gdLootnametoID");
-    if (name.is_string() && names) loot = names->raw_get(name).int_or(0);
-  }
+  if (loot == 0 && r && env_)
+    if (const std::optional<std::string> name = r->reward()) loot = design::loot_id_by_name(*env_, *name).value_or(0);
   if (loot != 0) loot_->callReward(p, static_cast<int32_t>(loot), value_of(Opcode::Op_Loot));
 }
 

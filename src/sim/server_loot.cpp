@@ -5,6 +5,7 @@
 // granted with the caller's reason, bound for `LootItemBind`; a drop that does not fit is not
 // granted and is journaled. Drops of tables in `gdBroadcastLootID` or of items in
 // `gdBroadcastItemID` are announced to the whole server.
+#include "design/items.h"
 #include "sim/server.h"
 #include "sim/server_services.h"
 
@@ -70,8 +71,8 @@ void SimLootTable::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, b
                  {Value(loot), Value(sid), Value(count), Value(value_of(code))});
   if (code != Error::Success) return;
   if (listed(s_.layer_env(), "gdBroadcastLootID", loot) || listed(s_.layer_env(), "gdBroadcastItemID", sid)) {
-    const Table* item = s_.record("gdItems", sid);
-    const std::string name = item ? std::string(item->raw_get("name").string_or("")) : std::to_string(sid);
+    const std::optional<design::ItemView> item = design::find_item(*s_.layer_env(), sid);
+    const std::string name = item ? std::string(item->name()) : std::to_string(sid);
     s_.syncFloatMessage(p.getName() + "获得了" + name);
   }
 }

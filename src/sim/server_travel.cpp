@@ -14,6 +14,7 @@
 //   to that map uses the same instance. Nobody's allowance or level is checked.
 // - `conveytoSafeArea` without an area: the last safe area the player was sent to, else the
 //   first area of the current map's `area` list, else area 2.
+#include "design/maps.h"
 #include "sim/server.h"
 #include "sim/server_services.h"
 
@@ -170,18 +171,16 @@ Error SimSceneTable::conveytoRandomPos(server::Entity& entity) {
   SimEntity& e = sim_of(entity);
   SimScene* s = s_.scene(e.scene_id());
   if (!s) return s_.report(&e, "conveytoRandomPos", Error::InvalidScene);
-  const Table* rec = s_.record("gdMaps", s->getStaticID());
+  const std::optional<design::MapView> rec =
+      s_.layer_env() ? design::find_map(*s_.layer_env(), s->getStaticID()) : std::nullopt;
   TableRef cells;
-  if (rec && s_.layer_env()) {
-    const Value art = rec->raw_get("resource");
-    if (art.is_string()) cells = s_.layer_env()->table("map_empty_" + std::string(art.as_string()));
-  }
+  if (rec && !rec->resource().empty()) cells = s_.layer_env()->table("map_empty_" + std::string(rec->resource()));
   server::Cell cell = e.getPosition();
   if (cells && cells->length() > 0) {
     const Value c = cells->raw_get(Value(s_.random_int(cells->length())));
     if (c.is_table()) cell = {c.as_table().raw_get(Value(1)).number_or(0), c.as_table().raw_get(Value(2)).number_or(0)};
   } else if (rec) {
-    const int64_t sx = rec->raw_get("sizex").int_or(0), sy = rec->raw_get("sizey").int_or(0);
+    const int64_t sx = rec->sizex(), sy = rec->sizey();
     if (sx > 0 && sy > 0)
       cell = {static_cast<double>(s_.random_int(sx) - 1), static_cast<double>(s_.random_int(sy) - 1)};
   }
@@ -195,19 +194,20 @@ Error SimSceneTable::conveytoSafeArea(server::Entity& entity, std::optional<int3
     a = *area;
   } else if (e.last_safe_area()) {
     a = *e.last_safe_area();
-  } else if (const SimScene* here = s_.scene(e.scene_id());
-             const Table* rec = here ? s_.record("gdMaps", here->getStaticID()) : nullptr) {
-    const Value list = rec->raw_get("area");
-    if (list.is_table() && list.as_table().raw_get(Value(1)).is_number())
-      a = static_cast<int32_t>(list.as_table().raw_get(Value(1)).int_or(2));
+  } else if (const SimScene* here = s_.scene(e.scene_id()); here && s_.layer_env()) {
+    if (const std::optional<design::MapView> rec = design::find_map(*s_.layer_env(), here->getStaticID())) {
+      const std::vector<int64_t> areas = rec->area();
+      if (!areas.empty()) a = static_cast<int32_t>(areas.front());
+    }
   }
-  const Table* ar = s_.record("gdAreaToMap", a);
+  const std::optional<design::AreaView> ar =
+      s_.layer_env() ? design::find_area(*s_.layer_env(), Value(a)) : std::nullopt;
   if (!ar) return s_.report(&e, "conveytoSafeArea", Error::InvalidParam);
-  const auto map = static_cast<server::MapId>(ar->raw_get("map").int_or(0));
+  const auto map = static_cast<server::MapId>(ar->map());
   SimScene* t = target_of(map);
   if (!t) return s_.report(&e, "conveytoSafeArea", Error::InvalidScene);
   const Error code = s_.convey(
-      e, *t, {ar->raw_get("defaultx").number_or(0), ar->raw_get("defaulty").number_or(0)}, "conveytoSafeArea");
+      e, *t, {static_cast<double>(ar->defaultx()), static_cast<double>(ar->defaulty())}, "conveytoSafeArea");
   if (code == Error::Success) e.last_safe_area() = a;
   return code;
 }

@@ -4,6 +4,7 @@
 // does not fit answers `Item_BagisFull` and changes nothing.
 #include <algorithm>
 
+#include "design/items.h"
 #include "sim/server.h"
 #include "sim/server_services.h"
 
@@ -116,13 +117,15 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
     case 6: give_currency(honor_, "honor", static_cast<double>(count), reason, 0); return Error::Success;
     default: break;
   }
-  const Table* rec = server_.record("gdItems", sid);
-  if (!rec && server_.layer_env() && server_.layer_env()->table("gdItems")) return Error::InvalidItem;
+  const Env* env = server_.layer_env();
+  const std::optional<design::ItemView> rec = env ? design::find_item(*env, sid) : std::nullopt;
+  if (!rec && env && env->table("gdItems")) return Error::InvalidItem;
   int64_t stack = kDefaultStack;
   if (rec) {
-    const double s = rec->raw_get("stack").number_or(0);
+    // The item view has no `stack` field: it is read from the record.
+    const double s = rec->record().raw_get("stack").number_or(0);
     if (s >= 1) stack = static_cast<int64_t>(s);
-    else if (rec->raw_get("cate").int_or(0) == 1) stack = 1;
+    else if (rec->cate() == 1) stack = 1;
   }
   // Room: the open stacks of this item and binding first, then the empty cells.
   int64_t room = 0;

@@ -4,7 +4,7 @@
 
 #include "design/maps.h"
 #include "sim/input.h"
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -21,15 +21,15 @@ Error SimInput::chat(SimEntity& player, int32_t channel, std::string_view text, 
   // The chat rule lets anybody speak on the system and gm channels; this server keeps them to
   // the players it marks as staff.
   if ((channel == kSystemChannel || channel == kGmChannel) && !player.staff())
-    return s_.report(&player, "chat", Error::PlayerNotAllowChat);
+    return s_.core().report(&player, "chat", Error::PlayerNotAllowChat);
   if (channel == kPrivateChannel && (!partner || !s_.player(*partner)))
-    return s_.report(&player, "chat", Error::TargetPlayerNotOnLine);
+    return s_.core().report(&player, "chat", Error::TargetPlayerNotOnLine);
   SimHookRunner::Scope scope(s_.runner());
   const Error c =
       s_.runner().hook_value(Error::Success, [&](const server::HookTables& t) {
         return server::call(t.gdChatRules.chatIsAllowed, player, channel, text, extra);
       });
-  if (c != Error::Success) return s_.report(&player, "chat", c);
+  if (c != Error::Success) return s_.core().report(&player, "chat", c);
   player.chat_lines().push_back({channel, s_.unix_time(), std::string(text), partner});
   s_.journal().add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), {Value(channel)});
   return Error::Success;
@@ -42,21 +42,21 @@ Error SimInput::client_func_msg(server::GlobalId gid, int32_t func, const Value&
   for (const Value* v : {&datax, &datay, &dataz}) {
     if (v->is_nil()) continue;
     if (!v->is_number() || !std::isfinite(v->as_number()) || v->as_number() < 0)
-      return s_.report(p, "client_func_msg", Error::InvalidParam);
+      return s_.core().report(p, "client_func_msg", Error::InvalidParam);
   }
   SimHookRunner::Scope scope(s_.runner());
   const Error c = s_.runner().run_hook_value(Error::Success, &server::HookTables::gdFuncExtension, func, &server::FuncHooks::ClientResponse,
                                                *p, server::func_data(datax, datay, dataz));
-  return s_.report(p, "client_func_msg", c);
+  return s_.core().report(p, "client_func_msg", c);
 }
 
 Error SimInput::step_on_portal(SimEntity& player, int64_t portal_index) {
   SimScene* s = s_.scene(player.scene_id());
-  if (!s) return s_.report(&player, "step_on_portal", Error::InvalidScene);
-  const std::optional<design::MapView> m = s_.layer_env() ? design::find_map(*s_.layer_env(), s->getStaticID()) : std::nullopt;
+  if (!s) return s_.core().report(&player, "step_on_portal", Error::InvalidScene);
+  const std::optional<design::MapView> m = s_.core().layer_env() ? design::find_map(*s_.core().layer_env(), s->getStaticID()) : std::nullopt;
   const std::vector<design::Portal> portals = m ? m->portals() : std::vector<design::Portal>();
   if (portal_index < 1 || portal_index > static_cast<int64_t>(portals.size()))
-    return s_.report(&player, "step_on_portal", Error::InvalidParam);
+    return s_.core().report(&player, "step_on_portal", Error::InvalidParam);
   const design::Portal& p = portals[static_cast<size_t>(portal_index - 1)];
   // The map's hook is handed the portal's row itself.
   const Table& portal = m->record().raw_get("portals").as_table().raw_get(Value(portal_index)).as_table();
@@ -65,18 +65,18 @@ Error SimInput::step_on_portal(SimEntity& player, int64_t portal_index) {
     return server::call_if_present(t.gdMapExtension, s->getStaticID(), &server::MapHooks::onTeleport, *s, player,
                                    portal);
   });
-  if (answer) return s_.report(&player, "onTeleport", *answer);
+  if (answer) return s_.core().report(&player, "onTeleport", *answer);
   const auto map = static_cast<server::MapId>(p.id);
-  SimScene* t = s_.running_scene_of(map);
-  if (!t && s_.map_known(map)) t = &s_.open_map(map);
-  if (!t) return s_.report(&player, "step_on_portal", Error::InvalidScene);
-  return s_.convey(player, *t, {static_cast<double>(p.tgtx), static_cast<double>(p.tgty)}, "portal");
+  SimScene* t = s_.core().running_scene_of(map);
+  if (!t && s_.core().map_known(map)) t = &s_.open_map(map);
+  if (!t) return s_.core().report(&player, "step_on_portal", Error::InvalidScene);
+  return s_.core().convey(player, *t, {static_cast<double>(p.tgtx), static_cast<double>(p.tgty)}, "portal");
 }
 
 Error SimInput::safe_revive(SimEntity& player) {
-  if (player.isAlive()) return s_.report(&player, "safe_revive", Error::InvalidParam);
+  if (player.isAlive()) return s_.core().report(&player, "safe_revive", Error::InvalidParam);
   SimScene* s = s_.scene(player.scene_id());
-  if (!s) return s_.report(&player, "safe_revive", Error::InvalidScene);
+  if (!s) return s_.core().report(&player, "safe_revive", Error::InvalidScene);
   SimHookRunner::Scope scope(s_.runner());
   // Alive again with the HP it had (0); the map's revive moves and heals the player.
   player.set_alive(true);
@@ -84,32 +84,32 @@ Error SimInput::safe_revive(SimEntity& player) {
   const Error c =
       s_.runner().run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
                                                &server::MapHooks::onSafeRevive, player, *s, Value());
-  return s_.report(&player, "onSafeRevive", c);
+  return s_.core().report(&player, "onSafeRevive", c);
 }
 
 Error SimInput::pick(SimEntity& player, SimEntity& monster) {
   if (!player.isP() || !monster.isM() || monster.scene_id() != player.scene_id() || !s_.entity(monster.getID()))
-    return s_.report(&player, "onPickit", Error::InvalidEntity);
+    return s_.core().report(&player, "onPickit", Error::InvalidEntity);
   SimHookRunner::Scope scope(s_.runner());
   const Error c =
       s_.runner().run_hook_value(Error::Success, &server::HookTables::gdMonsterExtension, monster.getStaticID(),
                                                &server::MonsterHooks::onPickit, player);
-  return s_.report(&player, "onPickit", c);
+  return s_.core().report(&player, "onPickit", c);
 }
 
 Error SimInput::client_use_skill(SimEntity& player, int32_t skill) {
   constexpr std::string_view kOp = "client_use_skill";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   SimScene* s = s_.scene(player.scene_id());
-  if (!s) return s_.report(&player, kOp, Error::InvalidScene);
-  if (!player.isAlive()) return s_.report(&player, kOp, Error::InvalidEntity);
-  if (!player.hasSkill(skill)) return s_.report(&player, kOp, Error::NotLearnSkill);
+  if (!s) return s_.core().report(&player, kOp, Error::InvalidScene);
+  if (!player.isAlive()) return s_.core().report(&player, kOp, Error::InvalidEntity);
+  if (!player.hasSkill(skill)) return s_.core().report(&player, kOp, Error::NotLearnSkill);
   SimHookRunner::Scope scope(s_.runner());
   if (s->getProps(value_of(SceneProp::prop_scene_skill_limit)) != 0) {
     const Error c =
         s_.runner().run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
                                                  &server::MapHooks::isskillallow, skill);
-    if (c != Error::Success) return s_.report(&player, "isskillallow", c);
+    if (c != Error::Success) return s_.core().report(&player, "isskillallow", c);
   }
   player.castSkill(skill);
   return Error::Success;

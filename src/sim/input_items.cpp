@@ -7,7 +7,7 @@
 
 #include "design/items.h"
 #include "sim/input.h"
-#include "sim/server.h"
+#include "sim/server_core.h"
 
 namespace rpg::sim {
 
@@ -27,12 +27,12 @@ Error SimInput::client_use_item(SimEntity& player, server::ItemIid iid, double r
   constexpr std::string_view kOp = "client_use_item";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   SimItem* item = player.bag_item(iid);
-  if (!item) return s_.report(&player, kOp, Error::InvalidItem);
+  if (!item) return s_.core().report(&player, kOp, Error::InvalidItem);
   if (count < 1 || count > item->count() || !std::isfinite(rid) || rid < 0)
-    return s_.report(&player, kOp, Error::InvalidParam);
+    return s_.core().report(&player, kOp, Error::InvalidParam);
   SimHookRunner::Scope scope(s_.runner());
   const server::ItemSid sid = item->getSID();
-  if (!s_.runner().item_has(sid, &server::ItemHooks::onUse)) return s_.report(&player, kOp, Error::Item_CantDoIt);
+  if (!s_.runner().item_has(sid, &server::ItemHooks::onUse)) return s_.core().report(&player, kOp, Error::Item_CantDoIt);
   // Whether the entry removes what the use consumes itself, asked before the use as the
   // entry may change during it.
   const bool with_onUsed = s_.runner().item_has(sid, &server::ItemHooks::onUsed);
@@ -43,7 +43,7 @@ Error SimInput::client_use_item(SimEntity& player, server::ItemIid iid, double r
       s_.runner().run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid, &server::ItemHooks::onUse, player,
                      rid, count);
   if (c == Error::bowlnoneedrmv) return Error::Success;
-  if (c != Error::Success) return s_.report(&player, kOp, c);
+  if (c != Error::Success) return s_.core().report(&player, kOp, c);
   // The hook may have moved things: the instance is looked up again.
   SimItem* used = player.bag_item(iid);
   if (with_onUsed) {
@@ -59,39 +59,39 @@ Error SimInput::client_put_on(SimEntity& player, server::ItemIid iid) {
   constexpr std::string_view kOp = "client_put_on";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const SimItem* item = player.bag_item(iid);
-  if (!item) return s_.report(&player, kOp, Error::InvalidItem);
+  if (!item) return s_.core().report(&player, kOp, Error::InvalidItem);
   const server::ItemSid sid = item->getSID();
-  const std::optional<design::ItemView> rec = s_.layer_env() ? design::find_item(*s_.layer_env(), sid) : std::nullopt;
+  const std::optional<design::ItemView> rec = s_.core().layer_env() ? design::find_item(*s_.core().layer_env(), sid) : std::nullopt;
   const int64_t kind = rec ? rec->type() : 0;
   if (!rec || rec->cate() != kWearableCate || kind < 1 || kind > kLastEquipKind)
-    return s_.report(&player, kOp, Error::NotEquip);
+    return s_.core().report(&player, kOp, Error::NotEquip);
   const auto position = static_cast<int32_t>(-kind);
 
   SimHookRunner::Scope scope(s_.runner());
   const Error check = s_.runner().run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid,
                                                    &server::ItemHooks::onPuton, player, kWearRid, kWearCount);
-  if (check != Error::Success) return s_.report(&player, "onPuton", check);
-  if (!player.bag_item(iid)) return s_.report(&player, kOp, Error::InvalidItem);  // gone during the check
+  if (check != Error::Success) return s_.core().report(&player, "onPuton", check);
+  if (!player.bag_item(iid)) return s_.core().report(&player, kOp, Error::InvalidItem);  // gone during the check
 
   if (const SimItem* off = player.move_to_worn(iid, position)) {
     const server::ItemSid off_sid = off->getSID();
     const Error c = s_.runner().run_hook_value(Error::Success, &server::HookTables::gdItemExtension, off_sid,
                                                  &server::ItemHooks::onPutOff, player, kWearRid, kWearCount);
-    s_.report(&player, "onPutOff", c);
+    s_.core().report(&player, "onPutOff", c);
     s_.runner().run_hook(&server::HookTables::gdItemExtension, off_sid, &server::ItemHooks::onDetach, player);
   }
   const Error c = s_.runner().run_hook_value(Error::Success, &server::HookTables::gdItemExtension, sid,
                                                &server::ItemHooks::onPutOn, player, kWearRid, kWearCount);
   s_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onAttach, player);
-  return s_.report(&player, "onPutOn", c);
+  return s_.core().report(&player, "onPutOn", c);
 }
 
 Error SimInput::client_take_off(SimEntity& player, int32_t position) {
   constexpr std::string_view kOp = "client_take_off";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   const server::ItemInstance* worn = position < 0 ? player.getItemByPosition(position) : nullptr;
-  if (!worn) return s_.report(&player, kOp, Error::PlayerHasNotEquipThisItem);
-  if (player.getBagEmptyCnt() < 1) return s_.report(&player, kOp, Error::Item_BagisFull);
+  if (!worn) return s_.core().report(&player, kOp, Error::PlayerHasNotEquipThisItem);
+  if (player.getBagEmptyCnt() < 1) return s_.core().report(&player, kOp, Error::Item_BagisFull);
   const server::ItemSid sid = worn->getSID();
   player.move_to_bag(position);
 
@@ -99,7 +99,7 @@ Error SimInput::client_take_off(SimEntity& player, int32_t position) {
   const Error c = s_.runner().run_hook_value(Error::Success, &server::HookTables::gdItemExtension, sid,
                                                &server::ItemHooks::onPutOff, player, kWearRid, kWearCount);
   s_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, player);
-  return s_.report(&player, "onPutOff", c);
+  return s_.core().report(&player, "onPutOff", c);
 }
 
 }  // namespace rpg::sim

@@ -6,7 +6,7 @@
 
 #include "design/npc_pages.h"
 #include "sim/input.h"
-#include "sim/server.h"
+#include "sim/server_core.h"
 
 namespace rpg::sim {
 
@@ -28,12 +28,12 @@ const Table* menu_entry(const Table& page, int32_t numid) {
 
 Error SimInput::client_open_npc_page(SimEntity& player, int32_t page) {
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
-  const Table* rec = s_.record("gdNPC", page);
-  if (!rec) return s_.report(&player, "client_open_npc_page", Error::InvalidParam);
+  const Table* rec = s_.core().record("gdNPC", page);
+  if (!rec) return s_.core().report(&player, "client_open_npc_page", Error::InvalidParam);
   SimHookRunner::Scope scope(s_.runner());
   const Error c =
       s_.runner().run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
-  if (c != Error::Success) return s_.report(&player, "onClick", c);
+  if (c != Error::Success) return s_.core().report(&player, "onClick", c);
   // The entries the client may show: those the page does not mark hidden and whose visibility
   // test, if any, does not answer 0; in menu order.
   std::vector<Value> shown;
@@ -54,17 +54,17 @@ Error SimInput::client_open_npc_page(SimEntity& player, int32_t page) {
 Error SimInput::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
   constexpr std::string_view kOp = "client_npc_menu";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
-  const Table* rec = s_.record("gdNPC", page);
+  const Table* rec = s_.core().record("gdNPC", page);
   const Table* entry = rec ? menu_entry(*rec, numid) : nullptr;
   if (!entry || entry->raw_get("ntype") != Value(design::kMenuServerHandler) || entry->raw_get("show") == Value(0))
-    return s_.report(&player, kOp, Error::InvalidParam);
+    return s_.core().report(&player, kOp, Error::InvalidParam);
   SimHookRunner::Scope scope(s_.runner());
   // A test that fails to answer hides the entry.
   if (!s_.runner().entry_shown(player, page, numid))
-    return s_.report(&player, kOp, Error::InvalidParam);
+    return s_.core().report(&player, kOp, Error::InvalidParam);
   const Error c =
       s_.runner().run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
-  return s_.report(&player, kOp, c);
+  return s_.core().report(&player, kOp, c);
 }
 
 }  // namespace rpg::sim

@@ -2,14 +2,21 @@
 // whole script interface (server/api) for real, so that rules run on it as on a real host that
 // keeps the same contract.
 //
+// Its parts: this class implements ServerHost (the global functions, world data, the service
+// tables) and gives the world's own operations (players, maps, guilds, teams, the clock, event
+// runs); `runner()` calls every hook (sim/hook_runner.h), `journal()` records what was sent and
+// changed (sim/journal.h), `input()` takes the client entries (sim/input.h) and `controls()`
+// holds the settings a test or tool turns (sim/controls.h). The live objects and the mechanics
+// the server's object files share are in its core (sim/server_core.h, not part of this header).
+//
 // How it behaves where the interface leaves a choice:
 // - Ids: entity ids and created instance ids are never reused within a run (created instances
 //   are numbered from 100000 up); a permanent map's instance id equals its map id.
 // - Hooks: the layer attaches its hook tables (`set_hook_tables`); the server calls each hook
 //   from them at the moment it belongs to, at once and nested (`addM` runs `onEntityEnter`
 //   before it returns, `close` runs `onSceneClose`, a convey runs leave then enter). Nesting
-//   deeper than SimHookRunner::kMaxDepth is refused with a log.error. No tables: no scripted behaviour
-//   anywhere.
+//   deeper than `SimHookRunner::kMaxDepth` is refused with a log.error. No tables: no scripted
+//   behaviour anywhere.
 // - Lifetime: loops over a scene's entities walk a snapshot and skip entities gone meanwhile; a
 //   removed entity or closed scene stays readable until the outermost hook (or host operation)
 //   returns, while lookups by id give nothing from the moment of removal.
@@ -34,13 +41,10 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +63,7 @@
 
 namespace rpg::sim {
 
+class SimCore;
 // The service tables (sim/server_services.h).
 class SimEventTable;
 class SimLootTable;
@@ -102,7 +107,7 @@ class Server final : public SimHost<server::ServerHost> {
   // --- ServerHost
   server::LocalTime local_time() const override;
   void set_hook_tables(const server::HookTables* tables) override { runner_.attach(tables); }
-  void set_layer_env(const Env* env) override { env_ = env; }
+  void set_layer_env(const Env* env) override;
   server::EventTable& Event() override;
   server::LootTable& Loot() override;
   server::GiftTable& Gift() override;
@@ -223,96 +228,16 @@ class Server final : public SimHost<server::ServerHost> {
   const std::map<int32_t, std::pair<double, double>>& lucky_percent() const { return lucky_percent_; }
   // The hook tables the layer attached (null: none).
   const server::HookTables* hook_tables() const { return runner_.tables(); }
+  // The core the server's own object files share (sim/server_core.h).
+  SimCore& core() { return *core_; }
+  const SimCore& core() const { return *core_; }
   // Every hook the server calls goes through its runner (the object files call hooks there).
   SimHookRunner& runner() { return runner_; }
   const SimHookRunner& runner() const { return runner_; }
 
-  // ===== Used by the server's own object files =====
-  const Env* layer_env() const { return env_; }
-  // The layer's design table of that name, or null.
-  const Table* design_table(std::string_view name) const;
-  // The design record `table[key]`, or null.
-  const Table* record(std::string_view table, int64_t key) const;
-  // A code a hook or service answered for a player: non-Success is reported to his client.
-  Error report(const SimEntity* player, std::string_view op, Error code);
-
-  server::EntityId next_entity_id() { return next_entity_++; }
-  server::ItemIid next_item_iid() { return next_iid_++; }
-  uint64_t next_arming() { return ++armings_; }
-  // Creates an entity of that kind (not yet in a scene).
-  SimEntity& make_entity(EntityKind kind, int32_t static_id);
-  // Puts an entity into a scene at a cell; enter hooks (players and monsters) run.
-  void enter(SimEntity& e, SimScene& scene, server::Cell cell);
-  // Takes an entity out of its scene; the leave hooks run while it is still counted.
-  void leave(SimEntity& e, bool run_hooks = true);
-  // Removes an entity from the server (leaving its scene first): lookups give nothing from now.
-  void remove(SimEntity& e, bool run_hooks = true);
-  // A monster made from its `gdMonsters` record (nothing when the record is missing).
-  SimEntity* make_monster(int32_t monster);
-  // Creates an instance of a map (its `onLoad` runs inside); nothing for an unknown map.
-  SimScene* create_scene(server::MapId map, std::optional<server::InstanceId> id, std::optional<int64_t> stop,
-                         bool force = false);
-  int64_t create_team(SimEntity& leader);
-  void close_scene(SimScene& scene);
-  // Moves a player into a scene at a cell, recording where he came from.
-  Error convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op);
-  // The map's default cell (`defaultx`, `defaulty`), (0, 0) without a record.
-  server::Cell default_cell(server::MapId map) const;
-  bool map_known(server::MapId map) const;
-  SimScene* running_scene_of(server::MapId map) const;
-  // Team conveyance: the instance created for (team, map) during the current outermost scope.
-  std::map<std::pair<int64_t, server::MapId>, server::InstanceId>& team_instances() { return team_instances_; }
-  std::vector<SimEntity*> team_members(int64_t team) const;
-
-  // HP driven to 0: the entity is dead now; its death is settled when the outermost scope ends.
-  void kill(SimEntity& victim, server::EntityId source);
-  // Armed timers of a scene (owner_scene != 0) or monster.
-  void arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t count, server::InstanceId owner_scene,
-                 server::EntityId owner_entity);
-  // A generator's settings changed: re-arm its refresh.
-  void configure_generator(SimEntity& generator);
-  // An entity came onto a cell: scene objects there meet it.
-  void meet_objects(SimEntity& e);
-
-  // The internal wake-up queue of the virtual clock.
-  void schedule(int64_t due_ms, uint64_t order, std::function<void()> fn);
-
 
  private:
-  friend class SimEventTable;
-  void settle_death(server::EntityId victim);
-  void pay_kill(SimEntity& monster);
-  void spawn_map_groups(SimScene& scene);
-  void world_tick();
-  void refresh_generator(server::EntityId generator, uint64_t arming);
-  void fire_timer(server::InstanceId owner_scene, server::EntityId owner_entity, int32_t timer, uint64_t arming,
-                  uint64_t order);
-  void end_event_run(server::EventId eid, uint64_t run);
-
-  const Env* env_ = nullptr;
-
-  std::map<server::EntityId, std::unique_ptr<SimEntity>> entities_;
-  std::map<server::InstanceId, std::unique_ptr<SimScene>> scenes_;
-  std::map<server::GuildId, std::unique_ptr<SimGuild>> guilds_;
-  std::map<int64_t, std::vector<server::EntityId>> teams_;
-  std::map<std::pair<int64_t, server::MapId>, server::InstanceId> team_instances_;
-
-  server::EntityId next_entity_ = 1;
-  server::ItemIid next_iid_ = 1;
-  server::GlobalId next_global_ = 10001;
-  server::InstanceId next_instance_ = kFirstCreatedInstance;
-  uint64_t next_scene_seq_ = 0;
-  uint64_t armings_ = 0;
-  int64_t next_team_ = 1;
-
-  struct Wake {
-    int64_t due;
-    uint64_t order;
-    friend bool operator<(const Wake& a, const Wake& b) {
-      return a.due != b.due ? a.due < b.due : a.order < b.order;
-    }
-  };
-  std::multimap<Wake, std::function<void()>> queue_;
+  std::unique_ptr<SimCore> core_;
 
   std::map<int32_t, WorldRecord> world_;
   std::map<int32_t, WorldRecord> world_saved_;

@@ -5,7 +5,7 @@
 // never reset by the scheduler; an event that is not running has no stop time.
 #include <algorithm>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -38,7 +38,7 @@ void SimEventTable::start(server::EventId eid, int64_t stop_unix, TableRef other
   if (it == runs_.end() || it->second.id != id) return;  // stopped from inside its own start
   it->second.active = ok;
   s_.journal().add(JournalEntry::Kind::Service, "Event.onStart", eid, {}, {Value(eid), Value(ok), Value(stop_unix)});
-  s_.schedule(stop_unix * 1000, s_.next_arming(), [this, eid, id] { stop(eid, id); });
+  s_.core().schedule(stop_unix * 1000, s_.core().next_arming(), [this, eid, id] { stop(eid, id); });
 }
 
 void SimEventTable::stop(server::EventId eid, std::optional<uint64_t> run) {

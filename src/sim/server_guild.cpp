@@ -3,7 +3,7 @@
 // it; its members are visited leader first, in joining order.
 #include <algorithm>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -37,7 +37,7 @@ void SimGuild::syncFloatMessage(std::string_view text) {
 SimGuild& Server::add_guild(server::GuildId id, std::string name) {
   auto g = std::make_unique<SimGuild>(*this, id, std::move(name));
   SimGuild& ref = *g;
-  guilds_[id] = std::move(g);
+  core_->guilds_[id] = std::move(g);
   return ref;
 }
 

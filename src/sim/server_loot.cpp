@@ -6,7 +6,7 @@
 // granted and is journaled. Drops of tables in `gdBroadcastLootID` or of items in
 // `gdBroadcastItemID` are announced to the whole server.
 #include "design/items.h"
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -34,7 +34,7 @@ void SimLootTable::callReward(server::Entity& entity, int32_t loot, server::Reas
 }
 
 void SimLootTable::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, bool bound, int depth) {
-  const Table* table = s_.record("gdLoots", loot);
+  const Table* table = s_.core().record("gdLoots", loot);
   if (!table) {
     s_.log_error("Loot.callReward: no loot table " + std::to_string(loot));
     return;
@@ -70,8 +70,8 @@ void SimLootTable::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, b
   s_.journal().add(JournalEntry::Kind::Loot, code == Error::Success ? "granted" : "not granted", p.getID(), {},
                  {Value(loot), Value(sid), Value(count), Value(value_of(code))});
   if (code != Error::Success) return;
-  if (listed(s_.layer_env(), "gdBroadcastLootID", loot) || listed(s_.layer_env(), "gdBroadcastItemID", sid)) {
-    const std::optional<design::ItemView> item = design::find_item(*s_.layer_env(), sid);
+  if (listed(s_.core().layer_env(), "gdBroadcastLootID", loot) || listed(s_.core().layer_env(), "gdBroadcastItemID", sid)) {
+    const std::optional<design::ItemView> item = design::find_item(*s_.core().layer_env(), sid);
     const std::string name = item ? std::string(item->name()) : std::to_string(sid);
     s_.syncFloatMessage(p.getName() + "获得了" + name);
   }

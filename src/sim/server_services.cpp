@@ -3,7 +3,7 @@
 // `set_service_answer`, Success by default, and record their call in the journal. Daily target
 // counts, head titles and their genes are kept for real.
 #include "design/head_titles.h"
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -40,7 +40,7 @@ int64_t SimDailyActTable::target_count(server::GlobalId player, server::EventId 
 }
 
 int32_t SimHeadTitleTable::title_gene(const SimEntity& player, int32_t title) const {
-  const Table* rec = s_.layer_env() ? design::find_title(*s_.layer_env(), title) : nullptr;
+  const Table* rec = s_.core().layer_env() ? design::find_title(*s_.core().layer_env(), title) : nullptr;
   if (!rec) return 0;
   const Value genes = rec->raw_get("geneid");
   if (!genes.is_table()) return 0;
@@ -51,7 +51,7 @@ int32_t SimHeadTitleTable::title_gene(const SimEntity& player, int32_t title) co
 Error SimHeadTitleTable::entityGetHeadTitle(server::Entity& entity, int32_t title) {
   SimEntity& p = sim_of(entity);
   if (!p.isP()) return Error::InvalidEntity;
-  if (s_.layer_env() && s_.layer_env()->table("gdHeadTitle") && !design::find_title(*s_.layer_env(), title))
+  if (s_.core().layer_env() && s_.core().layer_env()->table("gdHeadTitle") && !design::find_title(*s_.core().layer_env(), title))
     return Error::InvalidParam;
   if (!p.titles().insert(title).second) return Error::Success;
   s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
@@ -102,7 +102,7 @@ Error SimEntityTable::revive(server::Entity& entity, int32_t relive_kind) {
 bool SimEntityTable::checkEntityMaxLevel(server::Entity& entity) const {
   // The cap is the last level of the experience curve (95 without one).
   int64_t cap = 95;
-  if (const Env* env = s_.layer_env())
+  if (const Env* env = s_.core().layer_env())
     if (TableRef curve = env->table("gdlevelupexp"); curve && curve->max_index() > 0) cap = curve->max_index();
   return entity.getLevel() >= cap;
 }

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 
 namespace rpg::sim {
 
@@ -181,7 +181,7 @@ class SimSceneTable final : public server::SceneTable {
 class SimScnMgr final : public server::ScnMgr {
  public:
   explicit SimScnMgr(Server& s) : s_(s) {}
-  server::Scene* getSceneBySid(server::MapId map) const override { return s_.running_scene_of(map); }
+  server::Scene* getSceneBySid(server::MapId map) const override { return s_.core().running_scene_of(map); }
   server::Scene* getScene(server::InstanceId instance) const override { return s_.scene(instance); }
   void enterScene(server::Entity& entity, server::MapId map, double x, double y) override;
 

@@ -15,7 +15,7 @@
 // - `conveytoSafeArea` without an area: the last safe area the player was sent to, else the
 //   first area of the current map's `area` list, else area 2.
 #include "design/maps.h"
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -28,13 +28,13 @@ constexpr server::Cell kFallbackCell{147, 130};
 }  // namespace
 
 SimScene* SimSceneTable::target_of(server::MapId map) {
-  if (SimScene* s = s_.running_scene_of(map)) return s;
-  if (!s_.map_known(map)) return nullptr;
+  if (SimScene* s = s_.core().running_scene_of(map)) return s;
+  if (!s_.core().map_known(map)) return nullptr;
   return &s_.open_map(map);
 }
 
 std::optional<server::InstanceId> SimSceneTable::onCreate(server::MapId map, std::optional<int64_t> stop_time) {
-  SimScene* s = s_.create_scene(map, std::nullopt, stop_time);
+  SimScene* s = s_.core().create_scene(map, std::nullopt, stop_time);
   if (!s) {
     s_.log_error("Scene.onCreate: no map " + std::to_string(map));
     return std::nullopt;
@@ -44,17 +44,17 @@ std::optional<server::InstanceId> SimSceneTable::onCreate(server::MapId map, std
 
 Error SimSceneTable::conveyentitytoscene(server::Entity& entity, server::MapId map) {
   SimScene* t = target_of(map);
-  if (!t) return s_.report(&sim_of(entity), "conveyentitytoscene", Error::InvalidScene);
-  return s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoscene");
+  if (!t) return s_.core().report(&sim_of(entity), "conveyentitytoscene", Error::InvalidScene);
+  return s_.core().convey(sim_of(entity), *t, s_.core().default_cell(map), "conveyentitytoscene");
 }
 
 Error SimSceneTable::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
   if (!e.isP()) return Error::InvalidEntity;
   SimHookRunner::Scope scope(s_.runner());
-  SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
-  if (!t) return s_.report(&e, "conveyentitytoNewInstance", Error::InvalidScene);
-  return s_.convey(e, *t, s_.default_cell(map), "conveyentitytoNewInstance");
+  SimScene* t = s_.core().create_scene(map, std::nullopt, std::nullopt);
+  if (!t) return s_.core().report(&e, "conveyentitytoNewInstance", Error::InvalidScene);
+  return s_.core().convey(e, *t, s_.core().default_cell(map), "conveyentitytoNewInstance");
 }
 
 Error SimSceneTable::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
@@ -62,27 +62,27 @@ Error SimSceneTable::conveyTeamtoNewInstance(server::Entity& entity, server::Map
   if (!e.isP()) return Error::InvalidEntity;
   SimHookRunner::Scope scope(s_.runner());
   const int64_t team_key = e.team() != 0 ? e.team() : -e.getID();
-  auto& memo = s_.team_instances();
+  auto& memo = s_.core().team_instances();
   auto it = memo.find({team_key, map});
   if (it != memo.end()) {
     if (SimScene* t = s_.scene(it->second)) {
       if (e.scene_id() == t->getID()) return Error::Success;
-      return s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+      return s_.core().convey(e, *t, s_.core().default_cell(map), "conveyTeamtoNewInstance");
     }
   }
-  SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
-  if (!t) return s_.report(&e, "conveyTeamtoNewInstance", Error::InvalidScene);
+  SimScene* t = s_.core().create_scene(map, std::nullopt, std::nullopt);
+  if (!t) return s_.core().report(&e, "conveyTeamtoNewInstance", Error::InvalidScene);
   memo[{team_key, map}] = t->getID();
   const server::InstanceId from = e.scene_id();
   std::vector<server::EntityId> others;
   if (e.team() != 0)
-    for (SimEntity* m : s_.team_members(e.team()))
+    for (SimEntity* m : s_.core().team_members(e.team()))
       if (m != &e && m->scene_id() == from) others.push_back(m->getID());
-  const Error code = s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+  const Error code = s_.core().convey(e, *t, s_.core().default_cell(map), "conveyTeamtoNewInstance");
   if (code != Error::Success) return code;
   for (server::EntityId id : others)
     if (SimEntity* m = s_.entity(id); m && m->scene_id() == from && !t->closed())
-      s_.convey(*m, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+      s_.core().convey(*m, *t, s_.core().default_cell(map), "conveyTeamtoNewInstance");
   return code;
 }
 
@@ -99,12 +99,12 @@ void SimSceneTable::conveyentitytoSpecificInstance(server::Entity& entity, serve
                  std::to_string(map));
     return;
   }
-  s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoSpecificInstance");
+  s_.core().convey(sim_of(entity), *t, s_.core().default_cell(map), "conveyentitytoSpecificInstance");
 }
 
 void SimSceneTable::conveyentitytoNPC(server::Entity& entity, int32_t npc) {
   // The NPC's placement in `gdMaps` (first map in id order); the player stands one cell below it.
-  TableRef maps = s_.layer_env() ? s_.layer_env()->table("gdMaps") : TableRef();
+  TableRef maps = s_.core().layer_env() ? s_.core().layer_env()->table("gdMaps") : TableRef();
   std::optional<server::MapId> map;
   server::Cell cell;
   if (maps) {
@@ -126,7 +126,7 @@ void SimSceneTable::conveyentitytoNPC(server::Entity& entity, int32_t npc) {
     s_.log_error("conveyentitytoNPC: no placement of NPC " + std::to_string(npc));
     return;
   }
-  if (SimScene* t = target_of(*map)) s_.convey(sim_of(entity), *t, cell, "conveyentitytoNPC");
+  if (SimScene* t = target_of(*map)) s_.core().convey(sim_of(entity), *t, cell, "conveyentitytoNPC");
 }
 
 void SimSceneTable::conveyentitytoAnywhere(server::Entity& entity, server::MapId map, double x, double y) {
@@ -135,7 +135,7 @@ void SimSceneTable::conveyentitytoAnywhere(server::Entity& entity, server::MapId
     s_.log_error("conveyentitytoAnywhere: no map " + std::to_string(map));
     return;
   }
-  s_.convey(sim_of(entity), *t, {x, y}, "conveyentitytoAnywhere");
+  s_.core().convey(sim_of(entity), *t, {x, y}, "conveyentitytoAnywhere");
 }
 
 void SimSceneTable::conveyBack(server::Entity& entity) {
@@ -155,7 +155,7 @@ void SimSceneTable::conveyBack(server::Entity& entity) {
     cell = kFallbackCell;
   }
   if (!t) t = &s_.open_map(kFallbackMap);
-  s_.convey(e, *t, cell, "conveyBack");
+  s_.core().convey(e, *t, cell, "conveyBack");
   e.back().reset();
   // A player of a closed instance whose way back is refused (that scene takes nobody more) is
   // not left nowhere: he goes to the fallback cell.
@@ -163,18 +163,18 @@ void SimSceneTable::conveyBack(server::Entity& entity) {
     SimScene& town = s_.open_map(kFallbackMap);
     s_.journal().add(JournalEntry::Kind::Convey, "conveyBack", e.getID(), {},
                    {Value(0), Value(town.getID()), Value(kFallbackCell.x), Value(kFallbackCell.y)});
-    s_.enter(e, town, kFallbackCell);
+    s_.core().enter(e, town, kFallbackCell);
   }
 }
 
 Error SimSceneTable::conveytoRandomPos(server::Entity& entity) {
   SimEntity& e = sim_of(entity);
   SimScene* s = s_.scene(e.scene_id());
-  if (!s) return s_.report(&e, "conveytoRandomPos", Error::InvalidScene);
+  if (!s) return s_.core().report(&e, "conveytoRandomPos", Error::InvalidScene);
   const std::optional<design::MapView> rec =
-      s_.layer_env() ? design::find_map(*s_.layer_env(), s->getStaticID()) : std::nullopt;
+      s_.core().layer_env() ? design::find_map(*s_.core().layer_env(), s->getStaticID()) : std::nullopt;
   TableRef cells;
-  if (rec && !rec->resource().empty()) cells = s_.layer_env()->table("map_empty_" + std::string(rec->resource()));
+  if (rec && !rec->resource().empty()) cells = s_.core().layer_env()->table("map_empty_" + std::string(rec->resource()));
   server::Cell cell = e.getPosition();
   if (cells && cells->length() > 0) {
     const Value c = cells->raw_get(Value(s_.random_int(cells->length())));
@@ -184,7 +184,7 @@ Error SimSceneTable::conveytoRandomPos(server::Entity& entity) {
     if (sx > 0 && sy > 0)
       cell = {static_cast<double>(s_.random_int(sx) - 1), static_cast<double>(s_.random_int(sy) - 1)};
   }
-  return s_.convey(e, *s, cell, "conveytoRandomPos");
+  return s_.core().convey(e, *s, cell, "conveytoRandomPos");
 }
 
 Error SimSceneTable::conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area) {
@@ -194,32 +194,32 @@ Error SimSceneTable::conveytoSafeArea(server::Entity& entity, std::optional<int3
     a = *area;
   } else if (e.last_safe_area()) {
     a = *e.last_safe_area();
-  } else if (const SimScene* here = s_.scene(e.scene_id()); here && s_.layer_env()) {
-    if (const std::optional<design::MapView> rec = design::find_map(*s_.layer_env(), here->getStaticID())) {
+  } else if (const SimScene* here = s_.scene(e.scene_id()); here && s_.core().layer_env()) {
+    if (const std::optional<design::MapView> rec = design::find_map(*s_.core().layer_env(), here->getStaticID())) {
       const std::vector<int64_t> areas = rec->area();
       if (!areas.empty()) a = static_cast<int32_t>(areas.front());
     }
   }
   const std::optional<design::AreaView> ar =
-      s_.layer_env() ? design::find_area(*s_.layer_env(), Value(a)) : std::nullopt;
-  if (!ar) return s_.report(&e, "conveytoSafeArea", Error::InvalidParam);
+      s_.core().layer_env() ? design::find_area(*s_.core().layer_env(), Value(a)) : std::nullopt;
+  if (!ar) return s_.core().report(&e, "conveytoSafeArea", Error::InvalidParam);
   const auto map = static_cast<server::MapId>(ar->map());
   SimScene* t = target_of(map);
-  if (!t) return s_.report(&e, "conveytoSafeArea", Error::InvalidScene);
-  const Error code = s_.convey(
+  if (!t) return s_.core().report(&e, "conveytoSafeArea", Error::InvalidScene);
+  const Error code = s_.core().convey(
       e, *t, {static_cast<double>(ar->defaultx()), static_cast<double>(ar->defaulty())}, "conveytoSafeArea");
   if (code == Error::Success) e.last_safe_area() = a;
   return code;
 }
 
 void SimScnMgr::enterScene(server::Entity& entity, server::MapId map, double x, double y) {
-  SimScene* t = s_.running_scene_of(map);
-  if (!t && s_.map_known(map)) t = &s_.open_map(map);
+  SimScene* t = s_.core().running_scene_of(map);
+  if (!t && s_.core().map_known(map)) t = &s_.open_map(map);
   if (!t) {
     s_.log_error("gdScnMgr.enterScene: no map " + std::to_string(map));
     return;
   }
-  s_.convey(sim_of(entity), *t, {x, y}, "gdScnMgr.enterScene");
+  s_.core().convey(sim_of(entity), *t, {x, y}, "gdScnMgr.enterScene");
 }
 
 }  // namespace rpg::sim

@@ -1,6 +1,6 @@
 // Stand-in world data (memory, synced and saved records), rankings, cross-server and siege
 // records, combat functions and server-wide messages.
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "design/items.h"
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -80,7 +80,7 @@ bool SimEntity::move_to_bag(int32_t position) {
 }
 
 SimItem& SimEntity::wear(int32_t position, server::ItemSid sid, bool bound) {
-  auto item = std::make_unique<SimItem>(server_.next_item_iid(), sid, 1, bound);
+  auto item = std::make_unique<SimItem>(server_.core().next_item_iid(), sid, 1, bound);
   SimItem& ref = *item;
   server_.runner().keep(std::move(worn_[position]));
   worn_[position] = std::move(item);
@@ -88,7 +88,7 @@ SimItem& SimEntity::wear(int32_t position, server::ItemSid sid, bool bound) {
 }
 
 SimItem& SimEntity::store(server::ItemSid sid, int64_t count, bool bound) {
-  storage_.push_back(std::make_unique<SimItem>(server_.next_item_iid(), sid, count, bound));
+  storage_.push_back(std::make_unique<SimItem>(server_.core().next_item_iid(), sid, count, bound));
   return *storage_.back();
 }
 
@@ -117,7 +117,7 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
     case 6: give_currency(honor_, "honor", static_cast<double>(count), reason, 0); return Error::Success;
     default: break;
   }
-  const Env* env = server_.layer_env();
+  const Env* env = server_.core().layer_env();
   const std::optional<design::ItemView> rec = env ? design::find_item(*env, sid) : std::nullopt;
   if (!rec && env && env->table("gdItems")) return Error::InvalidItem;
   int64_t stack = kDefaultStack;
@@ -149,7 +149,7 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
     if (left == 0) break;
     if (!c) {
       const int64_t put = std::min(left, stack);
-      c = std::make_unique<SimItem>(server_.next_item_iid(), sid, put, bound);
+      c = std::make_unique<SimItem>(server_.core().next_item_iid(), sid, put, bound);
       left -= put;
       last_add_ = c->getIID();
     }

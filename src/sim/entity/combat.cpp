@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -68,7 +68,7 @@ void SimCombat::change_hp(double delta, server::Entity* source) {
   const int32_t code = owner_.server().constants().Combat.prop_HP;
   const double hp = std::clamp(getHP() + delta, 0.0, std::max(0.0, getMaxHP()));
   attr_[code] = hp;
-  if (hp <= 0 && delta < 0) owner_.server().kill(owner_, source ? source->getID() : 0);
+  if (hp <= 0 && delta < 0) owner_.server().core().kill(owner_, source ? source->getID() : 0);
 }
 
 void SimCombat::updateHP(double delta, double) { change_hp(delta, nullptr); }

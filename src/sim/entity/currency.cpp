@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -126,7 +126,7 @@ void SimEntity::addExp(double amount, server::ReasonCode reason, int64_t detail)
   if (isP() && reason != value_of(Opcode::Op_Item_UseExpJade)) feed_jades(amount);
   // Level-ups follow `gdlevelupexp`: row L is the total at the end of level L, so level L
   // takes row L minus row L - 1.
-  const Env* env = server_.layer_env();
+  const Env* env = server_.core().layer_env();
   TableRef curve = env ? env->table("gdlevelupexp") : TableRef();
   if (!curve) return;
   bool changed = false;

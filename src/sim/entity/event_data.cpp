@@ -1,5 +1,5 @@
 // Stand-in entities: player event data (X, Y, Z per event id).
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {

@@ -5,7 +5,7 @@
 // a gene of the same non-zero group replaces the old one (its `onDetach`, then the new
 // `onAttach`); each attach gets exactly one detach. One gene tick per simulated second calls
 // `onUpdate`; a timed gene ends (`onDetach`) when its seconds are used up.
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -13,7 +13,7 @@ namespace rpg::sim {
 // --- genes
 
 void SimEntity::addGene(int32_t gene) {
-  const Table* rec = server_.record("gdGenes", gene);
+  const Table* rec = server_.core().record("gdGenes", gene);
   if (!rec) {
     server_.log_error("addGene: no gene record " + std::to_string(gene));
     return;
@@ -122,14 +122,14 @@ Error SimEntity::studySkill(int32_t skill) {
 Error SimEntity::addSkill(int32_t skill) {
   if (skills_.count(skill)) return Error::Success;
   skills_.insert(skill);
-  server_.runner().run_skill_hook(*this, skill, server_.design_table("gdSkills"), &server::SkillHooks::onAttach);
+  server_.runner().run_skill_hook(*this, skill, server_.core().design_table("gdSkills"), &server::SkillHooks::onAttach);
   return Error::Success;
 }
 
 Error SimEntity::rmvSkill(int32_t skill) {
   if (!skills_.count(skill)) return Error::NotLearnSkill;
   skills_.erase(skill);
-  server_.runner().run_skill_hook(*this, skill, server_.design_table("gdSkills"), &server::SkillHooks::onDetach);
+  server_.runner().run_skill_hook(*this, skill, server_.core().design_table("gdSkills"), &server::SkillHooks::onDetach);
   return Error::Success;
 }
 

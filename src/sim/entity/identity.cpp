@@ -1,5 +1,5 @@
 // Stand-in entities: identity and state.
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {

@@ -1,5 +1,5 @@
 // Stand-in entities: appearance settings and rebirth.
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {

@@ -1,7 +1,7 @@
 // Stand-in entities: summoned beasts and pets.
 #include <string>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -18,20 +18,20 @@ bool SimEntity::may_summon(const char* op) const {
 void SimEntity::summonDog(double datax) {
   if (!may_summon("summonDog")) return;
   SimScene* s = server_.scene(scene_);
-  SimEntity& dog = server_.make_entity(EntityKind::Dog, static_cast<int32_t>(datax));
+  SimEntity& dog = server_.core().make_entity(EntityKind::Dog, static_cast<int32_t>(datax));
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
-  server_.enter(dog, *s, pos_);
+  server_.core().enter(dog, *s, pos_);
   server_.journal().add(JournalEntry::Kind::Service, "summonDog", id_, {}, {Value(datax), Value(dog.getID())});
 }
 
 void SimEntity::summonDogEx(double datax, double datay, double dataz) {
   if (!may_summon("summonDogEx")) return;
   SimScene* s = server_.scene(scene_);
-  SimEntity& dog = server_.make_entity(EntityKind::Dog, static_cast<int32_t>(datax));
+  SimEntity& dog = server_.core().make_entity(EntityKind::Dog, static_cast<int32_t>(datax));
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
-  server_.enter(dog, *s, pos_);
+  server_.core().enter(dog, *s, pos_);
   server_.journal().add(JournalEntry::Kind::Service, "summonDogEx", id_, {},
                       {Value(datax), Value(datay), Value(dataz), Value(dog.getID())});
 }
@@ -39,7 +39,7 @@ void SimEntity::summonDogEx(double datax, double datay, double dataz) {
 Error SimEntity::addPet(int32_t pet, std::string_view name) {
   if (!isP()) return Error::InvalidEntity;
   if (pets_.count(pet)) return Error::PetTooMuch;
-  SimEntity& p = server_.make_entity(EntityKind::Pet, pet);
+  SimEntity& p = server_.core().make_entity(EntityKind::Pet, pet);
   p.set_owner(id_);
   if (!name.empty()) p.set_name(std::string(name));
   p.combat()->set_vitals(100, 0);

@@ -1,7 +1,7 @@
 // Stand-in entities: properties, with memory, synced and saved values apart.
 #include <string>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -26,13 +26,13 @@ bool is_generator_setting(server::PropId id) {
 void SimEntity::setProps(server::PropId id, double value) {
   props_.set(id, value);
   if (host_persisted(id)) props_.save(id);
-  if (kind_ == EntityKind::Generator && is_generator_setting(id)) server_.configure_generator(*this);
+  if (kind_ == EntityKind::Generator && is_generator_setting(id)) server_.core().configure_generator(*this);
 }
 
 double SimEntity::addProps(server::PropId id, double delta) {
   const double v = props_.add(id, delta);
   if (host_persisted(id)) props_.save(id);
-  if (kind_ == EntityKind::Generator && is_generator_setting(id)) server_.configure_generator(*this);
+  if (kind_ == EntityKind::Generator && is_generator_setting(id)) server_.core().configure_generator(*this);
   return v;
 }
 

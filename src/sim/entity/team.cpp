@@ -1,12 +1,12 @@
 // Stand-in entities: team and guild.
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
 
 server::Entity* SimEntity::getTeamLeader() const {
   if (team_ == 0) return nullptr;
-  std::vector<SimEntity*> members = server_.team_members(team_);
+  std::vector<SimEntity*> members = server_.core().team_members(team_);
   return members.empty() ? nullptr : members.front();
 }
 
@@ -14,14 +14,14 @@ void SimEntity::forEachTeamMember(const server::EntityVisitor& f) {
   if (team_ == 0) return;
   SimHookRunner::Scope scope(server_.runner());
   std::vector<server::EntityId> ids;
-  for (SimEntity* m : server_.team_members(team_)) ids.push_back(m->getID());
+  for (SimEntity* m : server_.core().team_members(team_)) ids.push_back(m->getID());
   for (server::EntityId id : ids)
     if (SimEntity* m = server_.entity(id); m && m->team() == team_) f(*m);
 }
 
 void SimEntity::createTeam() {
   if (!isP() || team_ != 0) return;
-  team_ = server_.create_team(*this);
+  team_ = server_.core().create_team(*this);
   props_.set(value_of(EntityProp::attr_team_id), static_cast<double>(team_));
 }
 

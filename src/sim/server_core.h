@@ -24,8 +24,6 @@ class SimCore {
   SimCore(const SimCore&) = delete;
   SimCore& operator=(const SimCore&) = delete;
 
-  Server& host() const { return host_; }
-
   // Lookups (Server gives the same ones).
   SimEntity* entity(server::EntityId id) const;
   SimEntity* player(server::GlobalId id) const;
@@ -94,7 +92,6 @@ class SimCore {
   void refresh_generator(server::EntityId generator, uint64_t arming);
   void fire_timer(server::InstanceId owner_scene, server::EntityId owner_entity, int32_t timer, uint64_t arming,
                   uint64_t order);
-
 
   Server& host_;
   const Env* env_ = nullptr;

@@ -8,11 +8,11 @@
 #include "client/api/native_client.h"
 #include "client/client_layer.h"
 #include "core/loader.h"
-#include "sim/host_impl.h"
+#include "sim/host.h"
 
 namespace rpg::sim {
 
-class Client final : public HostImpl<client::NativeClient> {
+class Client final : public SimHost<client::NativeClient> {
  public:
   explicit Client(std::filesystem::path content_root = default_content_root());
   ~Client() override;

@@ -11,7 +11,8 @@ int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& e
     err << "client-start: unexpected argument '" << args.rest.front() << "'\n";
     return 1;
   }
-  sim::Client client(args.content);
+  auto owned = std::make_unique<sim::Client>(args.content);
+  sim::Client& client = *owned;
   client.on_line([&](const sim::LogLine& line) {
     switch (line.kind) {
       case sim::LogLine::Kind::Info: out << line.text << "\n"; break;
@@ -30,6 +31,7 @@ int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& e
   auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
   out << "client start-up done: " << client.layer().loader().loaded_count() << " modules loaded in "
       << static_cast<int64_t>(ms.count() + 0.5) << " ms\n";
+  leave_to_exit(args, owned);
   return 0;
 }
 

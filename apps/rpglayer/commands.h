@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,7 +12,22 @@ namespace rpg::app {
 struct CommandArgs {
   std::filesystem::path content;  // --content DIR, else the default content root
   std::vector<std::string> rest;  // arguments after the subcommand, --content removed
+  // The command is the process's last act: what it loaded may be left to the process's exit
+  // rather than freed table by table. The program sets it; tests and embedders leave it off.
+  bool last_act = false;
 };
+
+// Hands `owned` to the process's exit when `args.last_act` is set, except in builds with
+// AddressSanitizer, which free everything so that leaks stay visible.
+template <class T>
+void leave_to_exit(const CommandArgs& args, std::unique_ptr<T>& owned) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)args;
+  (void)owned;
+#else
+  if (args.last_act) (void)owned.release();
+#endif
+}
 
 // Each returns the process exit status: 0 on success, 1 on a failure with a one-line reason.
 int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& err);

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   }
   rpg::app::CommandArgs args;
   args.content = rpg::default_content_root();
+  args.last_act = true;
   for (int i = 2; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--help" || a == "-h") {

@@ -9,11 +9,22 @@
 #ifndef RPG_DEFAULT_CONTENT
 #define RPG_DEFAULT_CONTENT "content"
 #endif
+#ifndef RPG_INSTALLED_CONTENT_REL
+#define RPG_INSTALLED_CONTENT_REL "share/rpglayer/content"
+#endif
 
 namespace rpg {
 
 std::filesystem::path default_content_root() {
   if (const char* env = std::getenv("RPGLAYER_CONTENT"); env && *env) return env;
+  // An installed program keeps its content in <prefix>/share/rpglayer/content, beside its own
+  // <prefix>/bin; a program run from the build tree has none there and reads the source tree's.
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    std::filesystem::path installed = self.parent_path().parent_path() / RPG_INSTALLED_CONTENT_REL;
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+  }
   return RPG_DEFAULT_CONTENT;
 }
 

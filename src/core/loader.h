@@ -14,7 +14,8 @@
 
 namespace rpg {
 
-// The content folder when nothing else is set: $RPGLAYER_CONTENT, else the source tree's content/.
+// The content folder when nothing else is set: $RPGLAYER_CONTENT; else, for an installed program,
+// <prefix>/share/rpglayer/content beside its <prefix>/bin; else the source tree's content/.
 std::filesystem::path default_content_root();
 
 // What loading does whatever the layer: the content root, the set of loaded paths, running a

@@ -129,7 +129,7 @@ bool Client::restore_modules(const std::filesystem::path& folder,
 }
 
 size_t Client::deliver_refusals(const Server& server, int64_t player_id) {
-  const auto& journal = server.journal();
+  const auto& journal = server.journal().entries();
   if (journal_seen_ > journal.size()) journal_seen_ = 0;  // the journal was cleared
   size_t handed = 0;
   for (; journal_seen_ < journal.size(); ++journal_seen_) {

@@ -17,7 +17,7 @@
 #include "client/client_layer.h"
 #include "client/store/hand_off.h"
 #include "core/loader.h"
-#include "sim/host_impl.h"
+#include "sim/host.h"
 
 namespace rpg::sim {
 
@@ -46,7 +46,7 @@ struct SetterCall {
   std::vector<Value> args;
 };
 
-class Client final : public HostImpl<client::NativeClient> {
+class Client final : public SimHost<client::NativeClient> {
  public:
   explicit Client(std::filesystem::path content_root = default_content_root());
   ~Client() override;

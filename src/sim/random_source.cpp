@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "sim/host_impl.h"
+#include "sim/host.h"
 
 namespace rpg::sim {
 

@@ -1,137 +1,63 @@
-// sim::Server: construction, lookups, the journal and ledger, hook scopes, entity placement and
-// removal, scene creation and closing, deaths, persistence controls.
-#include "sim/server.h"
+// sim::Server: construction, the Host services, the service tables, lookups, players, teams,
+// maps and the persistence controls.
+#include "sim/server_core.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "sim/server_services.h"
 #include "table/env.h"
 
 namespace rpg::sim {
 
-namespace {
-
-server::HostConstants stand_in_constants() {
-  server::HostConstants c;
-  c.CombatProp.batt_miss = 1;
-  c.CombatProp.batt_immunity = 2;
-  c.EventProp.GT_Combat = 1;
-  c.EventProp.GT_Quest = 2;
-  c.EventProp.EID_Be_Attacked = 1;
-  c.EventProp.EID_EffectRmv = 2;
-  c.EventProp.EID_Be_Collided = 3;
-  c.EventProp.EID_Fly = 4;
-  c.EventProp.EID_Be_Poison = 5;
-  c.EventProp.EID_GoToInstance = 6;
-  c.Pkstate.pks_white = value_of(EntityProp::pks_white);
-  c.Pkstate.pks_yellow = value_of(EntityProp::pks_yellow);
-  c.Pkstate.pks_gray = value_of(EntityProp::pks_gray);
-  c.Effect.effect_firereborn = 1;
-  c.Effect.effect_be_attacking = 2;
-  c.Effect.effect_freezon_ice = 3;
-  c.Effect.effect_violent = 4;
-  c.Quest.line_Main = 1;
-  c.Quest.line_Emigrated = 6;
-  c.Quest.type_ItemCollect = 2;  // clear of the quest types 1 (talk to an NPC) and 3 (kill monsters)
-  c.Quest.state_Available = 1;
-  c.Quest.state_Finished = 2;
-  c.WorldBlob.blob_fireworks_data = 1;
-  return c;
-}
-
-}  // namespace
-
 Server::Server()
-    : constants_(stand_in_constants()),
-      event_(std::make_unique<EventImpl>(*this)),
-      loot_(std::make_unique<LootImpl>(*this)),
-      gift_(std::make_unique<GiftImpl>(*this)),
-      daily_act_(std::make_unique<DailyActImpl>(*this)),
-      head_title_(std::make_unique<HeadTitleImpl>(*this)),
-      item_(std::make_unique<ItemImpl>(*this)),
-      vip_(std::make_unique<VipImpl>(*this)),
-      entity_table_(std::make_unique<EntityTableImpl>(*this)),
-      server_data_(std::make_unique<ServerDataImpl>(*this)),
-      new_server_(std::make_unique<NewServerImpl>(*this)),
-      scene_table_(std::make_unique<SceneTableImpl>(*this)),
-      scn_mgr_(std::make_unique<ScnMgrImpl>(*this)) {
+    : core_(std::make_unique<SimCore>(*this)),
+      runner_(*this, [this](server::EntityId victim) { core_->settle_death(victim); },
+              [this] { core_->team_instances_.clear(); }),
+      event_(std::make_unique<SimEventTable>(*this)),
+      loot_(std::make_unique<SimLootTable>(*this)),
+      gift_(std::make_unique<SimGiftTable>(*this)),
+      daily_act_(std::make_unique<SimDailyActTable>(*this)),
+      head_title_(std::make_unique<SimHeadTitleTable>(*this)),
+      item_(std::make_unique<SimItemTable>(*this)),
+      vip_(std::make_unique<SimVipTable>(*this)),
+      entity_table_(std::make_unique<SimEntityTable>(*this)),
+      server_data_(std::make_unique<SimServerDataTable>(*this)),
+      new_server_(std::make_unique<SimNewServerTable>(*this)),
+      scene_table_(std::make_unique<SimSceneTable>(*this)),
+      scn_mgr_(std::make_unique<SimScnMgr>(*this)) {
   // The world tick runs on whole seconds of the virtual clock.
-  schedule((now_ms() / 1000 + 1) * 1000, next_arming(), [this] { world_tick(); });
+  core_->schedule((now_ms() / 1000 + 1) * 1000, core_->next_arming(), [this] { core_->world_tick(); });
 }
 
 Server::~Server() {
   // Objects reach the server through back references; drop them before the tables go.
-  hooks_ = nullptr;
-  queue_.clear();
-  scenes_.clear();
-  closed_scenes_.clear();
-  entities_.clear();
-  removed_entities_.clear();
-  removed_items_.clear();
+  runner_.attach(nullptr);
+  core_->queue_.clear();
+  core_->scenes_.clear();
+  runner_.release_scenes();
+  core_->entities_.clear();
+  runner_.release_entities();
 }
 
 // --- Host
 
 void Server::log_info(std::string_view text) {
-  HostImpl::log_info(text);
-  journal_add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
+  SimHost::log_info(text);
+  journal().add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
 }
 void Server::log_error(std::string_view text) {
-  HostImpl::log_error(text);
-  journal_add(JournalEntry::Kind::Log, "log.error", 0, std::string(text));
+  SimHost::log_error(text);
+  journal().add(JournalEntry::Kind::Log, "log.error", 0, std::string(text));
 }
 void Server::output(std::string_view line) {
-  HostImpl::output(line);
-  journal_add(JournalEntry::Kind::Log, "print", 0, std::string(line));
+  SimHost::output(line);
+  journal().add(JournalEntry::Kind::Log, "print", 0, std::string(line));
 }
 
-void Server::hook_failed(const std::exception& e) { log_error(std::string("hook failed: ") + e.what()); }
-
-namespace {
-
-// Days since 1970-01-01 to a civil date (proleptic Gregorian).
-void civil_from_days(int64_t z, int32_t& y, int32_t& m, int32_t& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int32_t>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int32_t>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int32_t>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-}
-
-int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2 ? 1 : 0;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
-
-}  // namespace
-
-server::LocalTime Server::local_time() const {
-  const int64_t local = floor_div(now_ms(), 1000) + utc_offset_s_;
-  const int64_t days = floor_div(local, 86400);
-  const int64_t secs = local - days * 86400;
-  server::LocalTime t;
-  civil_from_days(days, t.year, t.month, t.day);
-  t.weekday = static_cast<int32_t>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
-  t.hour = static_cast<int32_t>(secs / 3600);
-  t.minute = static_cast<int32_t>(secs / 60 % 60);
-  t.second = static_cast<int32_t>(secs % 60);
-  return t;
-}
+server::LocalTime Server::local_time() const { return controls_.local_time_at(now_ms()); }
 
 void Server::set_local_time(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
-  const int64_t local = days_from_civil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
-  set_unix_time(local - utc_offset_s_);
+  set_unix_time(controls_.unix_time_of(year, month, day, hour, minute, second));
 }
 
 server::EventTable& Server::Event() { return *event_; }
@@ -147,128 +73,16 @@ server::ScnMgr& Server::gdScnMgr() { return *scn_mgr_; }
 server::SceneTable& Server::scene_table() { return *scene_table_; }
 server::EntityTable& Server::entity_table() { return *entity_table_; }
 
-// --- journal, ledger, reports
-
-void Server::journal_add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text,
-                         std::vector<Value> data) {
-  journal_.push_back({kind, std::move(op), target, std::move(text), std::move(data)});
-}
-
-std::vector<JournalEntry> Server::journal_of(JournalEntry::Kind kind) const {
-  std::vector<JournalEntry> out;
-  for (const auto& e : journal_)
-    if (e.kind == kind) out.push_back(e);
-  return out;
-}
-
-void Server::ledger_add(const SimEntity& e, const char* what, server::ItemSid sid, double delta,
-                        server::ReasonCode reason, int64_t detail) {
-  ledger_.push_back({e.getID(), what, sid, delta, reason, detail});
-}
-
-Error Server::report(const SimEntity* player, std::string_view op, Error c) {
-  if (c != Error::Success)
-    journal_add(JournalEntry::Kind::Refusal, std::string(op), player ? player->getID() : 0, {}, {Value(value_of(c))});
-  return c;
-}
-
-Error Server::service_answer(std::string_view op) const {
-  auto it = service_answers_.find(op);
-  return it == service_answers_.end() ? Error::Success : it->second;
-}
-
-const Table* Server::record(std::string_view table, int64_t key) const {
-  if (!env_) return nullptr;
-  TableRef t = env_->table(table);
-  if (!t) return nullptr;
-  const Value* v = t->find(key);
-  return v && v->is_table() ? v->table_ptr() : nullptr;
-}
-
-// --- scopes and settling
-
-Server::Scope::Scope(Server& s) : s_(s), ok_(true) {
-  if (++s_.depth_ > kMaxHookDepth) {
-    ok_ = false;
-    s_.log_error("hook nesting deeper than " + std::to_string(kMaxHookDepth) + ": call refused");
-  }
-}
-
-Server::Scope::~Scope() {
-  if (--s_.depth_ == 0) s_.settle();
-}
-
-void Server::settle() {
-  if (settling_) return;
-  settling_ = true;
-  ++depth_;  // hooks run by the settlement are nested in it
-  while (!pending_deaths_.empty()) {
-    server::EntityId id = pending_deaths_.front();
-    pending_deaths_.erase(pending_deaths_.begin());
-    settle_death(id);
-  }
-  --depth_;
-  team_instances_.clear();
-  removed_entities_.clear();
-  closed_scenes_.clear();
-  removed_items_.clear();
-  settling_ = false;
-}
-
 // --- lookups
 
-SimEntity* Server::entity(server::EntityId id) const {
-  auto it = entities_.find(id);
-  if (it == entities_.end()) return nullptr;
-  SimEntity* e = it->second.get();
-  if (e->isP() && !e->online()) return nullptr;
-  return e;
-}
-
-SimEntity* Server::entity_or_removed(server::EntityId id) const {
-  if (SimEntity* e = entity(id)) return e;
-  for (const auto& e : removed_entities_)
-    if (e->getID() == id) return e.get();
-  return nullptr;
-}
-
-SimEntity* Server::player(server::GlobalId id) const {
-  for (const auto& [eid, e] : entities_)
-    if (e->isP() && e->online() && e->getGlobalID() == id) return e.get();
-  return nullptr;
-}
-
-SimScene* Server::scene(server::InstanceId id) const {
-  auto it = scenes_.find(id);
-  return it == scenes_.end() ? nullptr : it->second.get();
-}
-
-SimScene* Server::scene_or_closed(server::InstanceId id) const {
-  if (SimScene* s = scene(id)) return s;
-  for (const auto& s : closed_scenes_)
-    if (s->getID() == id) return s.get();
-  return nullptr;
-}
-
-SimGuild* Server::guild(server::GuildId id) const {
-  auto it = guilds_.find(id);
-  if (it == guilds_.end() || it->second->disbanded()) return nullptr;
-  return it->second.get();
-}
-
-std::vector<SimScene*> Server::running_scenes() const {
-  std::vector<SimScene*> out;
-  for (const auto& [id, s] : scenes_) out.push_back(s.get());
-  std::sort(out.begin(), out.end(), [](SimScene* a, SimScene* b) { return a->created() < b->created(); });
-  return out;
-}
-
-SimScene* Server::running_scene_of(server::MapId map) const {
-  SimScene* best = nullptr;
-  for (const auto& [id, s] : scenes_)
-    if (s->getStaticID() == map && (!best || s->created() < best->created())) best = s.get();
-  return best;
-}
+void Server::set_layer_env(const Env* env) { core_->set_layer_env(env); }
+SimEntity* Server::entity(server::EntityId id) const { return core_->entity(id); }
+SimEntity* Server::player(server::GlobalId id) const { return core_->player(id); }
+SimScene* Server::scene(server::InstanceId id) const { return core_->scene(id); }
+SimEntity* Server::entity_or_removed(server::EntityId id) const { return core_->entity_or_removed(id); }
+SimScene* Server::scene_or_closed(server::InstanceId id) const { return core_->scene_or_closed(id); }
+SimGuild* Server::guild(server::GuildId id) const { return core_->guild(id); }
+std::vector<SimScene*> Server::running_scenes() const { return core_->running_scenes(); }
 
 server::Guild* Server::getGuild(server::GuildId id) const {
   if (id == 0) return nullptr;
@@ -277,303 +91,64 @@ server::Guild* Server::getGuild(server::GuildId id) const {
 
 void Server::forEachGuild(const server::GuildVisitor& f) {
   std::vector<server::GuildId> ids;
-  for (const auto& [id, g] : guilds_) ids.push_back(id);
+  for (const auto& [id, g] : core_->guilds_) ids.push_back(id);
   for (server::GuildId id : ids)
     if (SimGuild* g = guild(id)) f(*g);
 }
 
-bool Server::map_known(server::MapId map) const {
-  if (!env_ || !env_->table("gdMaps")) return true;  // no map data loaded: every map exists
-  return record("gdMaps", map) != nullptr;
-}
-
-server::Cell Server::default_cell(server::MapId map) const {
-  const Table* r = record("gdMaps", map);
-  if (!r) return {};
-  return {r->raw_get("defaultx").number_or(0), r->raw_get("defaulty").number_or(0)};
-}
-
 // --- entities
 
-SimEntity& Server::make_entity(EntityKind kind, int32_t static_id) {
-  server::EntityId id = next_entity_id();
-  auto e = std::make_unique<SimEntity>(*this, kind, id, static_id);
-  SimEntity& ref = *e;
-  entities_.emplace(id, std::move(e));
-  return ref;
-}
-
-SimEntity* Server::make_monster(int32_t monster) {
-  const Table* r = record("gdMonsters", monster);
-  if (!r && env_ && env_->table("gdMonsters")) return nullptr;
-  SimEntity& m = make_entity(EntityKind::Monster, monster);
-  double max_hp = 100;
-  if (r) {
-    m.set_name(std::string(r->raw_get("name").string_or("")));
-    m.set_level(static_cast<int32_t>(r->raw_get("lvl").int_or(1)));
-    // The maximum HP is the record's attribute entry of the HP code.
-    const Value attr = r->raw_get("attr");
-    if (attr.is_table()) {
-      attr.as_table().for_each([&](const Value&, const Value& entry) {
-        if (!entry.is_table()) return;
-        const Table& a = entry.as_table();
-        if (a.raw_get("type").int_or(-1) != constants_.Combat.prop_HPMax) return;
-        const Value data = a.raw_get("data");
-        if (data.is_number()) max_hp = data.as_number();
-        else max_hp = (a.raw_get("min").number_or(0) + a.raw_get("max").number_or(0)) / 2;
-      });
-    }
-  }
-  m.combat()->set_vitals(max_hp, 0);
-  return &m;
-}
-
-void Server::enter(SimEntity& e, SimScene& scene, server::Cell cell) {
-  Scope scope(*this);
-  e.place(scene.getID(), cell);
-  scene.add_member(e.getID());
-  if (e.isP() || e.isM()) run_hook(&server::HookTables::gdMapExtension, scene.getStaticID(), &server::MapHooks::onEntityEnter, scene, e);
-  meet_objects(e);
-}
-
-void Server::leave(SimEntity& e, bool run_hooks) {
-  Scope scope(*this);
-  SimScene* s = scene(e.scene_id());
-  if (!s) {
-    e.place(0, e.getPosition());
-    return;
-  }
-  if (run_hooks) {
-    if (e.isP() || e.isM()) run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onEntityLeave, *s, e);
-    if (e.isM()) run_hook(&server::HookTables::gdMonsterExtension, e.getStaticID(), &server::MonsterHooks::onMonsterLeave, e);
-  }
-  // The hooks may have moved the entity already.
-  if (e.scene_id() == s->getID()) {
-    s->drop_member(e.getID());
-    e.place(0, e.getPosition());
-  }
-}
-
-void Server::remove(SimEntity& e, bool run_hooks) {
-  if (e.removed()) return;
-  Scope scope(*this);
-  e.set_removed();
-  if (e.scene_id() != 0) leave(e, run_hooks);
-  e.timers().clear();
-  // Objects bound to this entity, and a generator's monsters, go with it.
-  std::vector<server::EntityId> dependants = e.clean_with_me();
-  dependants.insert(dependants.end(), e.spawned().begin(), e.spawned().end());
-  for (server::EntityId id : dependants)
-    if (SimEntity* d = entity(id)) remove(*d, run_hooks);
-  for (const auto& [pet, pid] : e.pets())
-    if (SimEntity* p = entity(pid)) remove(*p, false);
-  auto it = entities_.find(e.getID());
-  if (it != entities_.end()) {
-    removed_entities_.push_back(std::move(it->second));
-    entities_.erase(it);
-  }
-}
-
-void Server::discard_item(std::unique_ptr<SimItem> item) {
-  if (item) removed_items_.push_back(std::move(item));
-}
-
-SimItem* Server::removed_item(server::ItemIid iid) const {
-  for (const auto& item : removed_items_)
-    if (item->getIID() == iid) return item.get();
-  return nullptr;
-}
-
 SimEntity& Server::add_player(const PlayerSpec& spec) {
-  Scope scope(*this);
-  SimEntity& p = make_entity(EntityKind::Player, spec.career);
+  SimHookRunner::Scope scope(runner_);
+  SimEntity& p = core_->make_entity(EntityKind::Player, spec.career);
   p.set_name(spec.name);
   p.set_gender(spec.gender);
   p.set_level(spec.level);
-  p.set_global_id(spec.global_id ? *spec.global_id : next_global_++);
+  p.set_global_id(spec.global_id ? *spec.global_id : core_->next_global_++);
   p.set_staff(spec.staff);
   p.set_bag_cells(spec.bag_cells);
   p.combat()->set_vitals(100, 100);
   SimScene& s = open_map(spec.map);
-  enter(p, s, spec.cell ? *spec.cell : default_cell(spec.map));
+  core_->enter(p, s, spec.cell ? *spec.cell : core_->default_cell(spec.map));
   return p;
 }
 
 void Server::log_off(SimEntity& player) {
-  Scope scope(*this);
-  leave(player);
+  SimHookRunner::Scope scope(runner_);
+  core_->leave(player);
   if (player.team() != 0) {
-    auto& members = teams_[player.team()];
+    auto& members = core_->teams_[player.team()];
     members.erase(std::remove(members.begin(), members.end(), player.getID()), members.end());
     player.set_team(0);
   }
   player.set_online(false);
 }
 
-std::vector<SimEntity*> Server::team_members(int64_t team) const {
-  std::vector<SimEntity*> out;
-  auto it = teams_.find(team);
-  if (it == teams_.end()) return out;
-  for (server::EntityId id : it->second)
-    if (SimEntity* e = entity(id)) out.push_back(e);
-  return out;
-}
-
 void Server::join_team(SimEntity& leader, SimEntity& member) {
   if (leader.team() == 0) leader.createTeam();
   if (member.team() == leader.team()) return;
   if (member.team() != 0) {
-    auto& old = teams_[member.team()];
+    auto& old = core_->teams_[member.team()];
     old.erase(std::remove(old.begin(), old.end(), member.getID()), old.end());
   }
   member.set_team(leader.team());
   member.props().set(value_of(EntityProp::attr_team_id), static_cast<double>(leader.team()));
-  teams_[leader.team()].push_back(member.getID());
-}
-
-int64_t Server::create_team(SimEntity& leader) {
-  int64_t t = next_team_++;
-  teams_[t] = {leader.getID()};
-  return t;
+  core_->teams_[leader.team()].push_back(member.getID());
 }
 
 // --- scenes
 
 SimScene& Server::open_map(server::MapId map) {
   if (SimScene* s = scene(map)) return *s;
-  return *create_scene(map, map, std::nullopt, true);
-}
-
-SimScene* Server::create_scene(server::MapId map, std::optional<server::InstanceId> id, std::optional<int64_t> stop,
-                               bool force) {
-  if (!force && !map_known(map)) return nullptr;
-  Scope scope(*this);
-  server::InstanceId iid = id ? *id : next_instance_++;
-  auto s = std::make_unique<SimScene>(*this, iid, map, next_scene_seq_++);
-  SimScene& ref = *s;
-  ref.stop_time() = stop;
-  scenes_[iid] = std::move(s);
-  run_hook(&server::HookTables::gdMapExtension, ref.getStaticID(), &server::MapHooks::onLoad, ref);
-  if (map_spawns_ && !ref.closed()) spawn_map_groups(ref);
-  return &ref;
-}
-
-void Server::spawn_map_groups(SimScene& scene) {
-  const Table* r = record("gdMaps", scene.getStaticID());
-  if (!r) return;
-  const Value groups = r->raw_get("monsters");
-  if (!groups.is_table()) return;
-  for (int64_t i = 1; i <= groups.as_table().length(); ++i) {
-    const Value g = groups.as_table().raw_get(Value(i));
-    if (!g.is_table()) continue;
-    const Table& t = g.as_table();
-    const int32_t sid = static_cast<int32_t>(t.raw_get("id").int_or(0));
-    const int64_t count = t.raw_get("count").int_or(0);
-    for (int64_t k = 0; k < count && !scene.closed(); ++k)
-      scene.addM(sid, t.raw_get("posx").number_or(0), t.raw_get("posy").number_or(0));
-  }
-}
-
-void Server::close_scene(SimScene& s) {
-  // The close hook may lead to another close of the same instance (a player it conveys out
-  // leaves, and the leave hook closes the emptied instance): that one does nothing.
-  if (s.closed() || s.closing()) return;
-  s.set_closing();
-  Scope scope(*this);
-  run_hook(&server::HookTables::gdMapExtension, s.getStaticID(), &server::MapHooks::onSceneClose, s);
-  s.set_closed();
-  s.timers().clear();
-  const server::InstanceId iid = s.getID();
-  auto it = scenes_.find(iid);
-  if (it != scenes_.end()) {
-    closed_scenes_.push_back(std::move(it->second));
-    scenes_.erase(it);
-  }
-  // Players go back where they came from; everything else ends with the instance.
-  for (server::EntityId id : std::vector<server::EntityId>(s.members())) {
-    SimEntity* e = entity(id);
-    if (!e || e->scene_id() != iid) continue;
-    s.drop_member(id);
-    e->place(0, e->getPosition());
-    if (e->isP()) scene_table_->conveyBack(*e);
-    else remove(*e, false);
-  }
-}
-
-Error Server::convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op) {
-  if (!e.isP()) return report(nullptr, op, Error::InvalidEntity);
-  if (target.closed()) return report(&e, op, Error::InvalidScene);
-  Scope scope(*this);
-  SimScene* from = scene(e.scene_id());
-  if (from == &target) {
-    e.place(target.getID(), cell);
-    journal_add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
-                {Value(target.getID()), Value(target.getID()), Value(cell.x), Value(cell.y)});
-    meet_objects(e);
-    return Error::Success;
-  }
-  if (target.getProps(value_of(SceneProp::prop_scene_enter_disable)) != 0)
-    return report(&e, op, Error::Scene_Not_Allow);
-  const server::InstanceId from_id = from ? from->getID() : 0;
-  if (from) e.back() = BackPlace{from->getID(), from->getStaticID(), e.getPosition()};
-  if (from) leave(e);
-  journal_add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
-              {Value(from_id), Value(target.getID()), Value(cell.x), Value(cell.y)});
-  if (!target.closed() && e.scene_id() == 0) enter(e, target, cell);
-  return Error::Success;
-}
-
-// --- deaths
-
-void Server::kill(SimEntity& victim, server::EntityId source) {
-  if (!victim.isAlive()) return;
-  victim.set_alive(false);
-  victim.set_killer(victim.last_attacker() != 0 ? victim.last_attacker() : source);
-  pending_deaths_.push_back(victim.getID());
-  if (depth_ == 0) settle();
-}
-
-void Server::settle_death(server::EntityId id) {
-  SimEntity* e = entity(id);
-  if (!e) return;
-  SimScene* s = scene(e->scene_id());
-  if (e->isM()) run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onMonsterDie, *e);
-  if (s) run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onEntityDie, *s, *e);
-  if (e->isM() && s && !s->closed()) {
-    run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onEntityReward, *s, *e);
-    const bool paid = run_hook_value(std::optional<bool>(), &server::HookTables::gdMapExtension, s->getStaticID(),
-                                       &server::MapHooks::onEntityReward, *s, *e)
-                            .value_or(false);
-    if (!paid) pay_kill(*e);
-  }
-  e->set_last_attacker(0);
-  if (e->isM() && !e->removed()) remove(*e);
-}
-
-void Server::pay_kill(SimEntity& monster) {
-  server::Entity* owner = monster.getCombatOwner();
-  if (!owner) return;
-  SimEntity& p = sim_of(*owner);
-  double exp = monster.getProps(value_of(EntityProp::attr_m_reward_exp));
-  const Table* r = record("gdMonsters", monster.getStaticID());
-  if (exp == 0 && r) exp = r->raw_get("exp").number_or(0);
-  if (exp > 0) p.addExp(exp);
-  // The monster's loot: `attr_m_reward_id`, else the loot table its record names.
-  int64_t loot = static_cast<int64_t>(monster.getProps(value_of(EntityProp::attr_m_reward_id)));
-  if (loot == 0 && r && env_) {
-    const Value name = r->raw_get("reward");
-    TableRef names = env_->table("gdLootnametoID");
-    if (name.is_string() && names) loot = names->raw_get(name).int_or(0);
-  }
-  if (loot != 0) loot_->callReward(p, static_cast<int32_t>(loot), value_of(Opcode::Op_Loot));
+  return *core_->create_scene(map, map, std::nullopt, true);
 }
 
 // --- persistence controls
 
 void Server::new_day() {
-  for (auto& [id, e] : entities_) {
+  for (auto& [id, e] : core_->entities_) {
     if (!e->isP()) continue;
-    for (server::EventId eid : daily_events_) {
+    for (server::EventId eid : controls_.daily_events()) {
       e->event_data().zero(eid);
       e->event_data().save(eid);
     }
@@ -581,7 +156,7 @@ void Server::new_day() {
 }
 
 void Server::simulate_restart() {
-  for (auto& [id, e] : entities_) {
+  for (auto& [id, e] : core_->entities_) {
     if (!e->isP()) continue;
     e->props().restore_saved();
     e->event_data().restore_saved();
@@ -589,28 +164,13 @@ void Server::simulate_restart() {
   }
   world_ = world_saved_;
   world_synced_.clear();
-  for (auto& [id, g] : guilds_) g->props().restore_saved();
+  for (auto& [id, g] : core_->guilds_) g->props().restore_saved();
   event_->clear_data();
   // The instances go on running here, but their properties and strings were never saved.
-  for (auto& [id, s] : scenes_) {
+  for (auto& [id, s] : core_->scenes_) {
     s->props().restore_saved();
     s->strings() = StringStore();
   }
-}
-
-bool Server::entry_shown(server::Entity& player, int32_t page, int32_t numid) {
-  return hook_value(false, [&](const server::HookTables& t) {
-    return server::npc_entry_shown(t.gdNPCFuncShow, page, numid, player);
-  });
-}
-
-void Server::run_skill_hook(server::Entity& entity, int32_t skill,
-                            std::function<server::HookResult(server::Entity&, const Table&)> server::SkillHooks::*member) {
-  hook([&](const server::HookTables& t) {
-    const TableRef skills = env_ ? env_->table("gdSkills") : TableRef();
-    const server::SkillEntry s = server::find_skill(t.gdSkillExtension, skills.get(), skill);
-    if (s && s.hooks->*member) (s.hooks->*member)(entity, *s.record);
-  });
 }
 
 }  // namespace rpg::sim

@@ -2,14 +2,21 @@
 // whole script interface (server/api) for real, so that rules run on it as on a real host that
 // keeps the same contract.
 //
+// Its parts: this class implements ServerHost (the global functions, world data, the service
+// tables) and gives the world's own operations (players, maps, guilds, teams, the clock, event
+// runs); `runner()` calls every hook (sim/hook_runner.h), `journal()` records what was sent and
+// changed (sim/journal.h), `input()` takes the client entries (sim/input.h) and `controls()`
+// holds the settings a test or tool turns (sim/controls.h). The live objects and the mechanics
+// the server's object files share are in its core (sim/server_core.h, not part of this header).
+//
 // How it behaves where the interface leaves a choice:
 // - Ids: entity ids and created instance ids are never reused within a run (created instances
 //   are numbered from 100000 up); a permanent map's instance id equals its map id.
 // - Hooks: the layer attaches its hook tables (`set_hook_tables`); the server calls each hook
 //   from them at the moment it belongs to, at once and nested (`addM` runs `onEntityEnter`
 //   before it returns, `close` runs `onSceneClose`, a convey runs leave then enter). Nesting
-//   deeper than kMaxHookDepth is refused with a log.error. No tables: no scripted behaviour
-//   anywhere.
+//   deeper than `SimHookRunner::kMaxDepth` is refused with a log.error. No tables: no scripted
+//   behaviour anywhere.
 // - Lifetime: loops over a scene's entities walk a snapshot and skip entities gone meanwhile; a
 //   removed entity or closed scene stays readable until the outermost hook (or host operation)
 //   returns, while lookups by id give nothing from the moment of removal.
@@ -24,9 +31,9 @@
 //   world data, player event data); the journal records every message, announcement, function
 //   message, push, convey, refusal reported to a client, forwarded service call and log line,
 //   in order; the ledger records every change of currencies, experience and items with its reason.
-// - Input: the client entries (`chat`, `client_func_msg`, `client_use_item`, `client_put_on`,
-//   `client_take_off`, `client_open_npc_page`, `client_npc_menu`) check what a real server
-//   checks before any hook runs.
+// - Input: the client entries (`input()`: `chat`, `client_func_msg`, `client_use_item`,
+//   `client_put_on`, `client_take_off`, `client_open_npc_page`, `client_npc_menu`, ...) check
+//   what a real server checks before any hook runs.
 // - Items: an item's effect is on the player while the item is worn (`onAttach` after the
 //   put-on, `onDetach` when it comes off by any way); the stand-in has no effect of its own for
 //   a used item. A player's experience gain is offered to the exp jades he carries
@@ -34,20 +41,21 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "defs/ids.h"
 #include "server/api/server_host.h"
-#include "sim/host_impl.h"
+#include "sim/controls.h"
+#include "sim/hook_runner.h"
+#include "sim/input.h"
+#include "sim/host.h"
+#include "sim/journal.h"
 #include "sim/server_entity.h"
 #include "sim/server_guild.h"
 #include "sim/server_scene.h"
@@ -55,37 +63,20 @@
 
 namespace rpg::sim {
 
-struct JournalEntry {
-  enum class Kind {
-    Log,       // a log.info / log.error line or developer output
-    FuncMsg,   // a function message to one player's client
-    Float,     // a floating announcement (server, scene or guild)
-    SysChat,   // a server-wide system chat line
-    TeamChat,  // a team chat line to one player
-    Chat,      // a chat line a player spoke (accepted by the chat rule)
-    Sync,      // a value pushed to clients
-    Convey,    // a player moved between scenes
-    Refusal,   // a code other than Success reported to a player's client
-    Service,   // a call of a forwarding service (gift, daily act, escort ...)
-    Loot,      // a loot grant or a drop that did not fit
-  };
-  Kind kind;
-  std::string op;       // the operation ("sendFuncMsg", "syncProps", "conveyentitytoscene", ...)
-  int64_t target = 0;   // the entity, instance or guild it concerns; 0 for the whole server
-  std::string text;     // a message text or log line
-  std::vector<Value> data;
-};
-
-// One change of a currency, of experience or of items, with the reason recorded for it (0 when
-// the caller gave none).
-struct LedgerEntry {
-  server::EntityId entity;
-  std::string what;  // "gold", "money", "coupon", "honor", "exp", "item", "bind_item"
-  server::ItemSid sid = 0;
-  double delta;
-  server::ReasonCode reason;
-  int64_t detail;
-};
+class SimCore;
+// The service tables (sim/server_services.h).
+class SimEventTable;
+class SimLootTable;
+class SimGiftTable;
+class SimDailyActTable;
+class SimHeadTitleTable;
+class SimItemTable;
+class SimVipTable;
+class SimEntityTable;
+class SimServerDataTable;
+class SimNewServerTable;
+class SimSceneTable;
+class SimScnMgr;
 
 struct PlayerSpec {
   std::string name = "player";
@@ -99,9 +90,8 @@ struct PlayerSpec {
   int32_t bag_cells = 80;
 };
 
-class Server final : public HostImpl<server::ServerHost> {
+class Server final : public SimHost<server::ServerHost> {
  public:
-  static constexpr int kMaxHookDepth = 64;
   static constexpr server::InstanceId kFirstCreatedInstance = 100000;
 
   Server();
@@ -116,8 +106,8 @@ class Server final : public HostImpl<server::ServerHost> {
 
   // --- ServerHost
   server::LocalTime local_time() const override;
-  void set_hook_tables(const server::HookTables* tables) override { hooks_ = tables; }
-  void set_layer_env(const Env* env) override { env_ = env; }
+  void set_hook_tables(const server::HookTables* tables) override { runner_.attach(tables); }
+  void set_layer_env(const Env* env) override;
   server::EventTable& Event() override;
   server::LootTable& Loot() override;
   server::GiftTable& Gift() override;
@@ -130,7 +120,7 @@ class Server final : public HostImpl<server::ServerHost> {
   server::ScnMgr& gdScnMgr() override;
   server::SceneTable& scene_table() override;
   server::EntityTable& entity_table() override;
-  const server::HostConstants& constants() const override { return constants_; }
+  const server::HostConstants& constants() const override { return controls_.constants(); }
 
   server::Entity* find_entity(server::EntityId id) const override { return entity(id); }
   server::Entity* find_player(server::GlobalId id) const override { return player(id); }
@@ -152,10 +142,10 @@ class Server final : public HostImpl<server::ServerHost> {
   void resetWorldData(int32_t key) override;
   void updateHeadTitle(int32_t key) override;
 
-  int64_t getArearankLength() const override { return static_cast<int64_t>(arena_rank_.size()); }
+  int64_t getArearankLength() const override { return static_cast<int64_t>(controls_.arena_ranking().size()); }
   server::GlobalId getArearankPid(int64_t rank) const override;
   int64_t getPlayerRankInChart(int32_t chart, server::GlobalId player) const override;
-  bool isCrossServer() const override { return cross_server_; }
+  bool isCrossServer() const override { return controls_.cross_server(); }
   void cleanLastGCZData() override;
   void recordCrossGCZResult(server::GuildId guild) override;
   void gczRecord(server::GuildId winner, server::GuildId previous, std::string_view winner_name,
@@ -163,7 +153,7 @@ class Server final : public HostImpl<server::ServerHost> {
   void setGCZApply(server::GuildId guild) override;
 
   void onInitLuckyPercent(int32_t luck, double min, double max) override;
-  int64_t getSkillTargetCnt() const override { return skill_target_cnt_; }
+  int64_t getSkillTargetCnt() const override { return controls_.skill_target_cnt(); }
 
   void syncFloatMessage(std::string_view text) override;
   void syncsysChatMsg(std::string_view text) override;
@@ -179,24 +169,13 @@ class Server final : public HostImpl<server::ServerHost> {
   SimGuild& add_guild(server::GuildId id, std::string name);
   void join_guild(SimEntity& player, SimGuild& guild);
   void join_team(SimEntity& leader, SimEntity& member);
-  void set_beginday(int64_t day) { beginday_ = day; }
-  void set_cross_server(bool on) { cross_server_ = on; }
-  void set_arena_ranking(std::vector<server::GlobalId> ranks) { arena_rank_ = std::move(ranks); }
-  void set_chart_rank(int32_t chart, server::GlobalId player, int64_t rank) { charts_[chart][player] = rank; }
-  void set_skill_target_cnt(int64_t n) { skill_target_cnt_ = n; }
-  // The server's time zone as seconds east of UTC (default 8 hours).
-  void set_utc_offset(int64_t seconds) { utc_offset_s_ = seconds; }
   // Sets the clock to that local date and time (do it before arming timers: the virtual clock
   // should only move forward once things are scheduled).
   void set_local_time(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second = 0);
-  server::HostConstants& mutable_constants() { return constants_; }
-  // The code a forwarding service answers ("Gift.getPlayerGift", "Entity.revive" ...); Success by default.
-  void set_service_answer(std::string_view op, Error code) { service_answers_[std::string(op)] = code; }
-  // Player event ids that `new_day` zeroes for every player.
-  void set_daily_events(std::vector<server::EventId> eids) { daily_events_ = std::move(eids); }
-  // Whether new instances get the monsters of their map's spawn groups (`gdMaps[map].monsters`),
-  // placed at each group's centre cell; on by default.
-  void set_map_spawns(bool on) { map_spawns_ = on; }
+  // The settings a test or tool turns (rankings, day number, time zone, constants, service answers ...).
+  SimControls& controls() { return controls_; }
+  const SimControls& controls() const { return controls_; }
+  // Player event ids of `controls().set_daily_events` are zeroed for every player.
   void new_day();
   // A restart: rule-owned values keep only what was saved (player and item properties, player
   // event data, world data, guild properties); unsaved values, global event data and scene
@@ -212,71 +191,15 @@ class Server final : public HostImpl<server::ServerHost> {
   void start_event(server::EventId eid, int64_t stop_unix, TableRef otherdata = {});
   void stop_event(server::EventId eid);
 
-  // Client entries, checked as a real server checks them.
-  // A chat line: channels 1 (system) and 8 (gm) take only players the server marks as staff
-  // (the chat rule itself lets anybody speak there); then `chatIsAllowed` decides.
-  Error chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra = {},
-                         std::optional<server::GlobalId> partner = std::nullopt);
-  // A function message from the client of the player with that global id (refused when he is not
-  // online, or when a data value is negative or not a number).
-  Error client_func_msg(server::GlobalId player, int32_t func, const Value& datax = {},
-                                    const Value& datay = {}, const Value& dataz = {});
-  // The player uses `count` units of an item instance in his bag, with the number `rid` his
-  // client sends (a pet id, the item id of a chosen reward). Refused, with nothing changed, when
-  // he does not carry the instance in his bag, when count is not 1 to the instance's units, when
-  // rid is not a number of 0 or more, and when the item has no `onUse` (nothing to use it for).
-  // An exp jade's rid is its stored experience (`Item_ExpStore`), whatever the client sent.
-  // Then `onUse` (player, rid, count) decides:
-  // - `Success` (or no answer): the use counts. Without `onUsed` the server removes the count
-  //   units from the instance; with it, the server removes nothing and calls `onUsed` (player,
-  //   instance) at once, the instance still in the bag.
-  // - `bowlnoneedrmv`: the use counts; nothing is removed and `onUsed` is not called.
-  // - any other code: refused; nothing is removed and the code is reported to the client.
-  // A counted use answers `Success` (the client is told nothing else); a hook that fails counts
-  // as refused with `Script`.
-  Error client_use_item(SimEntity& player, server::ItemIid iid, double rid = 0, int64_t count = 1);
-  // The player puts on an item from his bag at the equipment position of its kind (minus the
-  // `type` of its `gdItems` record; only wearable equipment, `cate` 1, kinds 1 to 15). `onPuton`
-  // is asked first and only `Success` lets it on; any other answer keeps it off and is reported.
-  // A piece worn there goes into the bag cell the new one leaves: its `onPutOff` then `onDetach`
-  // run, then the new piece's `onPutOn` then `onAttach`. A code other than `Success` from
-  // `onPutOn` or `onPutOff` is reported; the piece stays where it now is.
-  Error client_put_on(SimEntity& player, server::ItemIid iid);
-  // The player takes off the piece worn at `position` into a free bag cell (refused when nothing
-  // is worn there or the bag is full); then its `onPutOff`, then its `onDetach`. A worn piece
-  // that goes by other means (`rmvItemExactly`) gets only its `onDetach`.
-  Error client_take_off(SimEntity& player, int32_t position);
-  // The player opens an NPC page (refused when `gdNPC` has no such page): the page's `onClick`
-  // runs; when it answers `Success` the client is sent the numbers of the menu entries it may
-  // show (journal Sync "npc_menu"): those not marked `show` 0 whose visibility test does not
-  // answer 0. Another answer is reported and no menu is sent.
-  Error client_open_npc_page(SimEntity& player, int32_t page);
-  // The player chooses the menu entry with number `numid` on an NPC page. Refused when the page
-  // is not in `gdNPC`, when its menu has no entry of that number, when the entry is not one the
-  // server answers (`ntype` 4) or is marked not shown (`show` 0), and when the visibility test
-  // of the entry (`gdNPCFuncShow` under the page's id: an NPC's own page has the NPC's id, a
-  // sub-page has no tests of its own) answers 0. Then handler `numid` of the page's table runs;
-  // its code other than `Success` is reported. A page or entry without a handler does nothing.
-  Error client_npc_menu(SimEntity& player, int32_t page, int32_t numid);
-  // The player steps onto a portal of his map (index into the map record's `portals`, from 1).
-  Error step_on_portal(SimEntity& player, int64_t portal_index);
-  // A dead player chooses to revive at a safe place.
-  Error safe_revive(SimEntity& player);
-  // A player picks up / collects a monster (`onPickit`).
-  Error pick(SimEntity& player, SimEntity& monster);
-  // The player casts a skill he knows (refused when he is dead, outside a scene or does not know
-  // it). In an instance whose `prop_scene_skill_limit` is not 0 the map's `isskillallow` decides
-  // first; its refusal is reported and nothing is cast. An allowed cast is recorded (journal
-  // Service "castSkill"); what it does to its targets is the combat rules' own.
-  Error client_use_skill(SimEntity& player, int32_t skill);
   // The server gives a player a siege chariot of that level in a scene: the rules' own
   // `gcz_add_chariot` member of the `Scene` table runs.
   void add_chariot(SimScene& scene, SimEntity& player, int32_t level);
-  // The player walks to a cell of his scene (scene objects there meet him).
-  void walk(SimEntity& entity, double x, double y);
   // An attack: the monster's `onAttacked` may change the damage; the target loses it with the
   // attacker as damage source.
   void strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence);
+
+  // The client entries (chat, function messages, item use, NPC pages ...).
+  SimInput& input() { return input_; }
 
   // Lookups.
   SimEntity* entity(server::EntityId id) const;
@@ -289,10 +212,9 @@ class Server final : public HostImpl<server::ServerHost> {
   std::vector<SimScene*> running_scenes() const;
 
   // Observations.
-  const std::vector<JournalEntry>& journal() const { return journal_; }
-  std::vector<JournalEntry> journal_of(JournalEntry::Kind kind) const;
-  void clear_journal() { journal_.clear(); }
-  const std::vector<LedgerEntry>& ledger() const { return ledger_; }
+  // The journal and the ledger (the object files add to them).
+  SimJournal& journal() { return journal_; }
+  const SimJournal& journal() const { return journal_; }
   struct WorldRecord {
     double x = 0, y = 0, z = 0;
     std::string str;
@@ -301,229 +223,46 @@ class Server final : public HostImpl<server::ServerHost> {
   std::optional<WorldRecord> world_saved(int32_t key) const;
   std::optional<WorldRecord> world_synced(int32_t key) const;
   int64_t daily_target_count(const SimEntity& player, server::EventId eid) const;
-  int64_t bless_tree_count() const { return bless_tree_; }
+  int64_t bless_tree_count() const;
   const std::vector<std::vector<Value>>& siege_records() const { return siege_records_; }
   const std::map<int32_t, std::pair<double, double>>& lucky_percent() const { return lucky_percent_; }
-  int hook_depth() const { return depth_; }
   // The hook tables the layer attached (null: none).
-  const server::HookTables* hook_tables() const { return hooks_; }
+  const server::HookTables* hook_tables() const { return runner_.tables(); }
+  // The core the server's own object files share (sim/server_core.h).
+  SimCore& core() { return *core_; }
+  const SimCore& core() const { return *core_; }
+  // Every hook the server calls goes through its runner (the object files call hooks there).
+  SimHookRunner& runner() { return runner_; }
+  const SimHookRunner& runner() const { return runner_; }
 
-  // ===== Used by the server's own object files =====
-  const Env* layer_env() const { return env_; }
-  // The design record `table[key]`, or null.
-  const Table* record(std::string_view table, int64_t key) const;
-  void journal_add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
-                   std::vector<Value> data = {});
-  void ledger_add(const SimEntity& e, const char* what, server::ItemSid sid, double delta, server::ReasonCode reason,
-                  int64_t detail);
-  // A code a hook or service answered for a player: non-Success is reported to his client.
-  Error report(const SimEntity* player, std::string_view op, Error code);
-  Error service_answer(std::string_view op) const;
-
-  // Hook calls: nested, with the depth guard; nothing without hook tables. A hook that fails
-  // (a script error such as a refused access to a locked table) is logged and counts as having
-  // done nothing; the server goes on. `f` is given the layer's tables.
-  template <class F>
-  void hook(F&& f) {
-    if (!hooks_) return;
-    Scope scope(*this);
-    if (!scope.ok()) return;
-    try {
-      f(*hooks_);
-    } catch (const std::exception& e) {
-      hook_failed(e);
-    }
-  }
-  template <class R, class F>
-  R hook_value(R fallback, F&& f) {
-    if (!hooks_) return fallback;
-    Scope scope(*this);
-    if (!scope.ok()) return fallback;
-    try {
-      return f(*hooks_);
-    } catch (const std::exception& e) {
-      hook_failed(e);
-      return fallback;
-    }
-  }
-  // One hook of one table, `server::call(tables.*table, key, hook, args...)`, through the hook
-  // runner above; its answer is dropped.
-  template <class T, class... A>
-  void run_hook(T server::HookTables::*table, A&&... args) {
-    hook([&](const server::HookTables& t) { server::call(t.*table, std::forward<A>(args)...); });
-  }
-  // The same keeping the answer; `fallback` when there are no tables, the nesting is refused or
-  // the hook fails.
-  template <class R, class T, class... A>
-  R run_hook_value(R fallback, T server::HookTables::*table, A&&... args) {
-    return hook_value(fallback, [&](const server::HookTables& t) -> R {
-      return server::call(t.*table, std::forward<A>(args)...);
-    });
-  }
-  // Whether the item's `gdItemExtension` entry has that hook (read through the hook runner).
-  template <class Fn>
-  bool item_has(server::ItemSid sid, Fn server::ItemHooks::*member) {
-    return hook_value(false, [&](const server::HookTables& t) { return server::has_hook(t.gdItemExtension, sid, member); });
-  }
-  // Whether menu entry `numid` of the NPC page shows (`gdNPCFuncShow`); a test that fails to
-  // answer hides the entry.
-  bool entry_shown(server::Entity& player, int32_t page, int32_t numid);
-  // A skill's `onAttach` / `onDetach` for the entity: the entry under the skill's id, else under
-  // its `gdSkills` record's `script`, called with that record.
-  void run_skill_hook(server::Entity& entity, int32_t skill,
-                      std::function<server::HookResult(server::Entity&, const Table&)> server::SkillHooks::*member);
-  void hook_failed(const std::exception& e);
-  // Marks a host operation that removes or moves entities: removed objects stay readable and
-  // deaths are settled only when the outermost scope ends.
-  class Scope {
-   public:
-    explicit Scope(Server& s);
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-    bool ok() const { return ok_; }
-
-   private:
-    Server& s_;
-    bool ok_;
-  };
-
-  server::EntityId next_entity_id() { return next_entity_++; }
-  server::ItemIid next_item_iid() { return next_iid_++; }
-  uint64_t next_arming() { return ++armings_; }
-  // Creates an entity of that kind (not yet in a scene).
-  SimEntity& make_entity(EntityKind kind, int32_t static_id);
-  // Puts an entity into a scene at a cell; enter hooks (players and monsters) run.
-  void enter(SimEntity& e, SimScene& scene, server::Cell cell);
-  // Takes an entity out of its scene; the leave hooks run while it is still counted.
-  void leave(SimEntity& e, bool run_hooks = true);
-  // Removes an entity from the server (leaving its scene first): lookups give nothing from now.
-  void remove(SimEntity& e, bool run_hooks = true);
-  // A monster made from its `gdMonsters` record (nothing when the record is missing).
-  SimEntity* make_monster(int32_t monster);
-  // Creates an instance of a map (its `onLoad` runs inside); nothing for an unknown map.
-  SimScene* create_scene(server::MapId map, std::optional<server::InstanceId> id, std::optional<int64_t> stop,
-                         bool force = false);
-  // A removed item instance: readable until the outermost scope ends.
-  void discard_item(std::unique_ptr<SimItem> item);
-  // A removed item instance that is still readable, or null.
-  SimItem* removed_item(server::ItemIid iid) const;
-  int64_t create_team(SimEntity& leader);
-  void close_scene(SimScene& scene);
-  // Moves a player into a scene at a cell, recording where he came from.
-  Error convey(SimEntity& e, SimScene& target, server::Cell cell, std::string_view op);
-  // The map's default cell (`defaultx`, `defaulty`), (0, 0) without a record.
-  server::Cell default_cell(server::MapId map) const;
-  bool map_known(server::MapId map) const;
-  SimScene* running_scene_of(server::MapId map) const;
-  // Team conveyance: the instance created for (team, map) during the current outermost scope.
-  std::map<std::pair<int64_t, server::MapId>, server::InstanceId>& team_instances() { return team_instances_; }
-  std::vector<SimEntity*> team_members(int64_t team) const;
-
-  // HP driven to 0: the entity is dead now; its death is settled when the outermost scope ends.
-  void kill(SimEntity& victim, server::EntityId source);
-  // Armed timers of a scene (owner_scene != 0) or monster.
-  void arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t count, server::InstanceId owner_scene,
-                 server::EntityId owner_entity);
-  // A generator's settings changed: re-arm its refresh.
-  void configure_generator(SimEntity& generator);
-  // An entity came onto a cell: scene objects there meet it.
-  void meet_objects(SimEntity& e);
-
-  // The internal wake-up queue of the virtual clock.
-  void schedule(int64_t due_ms, uint64_t order, std::function<void()> fn);
-
-  class EventImpl;
-  class LootImpl;
-  class GiftImpl;
-  class DailyActImpl;
-  class HeadTitleImpl;
-  class ItemImpl;
-  class VipImpl;
-  class EntityTableImpl;
-  class ServerDataImpl;
-  class NewServerImpl;
-  class SceneTableImpl;
-  class ScnMgrImpl;
 
  private:
-  friend class EventImpl;
-  void settle();
-  void settle_death(server::EntityId victim);
-  void pay_kill(SimEntity& monster);
-  void spawn_map_groups(SimScene& scene);
-  void world_tick();
-  void refresh_generator(server::EntityId generator, uint64_t arming);
-  void fire_timer(server::InstanceId owner_scene, server::EntityId owner_entity, int32_t timer, uint64_t arming,
-                  uint64_t order);
-  void end_event_run(server::EventId eid, uint64_t run);
-
-  const server::HookTables* hooks_ = nullptr;
-  const Env* env_ = nullptr;
-  server::HostConstants constants_;
-
-  std::map<server::EntityId, std::unique_ptr<SimEntity>> entities_;
-  std::map<server::InstanceId, std::unique_ptr<SimScene>> scenes_;
-  std::map<server::GuildId, std::unique_ptr<SimGuild>> guilds_;
-  std::vector<std::unique_ptr<SimEntity>> removed_entities_;
-  std::vector<std::unique_ptr<SimScene>> closed_scenes_;
-  std::vector<std::unique_ptr<SimItem>> removed_items_;
-  std::map<int64_t, std::vector<server::EntityId>> teams_;
-  bool map_spawns_ = true;
-  std::vector<server::EntityId> pending_deaths_;
-  std::map<std::pair<int64_t, server::MapId>, server::InstanceId> team_instances_;
-
-  server::EntityId next_entity_ = 1;
-  server::ItemIid next_iid_ = 1;
-  server::GlobalId next_global_ = 10001;
-  server::InstanceId next_instance_ = kFirstCreatedInstance;
-  uint64_t next_scene_seq_ = 0;
-  uint64_t armings_ = 0;
-  int64_t next_team_ = 1;
-  int depth_ = 0;
-  bool settling_ = false;
-
-  struct Wake {
-    int64_t due;
-    uint64_t order;
-    friend bool operator<(const Wake& a, const Wake& b) {
-      return a.due != b.due ? a.due < b.due : a.order < b.order;
-    }
-  };
-  std::multimap<Wake, std::function<void()>> queue_;
+  std::unique_ptr<SimCore> core_;
 
   std::map<int32_t, WorldRecord> world_;
   std::map<int32_t, WorldRecord> world_saved_;
   std::map<int32_t, WorldRecord> world_synced_;
 
-  std::vector<server::GlobalId> arena_rank_;
-  std::map<int32_t, std::map<server::GlobalId, int64_t>> charts_;
-  bool cross_server_ = false;
-  int64_t beginday_ = 1;
-  int64_t skill_target_cnt_ = 1;
-  int64_t utc_offset_s_ = 8 * 3600;
-  int64_t bless_tree_ = 0;
   std::vector<std::vector<Value>> siege_records_;
   std::map<int32_t, std::pair<double, double>> lucky_percent_;
-  std::map<std::string, Error, std::less<>> service_answers_;
-  std::vector<server::EventId> daily_events_;
-  std::map<std::pair<server::GlobalId, server::EventId>, int64_t> daily_targets_;
 
-  std::vector<JournalEntry> journal_;
-  std::vector<LedgerEntry> ledger_;
+  SimControls controls_;
+  SimJournal journal_;
+  SimHookRunner runner_;
+  SimInput input_{*this};
 
-  std::unique_ptr<EventImpl> event_;
-  std::unique_ptr<LootImpl> loot_;
-  std::unique_ptr<GiftImpl> gift_;
-  std::unique_ptr<DailyActImpl> daily_act_;
-  std::unique_ptr<HeadTitleImpl> head_title_;
-  std::unique_ptr<ItemImpl> item_;
-  std::unique_ptr<VipImpl> vip_;
-  std::unique_ptr<EntityTableImpl> entity_table_;
-  std::unique_ptr<ServerDataImpl> server_data_;
-  std::unique_ptr<NewServerImpl> new_server_;
-  std::unique_ptr<SceneTableImpl> scene_table_;
-  std::unique_ptr<ScnMgrImpl> scn_mgr_;
+  std::unique_ptr<SimEventTable> event_;
+  std::unique_ptr<SimLootTable> loot_;
+  std::unique_ptr<SimGiftTable> gift_;
+  std::unique_ptr<SimDailyActTable> daily_act_;
+  std::unique_ptr<SimHeadTitleTable> head_title_;
+  std::unique_ptr<SimItemTable> item_;
+  std::unique_ptr<SimVipTable> vip_;
+  std::unique_ptr<SimEntityTable> entity_table_;
+  std::unique_ptr<SimServerDataTable> server_data_;
+  std::unique_ptr<SimNewServerTable> new_server_;
+  std::unique_ptr<SimSceneTable> scene_table_;
+  std::unique_ptr<SimScnMgr> scn_mgr_;
 };
 
 // The stand-in's own entity behind an interface reference (every entity of this server is one).

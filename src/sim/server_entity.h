@@ -1,9 +1,7 @@
 // The stand-in server's entities: one class for every kind (player, monster, pet, summoned
 // beast, monster generator, scene object, item lying on the ground), with their bag items,
-// combat stats, genes and quests. The operations are spread over one file per concern:
-// server_entity.cpp (identity, properties, event data, messages, chat), server_bag.cpp (items),
-// server_currency.cpp (currencies and experience), server_combat.cpp (genes, skills, combat
-// stats, deaths), server_travel.cpp (position), server_guild.cpp (team and guild).
+// combat stats, genes and quests. Each facet of `server::Entity` is implemented in its own file,
+// sim/entity/<facet>.cpp (bag.cpp also holds SimItem, combat.cpp SimCombat).
 #pragma once
 
 #include <deque>
@@ -124,7 +122,7 @@ class SimEntity final : public server::Entity {
   SimEntity(Server& server, EntityKind kind, server::EntityId id, int32_t static_id);
   ~SimEntity() override;
 
-  // --- server::Entity
+  // --- server::EntityIdentity (sim/entity/identity.cpp)
   server::EntityId getID() const override { return id_; }
   server::GlobalId getGlobalID() const override { return global_id_; }
   int32_t getStaticID() const override { return static_id_; }
@@ -140,6 +138,7 @@ class SimEntity final : public server::Entity {
   server::Entity* getOwner() const override;
   void setState(int32_t state) override;
 
+  // --- server::EntityProps (sim/entity/props.cpp)
   double getProps(server::PropId id) const override { return props_.get(id); }
   void setProps(server::PropId id, double value) override;
   double addProps(server::PropId id, double delta = 1) override;
@@ -148,6 +147,7 @@ class SimEntity final : public server::Entity {
   void syncSceneProps(server::PropId scene_prop) override;
   void syncSceneString(server::PropId scene_prop) override;
 
+  // --- server::EntityBag (sim/entity/bag.cpp)
   int32_t getBagEmptyCnt() const override;
   Error addItem(server::ItemSid sid, int64_t count = 1, server::ReasonCode reason = 0) override;
   Error addBindItem(server::ItemSid sid, int64_t count = 1, server::ReasonCode reason = 0) override;
@@ -162,6 +162,7 @@ class SimEntity final : public server::Entity {
   void saveItemProps(server::ItemInstance& item, server::PropId id) override;
   void syncItemProps(server::ItemInstance& item, server::PropId id) override;
 
+  // --- server::EntityCurrency (sim/entity/currency.cpp)
   int64_t getGold() const override { return gold_; }
   Error useGold(const Value& amount, server::ReasonCode reason = 0, int64_t detail = 0) override;
   int64_t getMoney() const override { return money_; }
@@ -177,6 +178,7 @@ class SimEntity final : public server::Entity {
   void addExp(double amount, server::ReasonCode reason = 0, int64_t detail = 0) override;
   double getExp() const override { return exp_; }
 
+  // --- server::EntityGenes (sim/entity/genes.cpp)
   void addGene(int32_t gene) override;
   void addGeneEx(int32_t gene, int32_t group, int32_t gene_class, double duration_s, int32_t dead, double x,
                  double y, double z) override;
@@ -193,24 +195,28 @@ class SimEntity final : public server::Entity {
   void onEvent(int32_t group, int32_t event, double d1, double d2, double d3, server::Entity* entity = nullptr) override;
   void addRmvCleanEntity(server::Entity& object) override;
 
+  // --- server::EntityCombat (sim/entity/combat.cpp)
   server::CombatSys* getCombatSys() override { return combat_.get(); }
   server::Entity* getCombatKiller() const override;
   server::Entity* getCombatOwner() const override;
   void syncPlayerCombatCombo() override;
   void syncEntityMaxHpChange() override;
 
+  // --- server::EntityTravel (sim/entity/travel.cpp)
   server::Scene* getScene() const override;
   server::Cell getPosition() const override { return pos_; }
   double getPositionX() const override { return pos_.x; }
   double getPositionY() const override { return pos_.y; }
   void jumpToCrossServer() override;
 
+  // --- server::EntityTeam (sim/entity/team.cpp)
   server::Entity* getTeamLeader() const override;
   void forEachTeamMember(const server::EntityVisitor& f) override;
   void createTeam() override;
   server::Guild* getGuild() const override;
   void addGuildContribution(double amount, bool flag) override;
 
+  // --- server::EntityEventData (sim/entity/event_data.cpp)
   server::EventData getEventData(server::EventId eid) const override { return event_data_.get(eid); }
   double getEventDataX(server::EventId eid) const override { return event_data_.get(eid).x; }
   double getEventDataY(server::EventId eid) const override { return event_data_.get(eid).y; }
@@ -224,8 +230,10 @@ class SimEntity final : public server::Entity {
   void saveEventData(server::EventId eid) override { event_data_.save(eid); }
   void syncEventData(server::EventId eid) override;
 
+  // --- server::EntityTimers (sim/entity/timers.cpp)
   void addTimerEvent(int32_t timer, int64_t ms, int32_t count = 1) override;
 
+  // --- server::EntityMessages (sim/entity/messages.cpp)
   void sendFuncMsg(int32_t func, const Value& datax = {}, const Value& datay = {}, const Value& dataz = {},
                    const Value& datas = {}) override;
   void syncTeamChatMsg(std::string_view text) override;
@@ -233,17 +241,20 @@ class SimEntity final : public server::Entity {
   std::optional<int64_t> getChatStatistics(int32_t channel, int64_t history) const override;
   std::optional<int64_t> getPrivateChatPartnerCount(int64_t seconds) const override;
 
+  // --- server::EntityPets (sim/entity/pets.cpp)
   void summonDog(double datax) override;
   void summonDogEx(double datax, double datay, double dataz) override;
   Error addPet(int32_t pet, std::string_view name) override;
   Error releaseImprisonPet(int32_t pet) override;
   server::Entity* getSubEntity(int32_t pet, double pet_on) const override;
 
+  // --- server::EntityQuests (sim/entity/quests.cpp)
   server::Quest* getQuest(int32_t line) override;
   void addQuest(int32_t a, int32_t b) override;
   void deleteQuest(server::Quest& quest) override;
   void updateQuest(server::Quest& quest) override;
 
+  // --- server::EntityMisc (sim/entity/misc.cpp)
   void WeaponFashionSettingChange(server::PropId hide_prop) override;
   void reborn() override;
 

@@ -3,7 +3,7 @@
 // it; its members are visited leader first, in joining order.
 #include <algorithm>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -14,7 +14,7 @@ SimGuild::SimGuild(Server& server, server::GuildId id, std::string name)
 bool SimGuild::hasApplyGcz() const { return props_.get(value_of(GuildProp::guild_apply_gcz)) != 0; }
 
 void SimGuild::forEach(const server::EntityVisitor& f) {
-  Server::Scope scope(server_);
+  SimHookRunner::Scope scope(server_.runner());
   for (server::GlobalId gid : std::vector<server::GlobalId>(members_))
     if (SimEntity* p = server_.player(gid); p && p->guild_id() == id_) f(*p);
 }
@@ -24,20 +24,20 @@ void SimGuild::syncProps(server::PropId id) {
   std::vector<Value> data{Value(id), Value(v)};
   for (server::GlobalId gid : members_)
     if (SimEntity* p = server_.player(gid)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Sync, "Guild.syncProps", id_, {}, std::move(data));
+  server_.journal().add(JournalEntry::Kind::Sync, "Guild.syncProps", id_, {}, std::move(data));
 }
 
 void SimGuild::syncFloatMessage(std::string_view text) {
   std::vector<Value> data;
   for (server::GlobalId gid : members_)
     if (SimEntity* p = server_.player(gid)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Float, "Guild.syncFloatMessage", id_, std::string(text), std::move(data));
+  server_.journal().add(JournalEntry::Kind::Float, "Guild.syncFloatMessage", id_, std::string(text), std::move(data));
 }
 
 SimGuild& Server::add_guild(server::GuildId id, std::string name) {
   auto g = std::make_unique<SimGuild>(*this, id, std::move(name));
   SimGuild& ref = *g;
-  guilds_[id] = std::move(g);
+  core_->guilds_[id] = std::move(g);
   return ref;
 }
 
@@ -50,40 +50,6 @@ void Server::join_guild(SimEntity& player, SimGuild& g) {
   player.setProps(value_of(EntityProp::attr_guild_id), static_cast<double>(g.getID()));
   player.saveProps(value_of(EntityProp::attr_guild_id));
   g.members().push_back(player.getGlobalID());
-}
-
-// --- the entity's team and guild
-
-server::Entity* SimEntity::getTeamLeader() const {
-  if (team_ == 0) return nullptr;
-  std::vector<SimEntity*> members = server_.team_members(team_);
-  return members.empty() ? nullptr : members.front();
-}
-
-void SimEntity::forEachTeamMember(const server::EntityVisitor& f) {
-  if (team_ == 0) return;
-  Server::Scope scope(server_);
-  std::vector<server::EntityId> ids;
-  for (SimEntity* m : server_.team_members(team_)) ids.push_back(m->getID());
-  for (server::EntityId id : ids)
-    if (SimEntity* m = server_.entity(id); m && m->team() == team_) f(*m);
-}
-
-void SimEntity::createTeam() {
-  if (!isP() || team_ != 0) return;
-  team_ = server_.create_team(*this);
-  props_.set(value_of(EntityProp::attr_team_id), static_cast<double>(team_));
-}
-
-server::Guild* SimEntity::getGuild() const { return guild_ ? server_.guild(guild_) : nullptr; }
-
-void SimEntity::addGuildContribution(double amount, bool flag) {
-  if (!(amount >= 0)) {
-    server_.log_error("addGuildContribution: refused amount " + number_to_text(amount));
-    return;
-  }
-  props_.add(value_of(EntityProp::attr_guild_contribution), amount);
-  server_.journal_add(JournalEntry::Kind::Service, "addGuildContribution", id_, {}, {Value(amount), Value(flag)});
 }
 
 }  // namespace rpg::sim

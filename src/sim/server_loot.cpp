@@ -5,7 +5,8 @@
 // granted with the caller's reason, bound for `LootItemBind`; a drop that does not fit is not
 // granted and is journaled. Drops of tables in `gdBroadcastLootID` or of items in
 // `gdBroadcastItemID` are announced to the whole server.
-#include "sim/server.h"
+#include "design/items/items.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -22,18 +23,18 @@ bool listed(const Env* env, std::string_view table, int64_t key) {
 }
 }  // namespace
 
-void Server::LootImpl::callReward(server::Entity& entity, int32_t loot, server::ReasonCode reason) {
+void SimLootTable::callReward(server::Entity& entity, int32_t loot, server::ReasonCode reason) {
   SimEntity& p = sim_of(entity);
   if (!p.isP()) {
     s_.log_error("Loot.callReward: entity " + std::to_string(p.getID()) + " is not a player");
     return;
   }
-  Scope scope(s_);
+  SimHookRunner::Scope scope(s_.runner());
   draw(p, loot, reason, reason == value_of(Opcode::LootItemBind), 0);
 }
 
-void Server::LootImpl::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, bool bound, int depth) {
-  const Table* table = s_.record("gdLoots", loot);
+void SimLootTable::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, bool bound, int depth) {
+  const Table* table = s_.core().record("gdLoots", loot);
   if (!table) {
     s_.log_error("Loot.callReward: no loot table " + std::to_string(loot));
     return;
@@ -66,12 +67,12 @@ void Server::LootImpl::draw(SimEntity& p, int32_t loot, server::ReasonCode reaso
   const int64_t count = hi > lo ? lo + s_.random_int(hi - lo + 1) - 1 : lo;
   if (count <= 0) return;
   const Error code = bound ? p.addBindItem(sid, count, reason) : p.addItem(sid, count, reason);
-  s_.journal_add(JournalEntry::Kind::Loot, code == Error::Success ? "granted" : "not granted", p.getID(), {},
+  s_.journal().add(JournalEntry::Kind::Loot, code == Error::Success ? "granted" : "not granted", p.getID(), {},
                  {Value(loot), Value(sid), Value(count), Value(value_of(code))});
   if (code != Error::Success) return;
-  if (listed(s_.layer_env(), "gdBroadcastLootID", loot) || listed(s_.layer_env(), "gdBroadcastItemID", sid)) {
-    const Table* item = s_.record("gdItems", sid);
-    const std::string name = item ? std::string(item->raw_get("name").string_or("")) : std::to_string(sid);
+  if (listed(s_.core().layer_env(), "gdBroadcastLootID", loot) || listed(s_.core().layer_env(), "gdBroadcastItemID", sid)) {
+    const std::optional<design::ItemView> item = design::find_item(*s_.core().layer_env(), sid);
+    const std::string name = item ? std::string(item->name()) : std::to_string(sid);
     s_.syncFloatMessage(p.getName() + "获得了" + name);
   }
 }

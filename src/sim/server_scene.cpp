@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -22,39 +22,39 @@ SimScene::SimScene(Server& server, server::InstanceId id, server::MapId map, uin
 
 server::Entity* SimScene::addM(int32_t monster, double x, double y) {
   if (closed_) return nullptr;
-  Server::Scope scope(server_);
-  SimEntity* m = server_.make_monster(monster);
+  SimHookRunner::Scope scope(server_.runner());
+  SimEntity* m = server_.core().make_monster(monster);
   if (!m) {
     server_.log_error("addM: no monster record " + std::to_string(monster));
     return nullptr;
   }
-  server_.run_hook(&server::HookTables::gdMonsterExtension, m->getStaticID(), &server::MonsterHooks::onLoad, *m);
-  if (!m->removed() && !closed_) server_.enter(*m, *this, {x, y});
+  server_.runner().run_hook(&server::HookTables::gdMonsterExtension, m->getStaticID(), &server::MonsterHooks::onLoad, *m);
+  if (!m->removed() && !closed_) server_.core().enter(*m, *this, {x, y});
   // Removed by its own arrival hooks: nothing (the object goes when the scope ends).
   return m->removed() ? nullptr : m;
 }
 
 server::Entity* SimScene::addMG(int32_t kind, double x, double y) {
   if (closed_) return nullptr;
-  SimEntity& g = server_.make_entity(EntityKind::Generator, kind);
-  server_.enter(g, *this, {x, y});
+  SimEntity& g = server_.core().make_entity(EntityKind::Generator, kind);
+  server_.core().enter(g, *this, {x, y});
   return &g;
 }
 
 server::Entity* SimScene::addS(int32_t object, double x, double y) {
   if (closed_) return nullptr;
-  Server::Scope scope(server_);
-  SimEntity& o = server_.make_entity(EntityKind::Object, object);
-  server_.enter(o, *this, {x, y});
-  server_.run_hook(&server::HookTables::gdEntitySEx, o.getStaticID(), &server::EntitySHooks::onLoad, o);
+  SimHookRunner::Scope scope(server_.runner());
+  SimEntity& o = server_.core().make_entity(EntityKind::Object, object);
+  server_.core().enter(o, *this, {x, y});
+  server_.runner().run_hook(&server::HookTables::gdEntitySEx, o.getStaticID(), &server::EntitySHooks::onLoad, o);
   return o.removed() ? nullptr : &o;
 }
 
 void SimScene::addI(server::ItemSid item, int64_t count, double x, double y) {
   if (closed_ || count <= 0) return;
-  SimEntity& i = server_.make_entity(EntityKind::GroundItem, item);
+  SimEntity& i = server_.core().make_entity(EntityKind::GroundItem, item);
   i.ground_count = count;
-  server_.enter(i, *this, {x, y});
+  server_.core().enter(i, *this, {x, y});
 }
 
 server::Entity* SimScene::getEntity(server::EntityId id) const {
@@ -70,7 +70,7 @@ void SimScene::rmvEntity(server::EntityId id) {
     server_.log_error("rmvEntity: " + std::to_string(id) + " is a player; players are conveyed, not removed");
     return;
   }
-  server_.remove(*e);
+  server_.core().remove(*e);
 }
 
 void SimScene::drop_member(server::EntityId id) {
@@ -93,7 +93,7 @@ int64_t SimScene::getEntityPCount() const { return static_cast<int64_t>(snapshot
 int64_t SimScene::getEntityMCount() const { return static_cast<int64_t>(snapshot(&monster_kind).size()); }
 
 void SimScene::visit(bool (*want)(const SimEntity&), const server::EntityVisitor& f) {
-  Server::Scope scope(server_);
+  SimHookRunner::Scope scope(server_.runner());
   std::vector<server::EntityId> ids;
   for (SimEntity* e : snapshot(want)) ids.push_back(e->getID());
   for (server::EntityId id : ids) {
@@ -114,7 +114,7 @@ void SimScene::flyEntity(server::Entity& entity, double x, double y) {
     return;
   }
   e.place(id_, {x, y});
-  server_.meet_objects(e);
+  server_.core().meet_objects(e);
 }
 
 // --- cell blocks
@@ -141,36 +141,36 @@ void SimScene::syncProps(server::PropId id) {
   const double v = props_.sync(id);
   std::vector<Value> data{Value(id), Value(v)};
   for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Sync, "Scene.syncProps", id_, {}, std::move(data));
+  server_.journal().add(JournalEntry::Kind::Sync, "Scene.syncProps", id_, {}, std::move(data));
 }
 
 void SimScene::syncString(server::PropId id) {
   std::string v = strings_.sync(id);
   std::vector<Value> data{Value(id)};
   for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Sync, "Scene.syncString", id_, std::move(v), std::move(data));
+  server_.journal().add(JournalEntry::Kind::Sync, "Scene.syncString", id_, std::move(v), std::move(data));
 }
 
 void SimScene::syncFloatMessage(std::string_view text) {
   std::vector<Value> data;
   for (SimEntity* p : snapshot(&player_kind)) data.emplace_back(p->getID());
-  server_.journal_add(JournalEntry::Kind::Float, "Scene.syncFloatMessage", id_, std::string(text), std::move(data));
+  server_.journal().add(JournalEntry::Kind::Float, "Scene.syncFloatMessage", id_, std::string(text), std::move(data));
 }
 
 // --- timers
 
 void SimScene::addTimerEvent(int32_t timer, int64_t ms, int32_t count) {
   if (closed_) return;
-  server_.arm_timer(timers_, timer, ms, count, id_, 0);
+  server_.core().arm_timer(timers_, timer, ms, count, id_, 0);
 }
 
 void SimScene::rmvTimerEvent(int32_t timer) { timers_.erase(timer); }
 
 void SimScene::resetTimerEvent(int32_t timer, int64_t ms, int32_t count) {
   if (closed_) return;
-  server_.arm_timer(timers_, timer, ms, count, id_, 0);
+  server_.core().arm_timer(timers_, timer, ms, count, id_, 0);
 }
 
-void SimScene::close() { server_.close_scene(*this); }
+void SimScene::close() { server_.core().close_scene(*this); }
 
 }  // namespace rpg::sim

@@ -2,39 +2,45 @@
 // items, repairs, the red-name clearing, revives, escorts) answer the code a test set with
 // `set_service_answer`, Success by default, and record their call in the journal. Daily target
 // counts, head titles and their genes are kept for real.
-#include "sim/server.h"
+#include "design/titles/head_titles.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
 
 namespace {
 Error forward(Server& s, std::string_view op, const server::Entity& e, std::vector<Value> data = {}) {
-  s.journal_add(JournalEntry::Kind::Service, std::string(op), e.getID(), {}, std::move(data));
-  return s.service_answer(op);
+  s.journal().add(JournalEntry::Kind::Service, std::string(op), e.getID(), {}, std::move(data));
+  return s.controls().service_answer(op);
 }
 }  // namespace
 
-Error Server::GiftImpl::getPlayerGift(server::Entity& entity, int32_t gift_index) {
+Error SimGiftTable::getPlayerGift(server::Entity& entity, int32_t gift_index) {
   return forward(s_, "Gift.getPlayerGift", entity, {Value(gift_index)});
 }
-Error Server::GiftImpl::getNSLoginGift(server::Entity& entity) {
+Error SimGiftTable::getNSLoginGift(server::Entity& entity) {
   return forward(s_, "Gift.getNSLoginGift", entity);
 }
 
-Error Server::DailyActImpl::Finish(server::Entity& entity, int32_t index) {
+Error SimDailyActTable::Finish(server::Entity& entity, int32_t index) {
   return forward(s_, "DailyAct.Finish", entity, {Value(index)});
 }
-Error Server::DailyActImpl::GetReward(server::Entity& entity, int32_t index) {
+Error SimDailyActTable::GetReward(server::Entity& entity, int32_t index) {
   return forward(s_, "DailyAct.GetReward", entity, {Value(index)});
 }
-void Server::DailyActImpl::AddTargetCnt(server::Entity& entity, server::EventId eid) {
+void SimDailyActTable::AddTargetCnt(server::Entity& entity, server::EventId eid) {
   if (!entity.isP()) return;
-  ++s_.daily_targets_[{entity.getGlobalID(), eid}];
-  s_.journal_add(JournalEntry::Kind::Service, "DailyAct.AddTargetCnt", entity.getID(), {}, {Value(eid)});
+  ++targets_[{entity.getGlobalID(), eid}];
+  s_.journal().add(JournalEntry::Kind::Service, "DailyAct.AddTargetCnt", entity.getID(), {}, {Value(eid)});
 }
 
-int32_t Server::HeadTitleImpl::title_gene(const SimEntity& player, int32_t title) const {
-  const Table* rec = s_.record("gdHeadTitle", title);
+int64_t SimDailyActTable::target_count(server::GlobalId player, server::EventId eid) const {
+  auto it = targets_.find({player, eid});
+  return it == targets_.end() ? 0 : it->second;
+}
+
+int32_t SimHeadTitleTable::title_gene(const SimEntity& player, int32_t title) const {
+  const Table* rec = s_.core().layer_env() ? design::find_title(*s_.core().layer_env(), title) : nullptr;
   if (!rec) return 0;
   const Value genes = rec->raw_get("geneid");
   if (!genes.is_table()) return 0;
@@ -42,67 +48,67 @@ int32_t Server::HeadTitleImpl::title_gene(const SimEntity& player, int32_t title
   return static_cast<int32_t>(genes.as_table().raw_get(Value(slot)).int_or(0));
 }
 
-Error Server::HeadTitleImpl::entityGetHeadTitle(server::Entity& entity, int32_t title) {
+Error SimHeadTitleTable::entityGetHeadTitle(server::Entity& entity, int32_t title) {
   SimEntity& p = sim_of(entity);
   if (!p.isP()) return Error::InvalidEntity;
-  if (s_.layer_env() && s_.layer_env()->table("gdHeadTitle") && !s_.record("gdHeadTitle", title))
+  if (s_.core().layer_env() && s_.core().layer_env()->table("gdHeadTitle") && !design::find_title(*s_.core().layer_env(), title))
     return Error::InvalidParam;
   if (!p.titles().insert(title).second) return Error::Success;
-  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
+  s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
   if (const int32_t gene = title_gene(p, title)) p.attach_title_gene(gene);
   return Error::Success;
 }
 
-void Server::HeadTitleImpl::syncAndSaveHas(server::Entity& entity) {
+void SimHeadTitleTable::syncAndSaveHas(server::Entity& entity) {
   SimEntity& p = sim_of(entity);
   std::vector<Value> data;
   for (int32_t t : p.titles()) data.emplace_back(t);
-  s_.journal_add(JournalEntry::Kind::Sync, "HeadTitle.syncAndSaveHas", p.getID(), {}, std::move(data));
+  s_.journal().add(JournalEntry::Kind::Sync, "HeadTitle.syncAndSaveHas", p.getID(), {}, std::move(data));
 }
 
-void Server::HeadTitleImpl::entityRmvHeadTitle(server::Entity& entity, int32_t title) {
+void SimHeadTitleTable::entityRmvHeadTitle(server::Entity& entity, int32_t title) {
   SimEntity& p = sim_of(entity);
   if (!p.titles().erase(title)) return;
-  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.entityRmvHeadTitle", p.getID(), {}, {Value(title)});
+  s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.entityRmvHeadTitle", p.getID(), {}, {Value(title)});
   if (const int32_t gene = title_gene(p, title)) p.detach_title_gene(gene);
 }
 
-void Server::HeadTitleImpl::checkPrayCnt(server::Entity& entity) {
-  s_.journal_add(JournalEntry::Kind::Service, "HeadTitle.checkPrayCnt", entity.getID(), {},
+void SimHeadTitleTable::checkPrayCnt(server::Entity& entity) {
+  s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.checkPrayCnt", entity.getID(), {},
                  {Value(entity.getProps(value_of(EntityProp::attr_worldpray_cnt)))});
 }
 
-Error Server::ItemImpl::findHollowItem(server::Entity& entity, server::ItemIid iid) {
+Error SimItemTable::findHollowItem(server::Entity& entity, server::ItemIid iid) {
   return forward(s_, "Item.findHollowItem", entity, {Value(iid)});
 }
-Error Server::ItemImpl::RepairAllItem(server::Entity& entity) {
+Error SimItemTable::RepairAllItem(server::Entity& entity) {
   return forward(s_, "Item.RepairAllItem", entity);
 }
-void Server::ItemImpl::onPutOff(server::Entity& entity, server::ItemInstance& item) {
+void SimItemTable::onPutOff(server::Entity& entity, server::ItemInstance& item) {
   forward(s_, "Item.onPutOff", entity, {Value(item.getIID())});
 }
-void Server::ItemImpl::onPutOn(server::Entity& entity, server::ItemInstance& item) {
+void SimItemTable::onPutOn(server::Entity& entity, server::ItemInstance& item) {
   forward(s_, "Item.onPutOn", entity, {Value(item.getIID())});
 }
 
-Error Server::VipImpl::useClearRedName(server::Entity& entity) {
+Error SimVipTable::useClearRedName(server::Entity& entity) {
   return forward(s_, "Vip.useClearRedName", entity);
 }
 
-Error Server::EntityTableImpl::revive(server::Entity& entity, int32_t relive_kind) {
+Error SimEntityTable::revive(server::Entity& entity, int32_t relive_kind) {
   return forward(s_, "Entity.revive", entity, {Value(relive_kind)});
 }
 
-bool Server::EntityTableImpl::checkEntityMaxLevel(server::Entity& entity) const {
+bool SimEntityTable::checkEntityMaxLevel(server::Entity& entity) const {
   // The cap is the last level of the experience curve (95 without one).
   int64_t cap = 95;
-  if (const Env* env = s_.layer_env())
+  if (const Env* env = s_.core().layer_env())
     if (TableRef curve = env->table("gdlevelupexp"); curve && curve->max_index() > 0) cap = curve->max_index();
   return entity.getLevel() >= cap;
 }
 
-void Server::NewServerImpl::rewardBest(int32_t which) {
-  s_.journal_add(JournalEntry::Kind::Service, "gNewServer.rewardBest", 0, {}, {Value(which)});
+void SimNewServerTable::rewardBest(int32_t which) {
+  s_.journal().add(JournalEntry::Kind::Service, "gNewServer.rewardBest", 0, {}, {Value(which)});
 }
 
 }  // namespace rpg::sim

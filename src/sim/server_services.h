@@ -5,14 +5,14 @@
 #include <map>
 #include <optional>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 
 namespace rpg::sim {
 
 // `Event`: the world event scheduler and global event data (never saved, never reset by itself).
-class Server::EventImpl final : public server::EventTable {
+class SimEventTable final : public server::EventTable {
  public:
-  explicit EventImpl(Server& s) : s_(s) {}
+  explicit SimEventTable(Server& s) : s_(s) {}
 
   bool isActive(server::EventId eid) const override;
   std::optional<int64_t> getStopTime(server::EventId eid) const override;
@@ -44,6 +44,8 @@ class Server::EventImpl final : public server::EventTable {
   void stop(server::EventId eid, std::optional<uint64_t> run);
   // Global event data is never saved: a restart loses it.
   void clear_data() { data_.clear(); }
+  // What the blessing tree was fed in all.
+  int64_t bless_tree() const { return bless_tree_; }
 
  private:
   server::EventData data(server::EventId eid) const {
@@ -54,11 +56,12 @@ class Server::EventImpl final : public server::EventTable {
   std::map<server::EventId, server::EventData> data_;
   std::map<server::EventId, Run> runs_;
   uint64_t next_run_ = 1;
+  int64_t bless_tree_ = 0;
 };
 
-class Server::LootImpl final : public server::LootTable {
+class SimLootTable final : public server::LootTable {
  public:
-  explicit LootImpl(Server& s) : s_(s) {}
+  explicit SimLootTable(Server& s) : s_(s) {}
   void callReward(server::Entity& entity, int32_t loot, server::ReasonCode reason) override;
 
  private:
@@ -66,9 +69,9 @@ class Server::LootImpl final : public server::LootTable {
   Server& s_;
 };
 
-class Server::GiftImpl final : public server::GiftTable {
+class SimGiftTable final : public server::GiftTable {
  public:
-  explicit GiftImpl(Server& s) : s_(s) {}
+  explicit SimGiftTable(Server& s) : s_(s) {}
   Error getPlayerGift(server::Entity& entity, int32_t gift_index) override;
   Error getNSLoginGift(server::Entity& entity) override;
 
@@ -76,20 +79,23 @@ class Server::GiftImpl final : public server::GiftTable {
   Server& s_;
 };
 
-class Server::DailyActImpl final : public server::DailyActTable {
+class SimDailyActTable final : public server::DailyActTable {
  public:
-  explicit DailyActImpl(Server& s) : s_(s) {}
+  explicit SimDailyActTable(Server& s) : s_(s) {}
   Error Finish(server::Entity& entity, int32_t index) override;
   Error GetReward(server::Entity& entity, int32_t index) override;
   void AddTargetCnt(server::Entity& entity, server::EventId eid) override;
+  // Counts of `AddTargetCnt` by player and event.
+  int64_t target_count(server::GlobalId player, server::EventId eid) const;
 
  private:
   Server& s_;
+  std::map<std::pair<server::GlobalId, server::EventId>, int64_t> targets_;
 };
 
-class Server::HeadTitleImpl final : public server::HeadTitleTable {
+class SimHeadTitleTable final : public server::HeadTitleTable {
  public:
-  explicit HeadTitleImpl(Server& s) : s_(s) {}
+  explicit SimHeadTitleTable(Server& s) : s_(s) {}
   Error entityGetHeadTitle(server::Entity& entity, int32_t title) override;
   void syncAndSaveHas(server::Entity& entity) override;
   void entityRmvHeadTitle(server::Entity& entity, int32_t title) override;
@@ -101,9 +107,9 @@ class Server::HeadTitleImpl final : public server::HeadTitleTable {
   Server& s_;
 };
 
-class Server::ItemImpl final : public server::ItemTable {
+class SimItemTable final : public server::ItemTable {
  public:
-  explicit ItemImpl(Server& s) : s_(s) {}
+  explicit SimItemTable(Server& s) : s_(s) {}
   Error findHollowItem(server::Entity& entity, server::ItemIid iid) override;
   Error RepairAllItem(server::Entity& entity) override;
   void onPutOff(server::Entity& entity, server::ItemInstance& item) override;
@@ -113,18 +119,18 @@ class Server::ItemImpl final : public server::ItemTable {
   Server& s_;
 };
 
-class Server::VipImpl final : public server::VipTable {
+class SimVipTable final : public server::VipTable {
  public:
-  explicit VipImpl(Server& s) : s_(s) {}
+  explicit SimVipTable(Server& s) : s_(s) {}
   Error useClearRedName(server::Entity& entity) override;
 
  private:
   Server& s_;
 };
 
-class Server::EntityTableImpl final : public server::EntityTable {
+class SimEntityTable final : public server::EntityTable {
  public:
-  explicit EntityTableImpl(Server& s) : s_(s) {}
+  explicit SimEntityTable(Server& s) : s_(s) {}
   Error revive(server::Entity& entity, int32_t relive_kind) override;
   bool checkEntityMaxLevel(server::Entity& entity) const override;
 
@@ -132,27 +138,27 @@ class Server::EntityTableImpl final : public server::EntityTable {
   Server& s_;
 };
 
-class Server::ServerDataImpl final : public server::ServerDataTable {
+class SimServerDataTable final : public server::ServerDataTable {
  public:
-  explicit ServerDataImpl(Server& s) : s_(s) {}
-  int64_t beginday() const override { return s_.beginday_; }
+  explicit SimServerDataTable(Server& s) : s_(s) {}
+  int64_t beginday() const override { return s_.controls().beginday(); }
 
  private:
   Server& s_;
 };
 
-class Server::NewServerImpl final : public server::NewServerTable {
+class SimNewServerTable final : public server::NewServerTable {
  public:
-  explicit NewServerImpl(Server& s) : s_(s) {}
+  explicit SimNewServerTable(Server& s) : s_(s) {}
   void rewardBest(int32_t which) override;
 
  private:
   Server& s_;
 };
 
-class Server::SceneTableImpl final : public server::SceneTable {
+class SimSceneTable final : public server::SceneTable {
  public:
-  explicit SceneTableImpl(Server& s) : s_(s) {}
+  explicit SimSceneTable(Server& s) : s_(s) {}
   std::optional<server::InstanceId> onCreate(server::MapId map, std::optional<int64_t> stop_time = std::nullopt) override;
   Error conveyentitytoscene(server::Entity& entity, server::MapId map) override;
   Error conveyentitytoNewInstance(server::Entity& entity, server::MapId map) override;
@@ -172,10 +178,10 @@ class Server::SceneTableImpl final : public server::SceneTable {
   Server& s_;
 };
 
-class Server::ScnMgrImpl final : public server::ScnMgr {
+class SimScnMgr final : public server::ScnMgr {
  public:
-  explicit ScnMgrImpl(Server& s) : s_(s) {}
-  server::Scene* getSceneBySid(server::MapId map) const override { return s_.running_scene_of(map); }
+  explicit SimScnMgr(Server& s) : s_(s) {}
+  server::Scene* getSceneBySid(server::MapId map) const override { return s_.core().running_scene_of(map); }
   server::Scene* getScene(server::InstanceId instance) const override { return s_.scene(instance); }
   void enterScene(server::Entity& entity, server::MapId map, double x, double y) override;
 

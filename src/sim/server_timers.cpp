@@ -9,12 +9,12 @@
 // the timer's own handler. Timers due at the same moment run in arming order.
 #include <cmath>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
 
-void Server::schedule(int64_t due_ms, uint64_t order, std::function<void()> fn) {
+void SimCore::schedule(int64_t due_ms, uint64_t order, std::function<void()> fn) {
   queue_.emplace(Wake{due_ms, order}, std::move(fn));
 }
 
@@ -24,18 +24,18 @@ void Server::advance(int64_t ms) {
     return;
   }
   const int64_t target = now_ms() + ms;
-  while (!queue_.empty() && queue_.begin()->first.due <= target) {
-    auto it = queue_.begin();
+  while (!core_->queue_.empty() && core_->queue_.begin()->first.due <= target) {
+    auto it = core_->queue_.begin();
     const int64_t due = it->first.due;
     std::function<void()> fn = std::move(it->second);
-    queue_.erase(it);
+    core_->queue_.erase(it);
     if (due > now_ms()) set_now_ms(due);
     fn();
   }
   set_now_ms(target);
 }
 
-void Server::arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t count, server::InstanceId owner_scene,
+void SimCore::arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t count, server::InstanceId owner_scene,
                        server::EntityId owner_entity) {
   if (count == 0) {
     timers.erase(timer);
@@ -47,12 +47,12 @@ void Server::arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t coun
   t.arming = next_arming();
   timers[timer] = t;
   const uint64_t arming = t.arming;
-  schedule(now_ms() + t.interval_ms, arming, [this, owner_scene, owner_entity, timer, arming] {
+  schedule(host_.now_ms() + t.interval_ms, arming, [this, owner_scene, owner_entity, timer, arming] {
     fire_timer(owner_scene, owner_entity, timer, arming, arming);
   });
 }
 
-void Server::fire_timer(server::InstanceId owner_scene, server::EntityId owner_entity, int32_t timer, uint64_t arming,
+void SimCore::fire_timer(server::InstanceId owner_scene, server::EntityId owner_entity, int32_t timer, uint64_t arming,
                         uint64_t order) {
   auto timers_of = [&]() -> TimerSet* {
     if (owner_scene != 0) {
@@ -70,16 +70,16 @@ void Server::fire_timer(server::InstanceId owner_scene, server::EntityId owner_e
   if (t.remaining > 0) --t.remaining;
   const bool last = t.remaining == 0;
   if (!last) {
-    schedule(now_ms() + t.interval_ms, order, [this, owner_scene, owner_entity, timer, arming, order] {
+    schedule(host_.now_ms() + t.interval_ms, order, [this, owner_scene, owner_entity, timer, arming, order] {
       fire_timer(owner_scene, owner_entity, timer, arming, order);
     });
   }
   if (owner_scene != 0) {
     SimScene* s = scene(owner_scene);
-    run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
+    host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
   } else {
     SimEntity* e = entity(owner_entity);
-    run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
+    host_.runner().run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
   }
   // The last run ends the timer unless its handler armed it again.
   if (!last) return;
@@ -89,9 +89,9 @@ void Server::fire_timer(server::InstanceId owner_scene, server::EntityId owner_e
   if (it != set->end() && it->second.arming == arming) set->erase(it);
 }
 
-void Server::world_tick() {
-  schedule(now_ms() + 1000, next_arming(), [this] { world_tick(); });
-  Scope scope(*this);
+void SimCore::world_tick() {
+  schedule(host_.now_ms() + 1000, next_arming(), [this] { world_tick(); });
+  SimHookRunner::Scope scope(host_.runner());
   std::vector<server::EntityId> ids;
   ids.reserve(entities_.size());
   for (const auto& [id, e] : entities_) ids.push_back(id);
@@ -104,7 +104,7 @@ void Server::world_tick() {
     if (e->removed()) continue;
     // A living monster in a scene is updated once a second.
     if (e->isM() && e->isAlive() && e->scene_id() != 0) {
-      run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onUpdate, *e);
+      host_.runner().run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onUpdate, *e);
       if (e->removed()) continue;
     }
     // Objects and monsters with a time to live count it down and go at 0.
@@ -129,7 +129,7 @@ void Server::world_tick() {
         seconds += 1;
         if (seconds >= every) {
           seconds = 0;
-          run_hook(&server::HookTables::gdEntitySEx, e->getStaticID(), &server::EntitySHooks::onUpdate, *e, *v);
+          host_.runner().run_hook(&server::HookTables::gdEntitySEx, e->getStaticID(), &server::EntitySHooks::onUpdate, *e, *v);
           if (e->removed()) break;
         }
       }
@@ -138,11 +138,11 @@ void Server::world_tick() {
   }
 }
 
-void Server::meet_objects(SimEntity& e) {
+void SimCore::meet_objects(SimEntity& e) {
   if (!(e.isP() || e.isDog()) || e.removed()) return;
   SimScene* s = scene(e.scene_id());
   if (!s) return;
-  Scope scope(*this);
+  SimHookRunner::Scope scope(host_.runner());
   for (SimEntity* o : s->live_members()) {
     if (o->kind() != EntityKind::Object || o->removed()) continue;
     if (std::floor(o->getPositionX()) != std::floor(e.getPositionX()) ||
@@ -150,7 +150,7 @@ void Server::meet_objects(SimEntity& e) {
       continue;
     if (o->visitors().count(e.getID())) continue;
     o->visitors()[e.getID()] = 0;
-    run_hook(&server::HookTables::gdEntitySEx, o->getStaticID(), &server::EntitySHooks::onUpdate, *o, e);
+    host_.runner().run_hook(&server::HookTables::gdEntitySEx, o->getStaticID(), &server::EntitySHooks::onUpdate, *o, e);
     if (e.removed() || e.scene_id() != s->getID()) return;
   }
 }
@@ -159,7 +159,7 @@ void Server::meet_objects(SimEntity& e) {
 // unset) monsters of `attr_mg_refresh_sid_begin` within `attr_mg_refresh_range` cells, up to
 // `attr_mg_refresh_limit_begin` alive (the count when unset). The kind given to `addMG` is ignored.
 
-void Server::configure_generator(SimEntity& g) {
+void SimCore::configure_generator(SimEntity& g) {
   const auto interval = static_cast<int64_t>(g.getProps(value_of(EntityProp::attr_mg_refresh_interval)));
   if (interval <= 0) {
     g.refresh_interval_armed() = 0;
@@ -171,17 +171,17 @@ void Server::configure_generator(SimEntity& g) {
   const uint64_t arming = next_arming();
   g.refresh_arming() = arming;
   const server::EntityId id = g.getID();
-  schedule(now_ms() + interval, arming, [this, id, arming] { refresh_generator(id, arming); });
+  schedule(host_.now_ms() + interval, arming, [this, id, arming] { refresh_generator(id, arming); });
 }
 
-void Server::refresh_generator(server::EntityId id, uint64_t arming) {
+void SimCore::refresh_generator(server::EntityId id, uint64_t arming) {
   SimEntity* g = entity(id);
   if (!g || g->refresh_arming() != arming) return;
   const int64_t interval = g->refresh_interval_armed();
-  schedule(now_ms() + interval, arming, [this, id, arming] { refresh_generator(id, arming); });
+  schedule(host_.now_ms() + interval, arming, [this, id, arming] { refresh_generator(id, arming); });
   SimScene* s = scene(g->scene_id());
   if (!s) return;
-  Scope scope(*this);
+  SimHookRunner::Scope scope(host_.runner());
   const auto sid = static_cast<int32_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_sid_begin)));
   if (sid == 0) return;
   auto count = static_cast<int64_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_count_begin)));
@@ -197,8 +197,8 @@ void Server::refresh_generator(server::EntityId id, uint64_t arming) {
   for (int64_t n = 0; n < count && static_cast<int64_t>(spawned.size()) < limit; ++n) {
     double x = g->getPositionX(), y = g->getPositionY();
     if (range > 0) {
-      x += static_cast<double>(random_int(2 * range + 1) - range - 1);
-      y += static_cast<double>(random_int(2 * range + 1) - range - 1);
+      x += static_cast<double>(host_.random_int(2 * range + 1) - range - 1);
+      y += static_cast<double>(host_.random_int(2 * range + 1) - range - 1);
     }
     server::Entity* m = s->addM(sid, x, y);
     if (!m) break;

@@ -14,7 +14,8 @@
 //   to that map uses the same instance. Nobody's allowance or level is checked.
 // - `conveytoSafeArea` without an area: the last safe area the player was sent to, else the
 //   first area of the current map's `area` list, else area 2.
-#include "sim/server.h"
+#include "design/maps/maps.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -26,16 +27,14 @@ constexpr server::Cell kFallbackCell{147, 130};
 
 }  // namespace
 
-server::Scene* SimEntity::getScene() const { return server_.scene(scene_); }
-
-SimScene* Server::SceneTableImpl::target_of(server::MapId map) {
-  if (SimScene* s = s_.running_scene_of(map)) return s;
-  if (!s_.map_known(map)) return nullptr;
+SimScene* SimSceneTable::target_of(server::MapId map) {
+  if (SimScene* s = s_.core().running_scene_of(map)) return s;
+  if (!s_.core().map_known(map)) return nullptr;
   return &s_.open_map(map);
 }
 
-std::optional<server::InstanceId> Server::SceneTableImpl::onCreate(server::MapId map, std::optional<int64_t> stop_time) {
-  SimScene* s = s_.create_scene(map, std::nullopt, stop_time);
+std::optional<server::InstanceId> SimSceneTable::onCreate(server::MapId map, std::optional<int64_t> stop_time) {
+  SimScene* s = s_.core().create_scene(map, std::nullopt, stop_time);
   if (!s) {
     s_.log_error("Scene.onCreate: no map " + std::to_string(map));
     return std::nullopt;
@@ -43,56 +42,56 @@ std::optional<server::InstanceId> Server::SceneTableImpl::onCreate(server::MapId
   return s->getID();
 }
 
-Error Server::SceneTableImpl::conveyentitytoscene(server::Entity& entity, server::MapId map) {
+Error SimSceneTable::conveyentitytoscene(server::Entity& entity, server::MapId map) {
   SimScene* t = target_of(map);
-  if (!t) return s_.report(&sim_of(entity), "conveyentitytoscene", Error::InvalidScene);
-  return s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoscene");
+  if (!t) return s_.core().report(&sim_of(entity), "conveyentitytoscene", Error::InvalidScene);
+  return s_.core().convey(sim_of(entity), *t, s_.core().default_cell(map), "conveyentitytoscene");
 }
 
-Error Server::SceneTableImpl::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
+Error SimSceneTable::conveyentitytoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
   if (!e.isP()) return Error::InvalidEntity;
-  Scope scope(s_);
-  SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
-  if (!t) return s_.report(&e, "conveyentitytoNewInstance", Error::InvalidScene);
-  return s_.convey(e, *t, s_.default_cell(map), "conveyentitytoNewInstance");
+  SimHookRunner::Scope scope(s_.runner());
+  SimScene* t = s_.core().create_scene(map, std::nullopt, std::nullopt);
+  if (!t) return s_.core().report(&e, "conveyentitytoNewInstance", Error::InvalidScene);
+  return s_.core().convey(e, *t, s_.core().default_cell(map), "conveyentitytoNewInstance");
 }
 
-Error Server::SceneTableImpl::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
+Error SimSceneTable::conveyTeamtoNewInstance(server::Entity& entity, server::MapId map) {
   SimEntity& e = sim_of(entity);
   if (!e.isP()) return Error::InvalidEntity;
-  Scope scope(s_);
+  SimHookRunner::Scope scope(s_.runner());
   const int64_t team_key = e.team() != 0 ? e.team() : -e.getID();
-  auto& memo = s_.team_instances();
+  auto& memo = s_.core().team_instances();
   auto it = memo.find({team_key, map});
   if (it != memo.end()) {
     if (SimScene* t = s_.scene(it->second)) {
       if (e.scene_id() == t->getID()) return Error::Success;
-      return s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+      return s_.core().convey(e, *t, s_.core().default_cell(map), "conveyTeamtoNewInstance");
     }
   }
-  SimScene* t = s_.create_scene(map, std::nullopt, std::nullopt);
-  if (!t) return s_.report(&e, "conveyTeamtoNewInstance", Error::InvalidScene);
+  SimScene* t = s_.core().create_scene(map, std::nullopt, std::nullopt);
+  if (!t) return s_.core().report(&e, "conveyTeamtoNewInstance", Error::InvalidScene);
   memo[{team_key, map}] = t->getID();
   const server::InstanceId from = e.scene_id();
   std::vector<server::EntityId> others;
   if (e.team() != 0)
-    for (SimEntity* m : s_.team_members(e.team()))
+    for (SimEntity* m : s_.core().team_members(e.team()))
       if (m != &e && m->scene_id() == from) others.push_back(m->getID());
-  const Error code = s_.convey(e, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+  const Error code = s_.core().convey(e, *t, s_.core().default_cell(map), "conveyTeamtoNewInstance");
   if (code != Error::Success) return code;
   for (server::EntityId id : others)
     if (SimEntity* m = s_.entity(id); m && m->scene_id() == from && !t->closed())
-      s_.convey(*m, *t, s_.default_cell(map), "conveyTeamtoNewInstance");
+      s_.core().convey(*m, *t, s_.core().default_cell(map), "conveyTeamtoNewInstance");
   return code;
 }
 
-void Server::SceneTableImpl::conveyentitytoNextScene(server::Entity& entity, server::MapId map) {
+void SimSceneTable::conveyentitytoNextScene(server::Entity& entity, server::MapId map) {
   // Each layer is an instance of its own, made when the player moves on to it.
   conveyentitytoNewInstance(entity, map);
 }
 
-void Server::SceneTableImpl::conveyentitytoSpecificInstance(server::Entity& entity, server::MapId map,
+void SimSceneTable::conveyentitytoSpecificInstance(server::Entity& entity, server::MapId map,
                                                             server::InstanceId instance) {
   SimScene* t = s_.scene(instance);
   if (!t || t->getStaticID() != map) {
@@ -100,12 +99,12 @@ void Server::SceneTableImpl::conveyentitytoSpecificInstance(server::Entity& enti
                  std::to_string(map));
     return;
   }
-  s_.convey(sim_of(entity), *t, s_.default_cell(map), "conveyentitytoSpecificInstance");
+  s_.core().convey(sim_of(entity), *t, s_.core().default_cell(map), "conveyentitytoSpecificInstance");
 }
 
-void Server::SceneTableImpl::conveyentitytoNPC(server::Entity& entity, int32_t npc) {
+void SimSceneTable::conveyentitytoNPC(server::Entity& entity, int32_t npc) {
   // The NPC's placement in `gdMaps` (first map in id order); the player stands one cell below it.
-  TableRef maps = s_.layer_env() ? s_.layer_env()->table("gdMaps") : TableRef();
+  TableRef maps = s_.core().layer_env() ? s_.core().layer_env()->table("gdMaps") : TableRef();
   std::optional<server::MapId> map;
   server::Cell cell;
   if (maps) {
@@ -127,19 +126,19 @@ void Server::SceneTableImpl::conveyentitytoNPC(server::Entity& entity, int32_t n
     s_.log_error("conveyentitytoNPC: no placement of NPC " + std::to_string(npc));
     return;
   }
-  if (SimScene* t = target_of(*map)) s_.convey(sim_of(entity), *t, cell, "conveyentitytoNPC");
+  if (SimScene* t = target_of(*map)) s_.core().convey(sim_of(entity), *t, cell, "conveyentitytoNPC");
 }
 
-void Server::SceneTableImpl::conveyentitytoAnywhere(server::Entity& entity, server::MapId map, double x, double y) {
+void SimSceneTable::conveyentitytoAnywhere(server::Entity& entity, server::MapId map, double x, double y) {
   SimScene* t = target_of(map);
   if (!t) {
     s_.log_error("conveyentitytoAnywhere: no map " + std::to_string(map));
     return;
   }
-  s_.convey(sim_of(entity), *t, {x, y}, "conveyentitytoAnywhere");
+  s_.core().convey(sim_of(entity), *t, {x, y}, "conveyentitytoAnywhere");
 }
 
-void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
+void SimSceneTable::conveyBack(server::Entity& entity) {
   SimEntity& e = sim_of(entity);
   const std::optional<BackPlace> back = e.back();
   SimScene* t = nullptr;
@@ -156,72 +155,71 @@ void Server::SceneTableImpl::conveyBack(server::Entity& entity) {
     cell = kFallbackCell;
   }
   if (!t) t = &s_.open_map(kFallbackMap);
-  s_.convey(e, *t, cell, "conveyBack");
+  s_.core().convey(e, *t, cell, "conveyBack");
   e.back().reset();
   // A player of a closed instance whose way back is refused (that scene takes nobody more) is
   // not left nowhere: he goes to the fallback cell.
   if (e.isP() && e.scene_id() == 0) {
     SimScene& town = s_.open_map(kFallbackMap);
-    s_.journal_add(JournalEntry::Kind::Convey, "conveyBack", e.getID(), {},
+    s_.journal().add(JournalEntry::Kind::Convey, "conveyBack", e.getID(), {},
                    {Value(0), Value(town.getID()), Value(kFallbackCell.x), Value(kFallbackCell.y)});
-    s_.enter(e, town, kFallbackCell);
+    s_.core().enter(e, town, kFallbackCell);
   }
 }
 
-Error Server::SceneTableImpl::conveytoRandomPos(server::Entity& entity) {
+Error SimSceneTable::conveytoRandomPos(server::Entity& entity) {
   SimEntity& e = sim_of(entity);
   SimScene* s = s_.scene(e.scene_id());
-  if (!s) return s_.report(&e, "conveytoRandomPos", Error::InvalidScene);
-  const Table* rec = s_.record("gdMaps", s->getStaticID());
+  if (!s) return s_.core().report(&e, "conveytoRandomPos", Error::InvalidScene);
+  const std::optional<design::MapView> rec =
+      s_.core().layer_env() ? design::find_map(*s_.core().layer_env(), s->getStaticID()) : std::nullopt;
   TableRef cells;
-  if (rec && s_.layer_env()) {
-    const Value art = rec->raw_get("resource");
-    if (art.is_string()) cells = s_.layer_env()->table("map_empty_" + std::string(art.as_string()));
-  }
+  if (rec && !rec->resource().empty()) cells = s_.core().layer_env()->table("map_empty_" + std::string(rec->resource()));
   server::Cell cell = e.getPosition();
   if (cells && cells->length() > 0) {
     const Value c = cells->raw_get(Value(s_.random_int(cells->length())));
     if (c.is_table()) cell = {c.as_table().raw_get(Value(1)).number_or(0), c.as_table().raw_get(Value(2)).number_or(0)};
   } else if (rec) {
-    const int64_t sx = rec->raw_get("sizex").int_or(0), sy = rec->raw_get("sizey").int_or(0);
+    const int64_t sx = rec->sizex(), sy = rec->sizey();
     if (sx > 0 && sy > 0)
       cell = {static_cast<double>(s_.random_int(sx) - 1), static_cast<double>(s_.random_int(sy) - 1)};
   }
-  return s_.convey(e, *s, cell, "conveytoRandomPos");
+  return s_.core().convey(e, *s, cell, "conveytoRandomPos");
 }
 
-Error Server::SceneTableImpl::conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area) {
+Error SimSceneTable::conveytoSafeArea(server::Entity& entity, std::optional<int32_t> area) {
   SimEntity& e = sim_of(entity);
   int32_t a = 2;
   if (area) {
     a = *area;
   } else if (e.last_safe_area()) {
     a = *e.last_safe_area();
-  } else if (const SimScene* here = s_.scene(e.scene_id());
-             const Table* rec = here ? s_.record("gdMaps", here->getStaticID()) : nullptr) {
-    const Value list = rec->raw_get("area");
-    if (list.is_table() && list.as_table().raw_get(Value(1)).is_number())
-      a = static_cast<int32_t>(list.as_table().raw_get(Value(1)).int_or(2));
+  } else if (const SimScene* here = s_.scene(e.scene_id()); here && s_.core().layer_env()) {
+    if (const std::optional<design::MapView> rec = design::find_map(*s_.core().layer_env(), here->getStaticID())) {
+      const std::vector<int64_t> areas = rec->area();
+      if (!areas.empty()) a = static_cast<int32_t>(areas.front());
+    }
   }
-  const Table* ar = s_.record("gdAreaToMap", a);
-  if (!ar) return s_.report(&e, "conveytoSafeArea", Error::InvalidParam);
-  const auto map = static_cast<server::MapId>(ar->raw_get("map").int_or(0));
+  const std::optional<design::AreaView> ar =
+      s_.core().layer_env() ? design::find_area(*s_.core().layer_env(), Value(a)) : std::nullopt;
+  if (!ar) return s_.core().report(&e, "conveytoSafeArea", Error::InvalidParam);
+  const auto map = static_cast<server::MapId>(ar->map());
   SimScene* t = target_of(map);
-  if (!t) return s_.report(&e, "conveytoSafeArea", Error::InvalidScene);
-  const Error code = s_.convey(
-      e, *t, {ar->raw_get("defaultx").number_or(0), ar->raw_get("defaulty").number_or(0)}, "conveytoSafeArea");
+  if (!t) return s_.core().report(&e, "conveytoSafeArea", Error::InvalidScene);
+  const Error code = s_.core().convey(
+      e, *t, {static_cast<double>(ar->defaultx()), static_cast<double>(ar->defaulty())}, "conveytoSafeArea");
   if (code == Error::Success) e.last_safe_area() = a;
   return code;
 }
 
-void Server::ScnMgrImpl::enterScene(server::Entity& entity, server::MapId map, double x, double y) {
-  SimScene* t = s_.running_scene_of(map);
-  if (!t && s_.map_known(map)) t = &s_.open_map(map);
+void SimScnMgr::enterScene(server::Entity& entity, server::MapId map, double x, double y) {
+  SimScene* t = s_.core().running_scene_of(map);
+  if (!t && s_.core().map_known(map)) t = &s_.open_map(map);
   if (!t) {
     s_.log_error("gdScnMgr.enterScene: no map " + std::to_string(map));
     return;
   }
-  s_.convey(sim_of(entity), *t, {x, y}, "gdScnMgr.enterScene");
+  s_.core().convey(sim_of(entity), *t, {x, y}, "gdScnMgr.enterScene");
 }
 
 }  // namespace rpg::sim

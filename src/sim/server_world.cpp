@@ -1,6 +1,6 @@
 // Stand-in world data (memory, synced and saved records), rankings, cross-server and siege
 // records, combat functions and server-wide messages.
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -27,58 +27,78 @@ void Server::saveWorldData(int32_t key) { world_saved_[key] = world_memory(key);
 void Server::syncWorldData(int32_t key) {
   const WorldRecord r = world_memory(key);
   world_synced_[key] = r;
-  journal_add(JournalEntry::Kind::Sync, "syncWorldData", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
+  journal().add(JournalEntry::Kind::Sync, "syncWorldData", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
 }
 
 void Server::resetWorldData(int32_t key) { world_.erase(key); }
 
 void Server::updateHeadTitle(int32_t key) {
   const WorldRecord r = world_memory(key);
-  journal_add(JournalEntry::Kind::Service, "updateHeadTitle", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
+  journal().add(JournalEntry::Kind::Service, "updateHeadTitle", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
 }
 
 server::GlobalId Server::getArearankPid(int64_t rank) const {
-  if (rank < 1 || rank > static_cast<int64_t>(arena_rank_.size())) return 0;
-  return arena_rank_[static_cast<size_t>(rank - 1)];
+  const std::vector<server::GlobalId>& ranks = controls_.arena_ranking();
+  if (rank < 1 || rank > static_cast<int64_t>(ranks.size())) return 0;
+  return ranks[static_cast<size_t>(rank - 1)];
 }
 
 int64_t Server::getPlayerRankInChart(int32_t chart, server::GlobalId player) const {
-  auto c = charts_.find(chart);
-  if (c == charts_.end()) return 0;
-  auto it = c->second.find(player);
-  return it == c->second.end() ? 0 : it->second;
+  return controls_.chart_rank(chart, player);
 }
 
-void Server::cleanLastGCZData() { journal_add(JournalEntry::Kind::Service, "cleanLastGCZData", 0); }
+void Server::cleanLastGCZData() { journal().add(JournalEntry::Kind::Service, "cleanLastGCZData", 0); }
 
 void Server::recordCrossGCZResult(server::GuildId guild) {
-  journal_add(JournalEntry::Kind::Service, "recordCrossGCZResult", guild, {}, {Value(guild)});
+  journal().add(JournalEntry::Kind::Service, "recordCrossGCZResult", guild, {}, {Value(guild)});
 }
 
 void Server::gczRecord(server::GuildId winner, server::GuildId previous, std::string_view winner_name,
                        std::string_view master_name) {
   siege_records_.push_back({Value(winner), Value(previous), Value(winner_name), Value(master_name)});
-  journal_add(JournalEntry::Kind::Service, "gczRecord", winner, {}, siege_records_.back());
+  journal().add(JournalEntry::Kind::Service, "gczRecord", winner, {}, siege_records_.back());
 }
 
 void Server::setGCZApply(server::GuildId guild_id) {
   if (SimGuild* g = guild(guild_id)) g->setProps(value_of(GuildProp::guild_apply_gcz), 1);
-  journal_add(JournalEntry::Kind::Service, "setGCZApply", guild_id, {}, {Value(guild_id)});
+  journal().add(JournalEntry::Kind::Service, "setGCZApply", guild_id, {}, {Value(guild_id)});
 }
 
 void Server::onInitLuckyPercent(int32_t luck, double min, double max) { lucky_percent_[luck] = {min, max}; }
 
 void Server::syncFloatMessage(std::string_view text) {
-  journal_add(JournalEntry::Kind::Float, "syncFloatMessage", 0, std::string(text));
+  journal().add(JournalEntry::Kind::Float, "syncFloatMessage", 0, std::string(text));
 }
 
 void Server::syncsysChatMsg(std::string_view text) {
-  journal_add(JournalEntry::Kind::SysChat, "syncsysChatMsg", 0, std::string(text));
+  journal().add(JournalEntry::Kind::SysChat, "syncsysChatMsg", 0, std::string(text));
 }
 
+int64_t Server::bless_tree_count() const { return event_->bless_tree(); }
+
 int64_t Server::daily_target_count(const SimEntity& player, server::EventId eid) const {
-  auto it = daily_targets_.find({player.getGlobalID(), eid});
-  return it == daily_targets_.end() ? 0 : it->second;
+  return daily_act_->target_count(player.getGlobalID(), eid);
+}
+
+void Server::add_chariot(SimScene& scene, SimEntity& player, int32_t level) {
+  if (scene.closed()) return;
+  runner_.hook([&](const server::HookTables& t) { server::call(t.scene_table.gcz_add_chariot, scene, player, level); });
+}
+
+void Server::strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence) {
+  if (!target.combat() || !target.isAlive()) return;
+  SimHookRunner::Scope scope(runner_);
+  const double holy = attacker.combat() ? attacker.combat()->getProps(controls_.constants().Combat.prop_Holy_Damage) : 0;
+  double dealt = damage_after_defence;
+  if (target.isM()) {
+    const std::optional<double> answer = runner_.run_hook_value(std::optional<double>(), &server::HookTables::gdMonsterExtension,
+                                                        target.getStaticID(), &server::MonsterHooks::onAttacked,
+                                                        damage, damage_after_defence, holy);
+    if (answer) dealt = *answer;
+  }
+  if (target.removed() || !target.combat()) return;
+  target.set_last_attacker(attacker.getID());
+  target.combat()->updateHP(-dealt, attacker);
 }
 
 }  // namespace rpg::sim

@@ -39,7 +39,7 @@ class Env {
  private:
   struct NameHash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    size_t operator()(std::string_view s) const noexcept { return detail::text_hash(s); }
   };
   std::unordered_map<std::string, Value, NameHash, std::equal_to<>> globals_;
   Table* tables_ = nullptr;  // the tables this Env owns, linked through each table

@@ -1,5 +1,7 @@
 // The hash part of a Table: open addressing with linear probing over a power-of-two array of
-// 32-byte slots, at most three quarters full. A removed key leaves a tombstone, a nil key whose
+// 32-byte slots, at most three quarters full past eight slots; up to eight slots may fill up
+// (a record of a few fields then takes no more slots than it has fields, and a probe stops after
+// one round). A removed key leaves a tombstone, a nil key whose
 // payload is marked. Text keys carry their hash, and short texts are interned, so a lookup by an
 // interned key is a pointer compare.
 #pragma once
@@ -34,7 +36,7 @@ class HashPart {
   }
   // Room for n keys without growing.
   void reserve(size_t n) {
-    if (n == 0 || (n * 4 <= cap_ * 3)) return;
+    if (n == 0 || n <= max_load(cap_)) return;
     rehash(capacity_for(n));
   }
 
@@ -48,7 +50,8 @@ class HashPart {
   const Value* find(std::string_view key, size_t hash) const noexcept {
     if (count_ == 0) return nullptr;
     size_t mask = cap_ - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    size_t i = hash & mask;
+    for (size_t n = cap_; n != 0; --n, i = (i + 1) & mask) {
       const Slot& s = slots_[i];
       if (s.key.type_ == Type::String) {
         const StrRep* r = s.key.u_.str;
@@ -58,6 +61,7 @@ class HashPart {
         return nullptr;
       }
     }
+    return nullptr;
   }
 
   // Stores a non-nil value under key.
@@ -70,7 +74,7 @@ class HashPart {
         return;
       }
     }
-    if ((used_ + 1) * 4 > cap_ * 3) rehash(capacity_for(count_ + 1));
+    if (used_ + 1 > max_load(cap_)) rehash(capacity_for(count_ + 1 < 4 ? 4 : count_ + 1));  // from four slots when growing one key at a time
     insert_new(key, std::move(v), h);
   }
 
@@ -100,16 +104,20 @@ class HashPart {
 
   static bool dead(const Slot& s) noexcept { return s.key.u_.num != 0; }
 
-  // The smallest power of two holding n keys at most three quarters full.
+  // Keys (and tombstones) a capacity holds before it grows.
+  static size_t max_load(size_t cap) noexcept { return cap <= 8 ? cap : cap / 4 * 3; }
+
+  // The smallest power of two holding n keys.
   static size_t capacity_for(size_t n) noexcept {
-    size_t cap = 4;
-    while (cap * 3 < n * 4) cap *= 2;
+    size_t cap = 1;
+    while (max_load(cap) < n) cap *= 2;
     return cap;
   }
 
   size_t locate(const Value& key, size_t h) const noexcept {
     size_t mask = cap_ - 1;
-    for (size_t i = h & mask;; i = (i + 1) & mask) {
+    size_t i = h & mask;
+    for (size_t n = cap_; n != 0; --n, i = (i + 1) & mask) {
       const Slot& s = slots_[i];
       if (s.key.is_nil()) {
         if (!dead(s)) return kNone;
@@ -117,6 +125,7 @@ class HashPart {
       }
       if (s.key == key) return i;
     }
+    return kNone;
   }
 
   void insert_new(const Value& key, Value v, size_t h) {

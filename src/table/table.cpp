@@ -6,6 +6,8 @@
 
 namespace rpg {
 
+static_assert(sizeof(Table) <= 80, "a table's own size adds up in every row of the content");
+
 namespace {
 // Past this many positions a key is kept in the hash part, so that t[1e9] = x stays small.
 constexpr size_t kMaxArrayGrowth = 1u << 26;
@@ -30,7 +32,7 @@ const Value* Table::find(const Value& key) const noexcept {
 
 const Value* Table::find(std::string_view key) const noexcept {
   if (hash_.empty()) return nullptr;
-  return hash_.find(key, std::hash<std::string_view>{}(key));
+  return hash_.find(key, detail::text_hash(key));
 }
 
 const Value* Table::find_index(int64_t index) const noexcept {
@@ -49,7 +51,7 @@ Value Table::raw_get(const Value& key) const {
 Value Table::get(const Value& key) const {
   if (const Value* v = find(key)) return *v;
   if (strict_ && !key.is_nil()) {
-    auto hook = strict_;  // the hook may replace itself
+    auto hook = *strict_;  // the hook may replace itself
     hook->absent_read(key);
   }
   return Value();
@@ -58,7 +60,7 @@ Value Table::get(const Value& key) const {
 Value Table::get(std::string_view key) const {
   if (const Value* v = find(key)) return *v;
   if (strict_) {
-    auto hook = strict_;
+    auto hook = *strict_;
     hook->absent_read(Value(key));
   }
   return Value();
@@ -67,7 +69,7 @@ Value Table::get(std::string_view key) const {
 Value Table::get_index(int64_t index) const {
   if (const Value* v = find_index(index)) return *v;
   if (strict_) {
-    auto hook = strict_;
+    auto hook = *strict_;
     hook->absent_read(Value(index));
   }
   return Value();
@@ -76,7 +78,7 @@ Value Table::get_index(int64_t index) const {
 void Table::set(const Value& key, Value v) {
   if (strict_ && !find(key)) {
     if (key.is_nil()) throw TableError("table index is nil");
-    auto hook = strict_;
+    auto hook = *strict_;
     hook->absent_write(key);
     return;
   }
@@ -93,6 +95,12 @@ void Table::set_index(int64_t index, Value v) {
     }
   }
   set(Value(static_cast<double>(index)), std::move(v));
+}
+
+void Table::set_strict(std::shared_ptr<const StrictHook> hook) {
+  if (!hook) strict_.reset();
+  else if (strict_) *strict_ = std::move(hook);
+  else strict_ = std::make_unique<std::shared_ptr<const StrictHook>>(std::move(hook));
 }
 
 void Table::reserve(size_t narr, size_t nhash) {

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "table/array_part.h"
 #include "table/hash_part.h"
 #include "table/value.h"
 
@@ -106,7 +107,7 @@ class Table {
   }
 
   // Strict mode (`disableTableNewIndexing`): replaces any hook installed before.
-  void set_strict(std::shared_ptr<const StrictHook> hook) noexcept { strict_ = std::move(hook); }
+  void set_strict(std::shared_ptr<const StrictHook> hook);
   bool is_strict() const noexcept { return strict_ != nullptr; }
 
   // Holders of this table (TableRefs and Values).
@@ -142,15 +143,17 @@ class Table {
   void store(const Value& key, Value v);
   void migrate_from_hash();
 
+  // Laid out for size (80 bytes): the hash part's tail padding holds the counts after it.
   uint32_t refs_ = 0;
   uint32_t trial_ = 0;   // teardown: holders not explained by the Env's own tables
-  uint8_t sweep_ = 0;    // teardown: 0 not in this sweep, 1 candidate, 2 alive
   Table* next_ = nullptr;
   Table** owner_link_ = nullptr;
-  size_t holes_ = 0;  // nil entries inside arr_
-  std::vector<Value> arr_;
-  detail::HashPart hash_;
-  std::shared_ptr<const StrictHook> strict_;
+  detail::ArrayPart arr_;
+  [[no_unique_address]] detail::HashPart hash_;
+  uint32_t holes_ = 0;  // nil entries inside arr_
+  uint8_t sweep_ = 0;   // teardown: 0 not in this sweep, 1 candidate, 2 alive
+  // The strict hook, held apart: few tables have one.
+  std::unique_ptr<std::shared_ptr<const StrictHook>> strict_;
 };
 
 // Structural equality: same members, nested tables compared by content (for round trips).

@@ -1,10 +1,11 @@
-// The applier of the table-text reader: runs a parsed chunk's statements on an Env in order,
+// The applier of the table-text reader: runs each statement on an Env as the parser reads it,
 // recording every change to what existed before in an undo log, so that a chunk refused half-way
 // leaves the Env exactly as it was.
+#include "table/text_applier.h"
+
 #include <string>
 #include <vector>
 
-#include "table/text.h"
 #include "table/text_parser.h"
 
 namespace rpg {
@@ -17,158 +18,122 @@ TextError::TextError(std::string file, int line, int column, std::string message
       column_(column),
       message_(std::move(message)) {}
 
-namespace {
+namespace detail {
 
-using detail::Expr;
-using detail::Field;
-using detail::Pos;
-using detail::Stat;
+void Applier::refuse(Pos p, const std::string& msg) const {
+  refused_ = true;
+  throw TextError(file_, p.line, p.column, msg);
+}
 
-// Records every change to state that existed before the chunk ran, so a failure can undo it.
-class UndoLog {
- public:
-  explicit UndoLog(Env& env) : env_(env) {}
+std::string Applier::describe_key(const Value& k) {
+  std::string out(1, k.is_string() ? '\'' : '[');
+  out += k.is_string() ? std::string(k.as_string()) : to_display(k);
+  out += k.is_string() ? '\'' : ']';
+  return out;
+}
 
-  void set_global(const std::string& name, Value v) {
-    globals_.push_back({name, env_.get(name)});
-    env_.set(name, std::move(v));
+Value Applier::close_table(TableMark m) {
+  size_t nkeyed = (keyed_.size() - m.keyed) / 2;
+  size_t npositional = positional_.size() - m.positional;
+  TableRef t = env_.make_table();
+  t->reserve(npositional, nkeyed);
+  for (size_t i = m.keyed; i < keyed_.size(); i += 2) t->raw_set(keyed_[i], std::move(keyed_[i + 1]));
+  double next = 1;
+  for (size_t i = m.positional; i < positional_.size(); ++i) {
+    t->raw_set(Value(next), std::move(positional_[i]));
+    next += 1;
   }
-  void set_field(const TableRef& t, const Value& key, Value v) {
-    const Value* old = t->find(key);
-    fields_.push_back({t, key, old ? *old : Value(), old != nullptr});
-    globals_order_.push_back(false);
-    t->set(key, std::move(v));
+  keyed_.resize(m.keyed);
+  positional_.resize(m.positional);
+  return Value(std::move(t));
+}
+
+void Applier::target(std::string_view name) {
+  name_.assign(name);
+  base_ = env_.get(name);
+  last_key_ = Value();
+  has_key_ = false;
+}
+
+void Applier::before_index(Pos p) {
+  if (has_key_) {
+    const Table& t = base_.as_table();
+    if (t.is_strict()) ensure_checked();  // reading an absent member runs the hook
+    Value next = t.get(key_);
+    base_ = std::move(next);
+    last_key_ = std::move(key_);
+    has_key_ = false;
   }
-  void note_global() { globals_order_.push_back(true); }
-
-  void undo() noexcept {
-    // Newest first, across globals and fields.
-    size_t g = globals_.size(), f = fields_.size();
-    for (auto it = globals_order_.rbegin(); it != globals_order_.rend(); ++it) {
-      if (*it) {
-        auto& e = globals_[--g];
-        env_.set(e.name, std::move(e.old));
-      } else {
-        auto& e = fields_[--f];
-        e.table->raw_set(e.key, e.had ? std::move(e.old) : Value());
-      }
-    }
-  }
-
- private:
-  struct GlobalChange {
-    std::string name;
-    Value old;
-  };
-  struct FieldChange {
-    TableRef table;
-    Value key;
-    Value old;
-    bool had;
-  };
-  Env& env_;
-  std::vector<GlobalChange> globals_;
-  std::vector<FieldChange> fields_;
-  std::vector<bool> globals_order_;  // true: a global change, false: a field change
-};
-
-class Applier {
- public:
-  Applier(const ChunkImpl& chunk, Env& env) : chunk_(chunk), env_(env), undo_(env) {}
-
-  void run() {
-    try {
-      for (const Stat& s : chunk_.stats) statement(s);
-    } catch (...) {
-      undo_.undo();
-      throw;
-    }
-  }
-
- private:
-  [[noreturn]] void fail(Pos p, const std::string& msg) const {
-    throw TextError(chunk_.file, p.line, p.column, msg);
-  }
-
-  void statement(const Stat& s) {
-    if (s.path.empty()) {
-      Value v = eval(s.value);
-      undo_.note_global();
-      undo_.set_global(s.name, std::move(v));
-      return;
-    }
-    Value base = env_.get(s.name);
+  if (!base_.is_table()) {
     // What was indexed, named only when it was not a table: the global, or the last key.
-    Value last_key;
-    auto refuse = [&](Pos p) {
-      std::string what = last_key.is_nil() ? "global '" + s.name + "'" : "field " + describe_key(last_key);
-      fail(p, "attempt to index " + what + " (a " + type_name(base.type()) + " value)");
-    };
-    for (size_t i = 0; i + 1 < s.path.size(); ++i) {
-      if (!base.is_table()) refuse(s.path[i].pos);
-      Value key = eval(s.path[i]);
-      check_key(key, s.path[i].pos);
-      base = base.as_table().get(key);
-      last_key = std::move(key);
-    }
-    const Expr& last = s.path.back();
-    if (!base.is_table()) refuse(last.pos);
-    Value key = eval(last);
-    check_key(key, last.pos);
-    Value v = eval(s.value);
-    undo_.set_field(base.table_ref(), key, std::move(v));
+    std::string what = last_key_.is_nil() ? "global '" + name_ + "'" : "field " + describe_key(last_key_);
+    refuse(p, "attempt to index " + what + " (a " + type_name(base_.type()) + " value)");
   }
+}
 
-  static std::string describe_key(const Value& k) {
-    std::string out(1, k.is_string() ? '\'' : '[');
-    out += k.is_string() ? std::string(k.as_string()) : to_display(k);
-    out += k.is_string() ? '\'' : ']';
-    return out;
+void Applier::assign(Value v) {
+  if (!has_key_) {
+    globals_.push_back({name_, env_.get(name_)});
+    order_.push_back(true);
+    env_.set(name_, std::move(v));
+  } else {
+    Table& t = base_.as_table();
+    if (t.is_strict()) ensure_checked();  // writing an absent member runs the hook
+    const Value* old = t.find(key_);
+    fields_.push_back({base_.table_ref(), key_, old ? *old : Value(), old != nullptr});
+    order_.push_back(false);
+    t.set(key_, std::move(v));
   }
+  base_ = Value();
+  key_ = Value();
+  last_key_ = Value();
+  has_key_ = false;
+}
 
-  void check_key(const Value& key, Pos p) const {
-    if (key.is_nil()) fail(p, "table index is nil");
-    if (key.is_table()) fail(p, "table index is a table");
+void Applier::undo() noexcept {
+  size_t g = globals_.size(), f = fields_.size();
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    if (*it) {
+      auto& e = globals_[--g];
+      env_.set(e.name, std::move(e.old));
+    } else {
+      auto& e = fields_[--f];
+      e.table->raw_set(e.key, e.had ? std::move(e.old) : Value());
+    }
   }
+  globals_.clear();
+  fields_.clear();
+  order_.clear();
+}
 
-  Value eval(const Expr& e) {
-    switch (e.kind) {
-      case Expr::Kind::Literal: return e.literal;
-      case Expr::Kind::Global: return env_.get(e.name);
-      case Expr::Kind::InitSafely: {
-        Value cur = env_.get(e.name);
-        return cur.is_table() ? cur : Value(env_.make_table());
-      }
-      case Expr::Kind::Constructor: break;
-    }
-    TableRef t = env_.make_table();
-    size_t keyed = 0;
-    for (const Field& f : e.fields) keyed += f.keyed ? 1 : 0;
-    t->reserve(e.fields.size() - keyed, keyed);
-    double next = 1;
-    // Keyed fields are stored in order first, then the positional ones, as Lua's table
-    // constructor does for lists of this size.
-    for (const Field& f : e.fields) {
-      if (!f.keyed) continue;
-      Value key = eval(f.key);
-      check_key(key, f.key.pos);
-      t->raw_set(key, eval(f.value));
-    }
-    for (const Field& f : e.fields) {
-      if (f.keyed) continue;
-      t->raw_set(Value(next), eval(f.value));
-      next += 1;
-    }
-    return t;
+void Applier::ensure_checked() {
+  if (checked_) return;
+  check_chunk(text_, file_);
+  checked_ = true;
+}
+
+void apply_chunk(std::string_view text, const std::string& file, Env& env, bool checked) {
+  Applier a(env, text, file, checked);
+  try {
+    read_chunk(text, file, &a);
+  } catch (const TextError&) {
+    a.undo();
+    // A statement was refused: a fault of the notation further on is reported instead.
+    if (a.refused() && !a.checked()) check_chunk(text, file);
+    throw;
+  } catch (...) {
+    a.undo();
+    if (!a.checked()) check_chunk(text, file);
+    throw;
   }
+}
 
-  const ChunkImpl& chunk_;
-  Env& env_;
-  UndoLog undo_;
+}  // namespace detail
+
+struct ChunkImpl {
+  std::string file;
+  std::string text;
 };
-
-
-}  // namespace
 
 Chunk::Chunk() : impl_(std::make_unique<ChunkImpl>()) {}
 Chunk::Chunk(Chunk&&) noexcept = default;
@@ -178,27 +143,35 @@ Chunk::~Chunk() = default;
 Chunk Chunk::parse(std::string_view text, std::string_view file) {
   Chunk c;
   c.impl_->file.assign(file);
-  c.impl_->stats = detail::parse_chunk(text, c.impl_->file);
+  c.impl_->text.assign(text);
+  detail::check_chunk(c.impl_->text, c.impl_->file);
   return c;
 }
 
-void Chunk::apply(Env& env) const { Applier(*impl_, env).run(); }
+void Chunk::apply(Env& env) const { detail::apply_chunk(impl_->text, impl_->file, env, true); }
 
 void run_text(std::string_view text, std::string_view file, Env& env) {
-  Chunk::parse(text, file).apply(env);
+  std::string name(file);
+  detail::apply_chunk(text, name, env, false);
+}
+
+void check_saved_table(std::string_view text, std::string_view file, std::string_view name) {
+  std::string f(file);
+  if (!is_plain_name(name) || detail::classify_word(name) != detail::Word::Plain)
+    throw TextError(f, 1, 1, "a saved table's name must be a plain name");
+  detail::check_saved_table_chunk(text, f, name);
 }
 
 Value parse_value(std::string_view text, std::string_view file) {
-  ChunkImpl impl;
-  impl.file.assign(file);
-  detail::Expr e = detail::parse_single_value(text, impl.file);
-  detail::Stat s;
-  s.name = "_";
-  s.value = std::move(e);
-  impl.stats.push_back(std::move(s));
+  std::string name(file);
   Env scratch;
-  Applier(impl, scratch).run();
-  return scratch.get("_");
+  detail::Applier a(scratch, text, name, false);
+  try {
+    return detail::read_single_value(text, name, &a);
+  } catch (const TextError&) {
+    if (a.refused()) detail::read_single_value(text, name, nullptr);
+    throw;
+  }
 }
 
 }  // namespace rpg

@@ -32,13 +32,45 @@ const char* tok_text(Tok t) {
   return "?";
 }
 
-bool is_reserved(std::string_view s) {
-  static constexpr std::string_view kWords[] = {
-      "and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto", "if",
-      "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until", "while"};
-  for (auto w : kWords)
-    if (w == s) return true;
-  return false;
+Word classify_word(std::string_view s) noexcept {
+  // By length and first byte, then one compare.
+  auto is = [&](std::string_view w) { return s == w; };
+  switch (s.size()) {
+    case 2:
+      return (is("do") || is("if") || is("in") || is("or")) ? Word::Reserved : Word::Plain;
+    case 3:
+      switch (s[0]) {
+        case 'n': return is("nil") ? Word::Nil : is("not") ? Word::Reserved : Word::Plain;
+        case 'a': return is("and") ? Word::Reserved : Word::Plain;
+        case 'e': return is("end") ? Word::Reserved : Word::Plain;
+        case 'f': return is("for") ? Word::Reserved : Word::Plain;
+        default: return Word::Plain;
+      }
+    case 4:
+      switch (s[0]) {
+        case 't': return is("true") ? Word::True : is("then") ? Word::Reserved : Word::Plain;
+        case 'e': return is("else") ? Word::Reserved : Word::Plain;
+        case 'g': return is("goto") ? Word::Reserved : Word::Plain;
+        default: return Word::Plain;
+      }
+    case 5:
+      switch (s[0]) {
+        case 'f': return is("false") ? Word::False : Word::Plain;
+        case 'b': return is("break") ? Word::Reserved : Word::Plain;
+        case 'l': return is("local") ? Word::Reserved : Word::Plain;
+        case 'u': return is("until") ? Word::Reserved : Word::Plain;
+        case 'w': return is("while") ? Word::Reserved : Word::Plain;
+        default: return Word::Plain;
+      }
+    case 6:
+      return (is("elseif") || is("repeat") || is("return")) ? Word::Reserved : Word::Plain;
+    case 8:
+      return is("function") ? Word::Reserved : Word::Plain;
+    case 17:
+      return is("init_table_safely") ? Word::InitSafely : Word::Plain;
+    default:
+      return Word::Plain;
+  }
 }
 
 Token Lexer::next() {
@@ -51,7 +83,8 @@ Token Lexer::next() {
     size_t b = i_;
     while (i_ < s_.size() && is_name_char(s_[i_])) ++i_;
     t.kind = Tok::Name;
-    t.text.assign(s_.substr(b, i_ - b));
+    t.text = s_.substr(b, i_ - b);
+    t.word = classify_word(t.text);
     return t;
   }
   if (is_digit(c) || (c == '.' && i_ + 1 < s_.size() && is_digit(s_[i_ + 1]))) {
@@ -69,7 +102,7 @@ Token Lexer::next() {
       size_t level;
       if (long_bracket_level(i_, level)) {
         t.kind = Tok::String;
-        t.text = read_long(level, t.pos);
+        t.text = read_long(level, t.pos, true);
         return t;
       }
       ++i_;
@@ -137,7 +170,7 @@ void Lexer::skip_space_and_comments() {
       i_ += 2;
       size_t level;
       if (i_ < s_.size() && s_[i_] == '[' && long_bracket_level(i_, level)) {
-        read_long(level, p);
+        read_long(level, p, false);
       } else {
         while (i_ < s_.size() && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
       }
@@ -162,12 +195,16 @@ bool Lexer::long_bracket_level(size_t at, size_t& level) const {
   return false;
 }
 
-std::string Lexer::read_long(size_t level, Pos start) {
+std::string_view Lexer::read_long(size_t level, Pos start, bool keep) {
   i_ += level + 2;
   // A line break right after the opening bracket is not part of the text.
   if (i_ < s_.size() && (s_[i_] == '\n' || s_[i_] == '\r')) newline();
-  std::string out;
+  buf_.clear();
   while (true) {
+    // A run of bytes that are neither a line break nor ']', copied at once.
+    size_t b = i_;
+    while (i_ < s_.size() && s_[i_] != ']' && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
+    if (keep) buf_.append(s_.data() + b, i_ - b);
     if (i_ >= s_.size()) fail(start, "unfinished long string or comment");
     char c = s_[i_];
     if (c == ']') {
@@ -175,107 +212,116 @@ std::string Lexer::read_long(size_t level, Pos start) {
       while (j < s_.size() && s_[j] == '=') ++j;
       if (j < s_.size() && s_[j] == ']' && j - i_ - 1 == level) {
         i_ = j + 1;
-        return out;
+        return buf_;
       }
-      out.push_back(c);
+      if (keep) buf_.push_back(c);
       ++i_;
-    } else if (c == '\n' || c == '\r') {
-      newline();
-      out.push_back('\n');
     } else {
-      out.push_back(c);
-      ++i_;
+      newline();
+      if (keep) buf_.push_back('\n');
     }
   }
 }
 
-std::string Lexer::read_quoted(char quote) {
+std::string_view Lexer::read_quoted(char quote) {
   Pos start = pos();
   ++i_;
-  std::string out;
+  // Most texts have no escape: they stay a view into the source.
+  size_t b = i_;
+  while (i_ < s_.size() && s_[i_] != quote && s_[i_] != '\\' && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
+  if (i_ < s_.size() && s_[i_] == quote) {
+    ++i_;
+    return s_.substr(b, i_ - 1 - b);
+  }
+  buf_.assign(s_.data() + b, i_ - b);
   while (true) {
     if (i_ >= s_.size()) fail(start, "unfinished string");
     char c = s_[i_];
     if (c == quote) {
       ++i_;
-      return out;
+      return buf_;
     }
     if (c == '\n' || c == '\r') fail(pos(), "unfinished string (line break inside quotes)");
     if (c != '\\') {
       // A run of plain bytes up to the next quote, backslash or line break, copied at once.
-      size_t b = i_;
+      b = i_;
       while (i_ < s_.size() && s_[i_] != quote && s_[i_] != '\\' && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
-      out.append(s_.data() + b, i_ - b);
+      buf_.append(s_.data() + b, i_ - b);
       continue;
     }
-    Pos esc = pos();
-    ++i_;
-    if (i_ >= s_.size()) fail(start, "unfinished string");
-    char e = s_[i_];
-    switch (e) {
-      case 'n': out.push_back('\n'); ++i_; break;
-      case 't': out.push_back('\t'); ++i_; break;
-      case 'r': out.push_back('\r'); ++i_; break;
-      case 'a': out.push_back('\a'); ++i_; break;
-      case 'b': out.push_back('\b'); ++i_; break;
-      case 'f': out.push_back('\f'); ++i_; break;
-      case 'v': out.push_back('\v'); ++i_; break;
-      case '\\': out.push_back('\\'); ++i_; break;
-      case '"': out.push_back('"'); ++i_; break;
-      case '\'': out.push_back('\''); ++i_; break;
-      case '\n':
-      case '\r':
-        newline();
-        out.push_back('\n');
-        break;
-      case 'x': {
-        ++i_;
-        if (i_ + 2 > s_.size() || !is_hex(s_[i_]) || !is_hex(s_[i_ + 1]))
-          fail(esc, "expected two hexadecimal digits after \\x");
-        unsigned byte = 0;
-        std::from_chars(s_.data() + i_, s_.data() + i_ + 2, byte, 16);
-        out.push_back(static_cast<char>(byte));
-        i_ += 2;
-        break;
-      }
-      case 'z':
-        ++i_;
-        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' ||
-                                  s_[i_] == '\r' || s_[i_] == '\f' || s_[i_] == '\v')) {
-          if (s_[i_] == '\n' || s_[i_] == '\r') newline(); else ++i_;
-        }
-        break;
-      case 'u': {
-        ++i_;
-        if (i_ >= s_.size() || s_[i_] != '{') fail(esc, "expected '{' after \\u");
-        ++i_;
-        uint32_t cp = 0;
-        size_t digits = 0;
-        while (i_ < s_.size() && is_hex(s_[i_])) {
-          unsigned digit = 0;
-          std::from_chars(s_.data() + i_, s_.data() + i_ + 1, digit, 16);
-          cp = cp * 16 + digit;
-          if (cp > 0x7FFFFFFFu) fail(esc, "UTF-8 value too large");
-          ++i_;
-          ++digits;
-        }
-        if (digits == 0 || i_ >= s_.size() || s_[i_] != '}')
-          fail(esc, "expected hexadecimal digits and '}' in \\u{...}");
-        ++i_;
-        append_utf8(out, cp);
-        break;
-      }
-      default:
-        if (is_digit(e)) {
-          int v = 0;
-          for (int k = 0; k < 3 && i_ < s_.size() && is_digit(s_[i_]); ++k, ++i_)
-            v = v * 10 + (s_[i_] - '0');
-          if (v > 255) fail(esc, "decimal escape too large");
-          out.push_back(static_cast<char>(v));
-        } else {
-          fail(esc, "invalid escape sequence \\" + describe_byte(e));
-        }
+    read_escape(start);
+  }
+}
+
+void Lexer::read_escape(Pos start) {
+  std::string& out = buf_;
+  Pos esc = pos();
+  ++i_;
+  if (i_ >= s_.size()) fail(start, "unfinished string");
+  char e = s_[i_];
+  switch (e) {
+    case 'n': out.push_back('\n'); ++i_; break;
+    case 't': out.push_back('\t'); ++i_; break;
+    case 'r': out.push_back('\r'); ++i_; break;
+    case 'a': out.push_back('\a'); ++i_; break;
+    case 'b': out.push_back('\b'); ++i_; break;
+    case 'f': out.push_back('\f'); ++i_; break;
+    case 'v': out.push_back('\v'); ++i_; break;
+    case '\\': out.push_back('\\'); ++i_; break;
+    case '"': out.push_back('"'); ++i_; break;
+    case '\'': out.push_back('\''); ++i_; break;
+    case '\n':
+    case '\r':
+      newline();
+      out.push_back('\n');
+      break;
+    case 'x': {
+      ++i_;
+      if (i_ + 2 > s_.size() || !is_hex(s_[i_]) || !is_hex(s_[i_ + 1]))
+        fail(esc, "expected two hexadecimal digits after \\x");
+      unsigned byte = 0;
+      std::from_chars(s_.data() + i_, s_.data() + i_ + 2, byte, 16);
+      out.push_back(static_cast<char>(byte));
+      i_ += 2;
+      break;
     }
+    case 'z':
+      ++i_;
+      while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' ||
+                                s_[i_] == '\r' || s_[i_] == '\f' || s_[i_] == '\v')) {
+        if (s_[i_] == '\n' || s_[i_] == '\r') newline(); else ++i_;
+      }
+      break;
+    case 'u': {
+      ++i_;
+      if (i_ >= s_.size() || s_[i_] != '{') fail(esc, "expected '{' after \\u");
+      ++i_;
+      uint32_t cp = 0;
+      size_t digits = 0;
+      while (i_ < s_.size() && is_hex(s_[i_])) {
+        unsigned digit = 0;
+        std::from_chars(s_.data() + i_, s_.data() + i_ + 1, digit, 16);
+        cp = cp * 16 + digit;
+        if (cp > 0x7FFFFFFFu) fail(esc, "UTF-8 value too large");
+        ++i_;
+        ++digits;
+      }
+      if (digits == 0 || i_ >= s_.size() || s_[i_] != '}')
+        fail(esc, "expected hexadecimal digits and '}' in \\u{...}");
+      ++i_;
+      append_utf8(out, cp);
+      break;
+    }
+    default:
+      if (is_digit(e)) {
+        int v = 0;
+        for (int k = 0; k < 3 && i_ < s_.size() && is_digit(s_[i_]); ++k, ++i_)
+          v = v * 10 + (s_[i_] - '0');
+        if (v > 255) fail(esc, "decimal escape too large");
+        out.push_back(static_cast<char>(v));
+      } else {
+        fail(esc, "invalid escape sequence \\" + describe_byte(e));
+      }
   }
 }
 
@@ -312,6 +358,17 @@ void Lexer::append_utf8(std::string& out, uint32_t cp) {
 
 double Lexer::read_number(Pos start) {
   size_t b = i_;
+  // Small whole numbers (most of the content): digits only, ended by a byte that cannot
+  // continue a number.
+  {
+    uint64_t v = 0;
+    size_t j = i_;
+    while (j < s_.size() && j - b < 15 && is_digit(s_[j])) v = v * 10 + static_cast<uint64_t>(s_[j++] - '0');
+    if (j > b && (j == s_.size() || !(is_name_char(s_[j]) || s_[j] == '.'))) {
+      i_ = j;
+      return static_cast<double>(v);
+    }
+  }
   bool hex = s_[i_] == '0' && i_ + 1 < s_.size() && (s_[i_ + 1] == 'x' || s_[i_ + 1] == 'X');
   if (hex) {
     i_ += 2;

@@ -19,15 +19,27 @@ enum class Tok { End, Name, Number, String, Assign, LBracket, RBracket, LBrace, 
 // How a token kind is named in error messages.
 const char* tok_text(Tok t);
 
+// What a name token spells: the words the notation gives a meaning, other reserved words of
+// its host language (never a name), or a plain name.
+enum class Word : uint8_t { Plain, Nil, True, False, InitSafely, Reserved };
+
 struct Token {
   Tok kind = Tok::End;
+  Word word = Word::Plain;  // for names
   Pos pos;
-  std::string text;  // name or decoded string
+  // A name, or a decoded string: a view into the source, or into the lexer's buffer when the
+  // text had escapes. Valid until the next token is read.
+  std::string_view text;
   double number = 0;
 };
 
+// How a name reads: a reserved word (by length and first byte), init_table_safely, or plain.
+Word classify_word(std::string_view s) noexcept;
 // Reserved words of the notation's host language: never a name.
-bool is_reserved(std::string_view s);
+inline bool is_reserved(std::string_view s) noexcept {
+  Word w = classify_word(s);
+  return w != Word::Plain && w != Word::InitSafely;
+}
 
 class Lexer {
  public:
@@ -54,9 +66,12 @@ class Lexer {
   // At s_[at] == '[': is this "[[" or "[==["? level = count of '='.
   bool long_bracket_level(size_t at, size_t& level) const;
 
-  std::string read_long(size_t level, Pos start);
+  // Reads a long bracket text; keeps it in buf_ unless only skipping (a comment).
+  std::string_view read_long(size_t level, Pos start, bool keep);
 
-  std::string read_quoted(char quote);
+  std::string_view read_quoted(char quote);
+  // After a backslash inside quotes: decodes one escape into buf_.
+  void read_escape(Pos start);
 
   static void append_utf8(std::string& out, uint32_t cp);
 
@@ -64,6 +79,7 @@ class Lexer {
 
   std::string_view s_;
   const std::string& file_;
+  std::string buf_;  // decoded texts that could not stay views into the source
   size_t i_ = 0;
   size_t line_start_ = 0;
   int line_ = 1;

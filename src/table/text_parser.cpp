@@ -1,5 +1,8 @@
-// The parser of the table-text reader: statements, index paths, values and table constructors.
+// The parser of the table-text reader: statements, index paths, values and table constructors,
+// handed to the applier as they are read (or only checked when there is none).
 #include "table/text_parser.h"
+
+#include "table/text_applier.h"
 
 namespace rpg::detail {
 
@@ -9,29 +12,62 @@ constexpr int kMaxDepth = kTextDepthLimit;
 
 class Parser {
  public:
-  Parser(std::string_view src, const std::string& file) : lex_(src, file) { advance(); }
-
-  std::vector<Stat> chunk() {
-    std::vector<Stat> out;
-    while (tok_.kind != Tok::End) {
-      out.push_back(statement());
-      if (tok_.kind == Tok::Semicolon) advance();
-    }
-    return out;
+  Parser(std::string_view src, const std::string& file, Applier* out) : lex_(src, file), out_(out) {
+    advance();
   }
 
-  Expr single_value() {
-    Expr e = expr(0, false);
+  void chunk() {
+    while (tok_.kind != Tok::End) {
+      statement();
+      if (tok_.kind == Tok::Semicolon) advance();
+    }
+  }
+
+  Value single_value() {
+    Value v = expr(0, false);
     if (tok_.kind != Tok::End) expected("end of text after the value");
-    return e;
+    return v;
+  }
+
+  // The saved form of one table: its head line, then at most one assignment of a table of
+  // literals to the same name.
+  void saved_table(std::string_view name) {
+    const std::string head = "the head line '" + std::string(name) + " = init_table_safely(" +
+                             std::string(name) + ")'";
+    if (tok_.kind == Tok::End) expected(head);
+    own_name(name);
+    expect(Tok::Assign, "'='");
+    if (tok_.kind != Tok::Name || tok_.word != Word::InitSafely) expected(head);
+    advance();
+    expect(Tok::LParen, "'(' after init_table_safely");
+    if (tok_.kind != Tok::Name || tok_.text != name) expected(head);
+    advance();
+    expect(Tok::RParen, "')'");
+    if (tok_.kind == Tok::Semicolon) advance();
+    if (tok_.kind == Tok::End) return;
+    own_name(name);
+    if (tok_.kind == Tok::Dot || tok_.kind == Tok::LBracket)
+      lex_.fail(tok_.pos, "a saved table is assigned whole, through no index path");
+    expect(Tok::Assign, "'='");
+    if (tok_.kind != Tok::LBrace) expected("a table");
+    constructor(0, false);
+    if (tok_.kind == Tok::Semicolon) advance();
+    if (tok_.kind != Tok::End) lex_.fail(tok_.pos, "a saved table is followed by no statement");
   }
 
  private:
   void advance() { tok_ = lex_.next(); }
 
   [[noreturn]] void expected(const std::string& what) {
-    std::string near = tok_.kind == Tok::Name ? "'" + tok_.text + "'" : tok_text(tok_.kind);
-    lex_.fail(tok_.pos, "expected " + what + " near " + near);
+    std::string msg = "expected " + what + " near ";
+    if (tok_.kind == Tok::Name) {
+      msg.push_back('\'');
+      msg.append(tok_.text);
+      msg.push_back('\'');
+    } else {
+      msg.append(tok_text(tok_.kind));
+    }
+    lex_.fail(tok_.pos, msg);
   }
 
   void expect(Tok k, const char* what) {
@@ -39,128 +75,137 @@ class Parser {
     advance();
   }
 
-  Stat statement() {
-    Stat s;
-    s.pos = tok_.pos;
-    if (tok_.kind != Tok::Name || is_reserved(tok_.text)) expected("a statement (name '=' value)");
-    s.name = tok_.text;
+  // The statement's target must be the saved table's own name.
+  void own_name(std::string_view name) {
+    if (tok_.kind != Tok::Name || tok_.text != name)
+      lex_.fail(tok_.pos, "a saved table's file may only assign '" + std::string(name) + "'");
     advance();
+  }
+
+  bool plain_name() const { return tok_.kind == Tok::Name && tok_.word == Word::Plain; }
+  bool name_or_init() const {
+    return tok_.kind == Tok::Name && (tok_.word == Word::Plain || tok_.word == Word::InitSafely);
+  }
+
+  void statement() {
+    Pos start = tok_.pos;
+    if (!name_or_init()) expected("a statement (name '=' value)");
+    if (out_) out_->target(tok_.text);
+    advance();
+    size_t path = 0;
     while (true) {
       if (tok_.kind == Tok::Dot) {
         advance();
-        if (tok_.kind != Tok::Name || is_reserved(tok_.text)) expected("a field name after '.'");
-        Expr k;
-        k.pos = tok_.pos;
-        k.literal = Value(tok_.text);
-        s.path.push_back(std::move(k));
+        if (!name_or_init()) expected("a field name after '.'");
+        if (out_) {
+          out_->before_index(tok_.pos);
+          out_->index(Value(tok_.text), tok_.pos);
+        }
         advance();
       } else if (tok_.kind == Tok::LBracket) {
         advance();
-        s.path.push_back(expr(1, true));
+        Pos p = tok_.pos;
+        if (out_) out_->before_index(p);
+        Value key = expr(1, true);
+        if (out_) out_->index(std::move(key), p);
         expect(Tok::RBracket, "']'");
       } else {
         break;
       }
-      if (s.path.size() > static_cast<size_t>(kMaxDepth)) lex_.fail(s.pos, "index path too long");
+      if (++path > static_cast<size_t>(kMaxDepth)) lex_.fail(start, "index path too long");
     }
     expect(Tok::Assign, "'='");
-    s.value = expr(0, true);
-    return s;
+    Value v = expr(0, true);
+    if (out_) out_->assign(std::move(v));
   }
 
-  Expr expr(int depth, bool allow_names) {
+  Value expr(int depth, bool allow_names) {
     if (depth > kMaxDepth) lex_.fail(tok_.pos, "tables nested too deeply");
-    Expr e;
-    e.pos = tok_.pos;
+    Value v;
     switch (tok_.kind) {
       case Tok::Number:
-        e.literal = Value(tok_.number);
+        v = Value(tok_.number);
         advance();
-        return e;
+        return v;
       case Tok::Minus:
         advance();
         if (tok_.kind != Tok::Number) expected("a number after '-'");
-        e.literal = Value(-tok_.number);
+        v = Value(-tok_.number);
         advance();
-        return e;
+        return v;
       case Tok::String:
-        e.literal = Value(tok_.text);
+        if (out_) v = Value(tok_.text);
         advance();
-        return e;
+        return v;
       case Tok::LBrace:
         return constructor(depth, allow_names);
       case Tok::Name:
-        if (tok_.text == "nil") {
-          advance();
-          return e;
+        switch (tok_.word) {
+          case Word::Nil:
+            advance();
+            return v;
+          case Word::True:
+          case Word::False:
+            v = Value(tok_.word == Word::True);
+            advance();
+            return v;
+          case Word::Reserved:
+            expected("a value");
+          case Word::InitSafely:
+            if (!allow_names) expected("a literal value (names are not allowed here)");
+            advance();
+            expect(Tok::LParen, "'(' after init_table_safely");
+            if (!name_or_init()) expected("a global name inside init_table_safely(...)");
+            if (out_) v = out_->init_safely(tok_.text);
+            advance();
+            expect(Tok::RParen, "')'");
+            return v;
+          case Word::Plain:
+            if (!allow_names) expected("a literal value (names are not allowed here)");
+            if (out_) v = out_->global(tok_.text);
+            advance();
+            return v;
         }
-        if (tok_.text == "true" || tok_.text == "false") {
-          e.literal = Value(tok_.text == "true");
-          advance();
-          return e;
-        }
-        if (is_reserved(tok_.text)) break;
-        if (!allow_names) expected("a literal value (names are not allowed here)");
-        if (tok_.text == "init_table_safely") {
-          advance();
-          expect(Tok::LParen, "'(' after init_table_safely");
-          if (tok_.kind != Tok::Name || is_reserved(tok_.text))
-            expected("a global name inside init_table_safely(...)");
-          e.kind = Expr::Kind::InitSafely;
-          e.name = tok_.text;
-          advance();
-          expect(Tok::RParen, "')'");
-          return e;
-        }
-        e.kind = Expr::Kind::Global;
-        e.name = tok_.text;
-        advance();
-        return e;
+        break;
       default:
         break;
     }
     expected("a value");
   }
 
-  Expr constructor(int depth, bool allow_names) {
-    Expr e;
-    e.kind = Expr::Kind::Constructor;
-    e.pos = tok_.pos;
+  Value constructor(int depth, bool allow_names) {
+    Applier::TableMark mark{};
+    if (out_) mark = out_->open_table();
     advance();  // '{'
     while (tok_.kind != Tok::RBrace) {
-      Field f;
       if (tok_.kind == Tok::LBracket) {
         advance();
-        f.keyed = true;
-        f.key = expr(depth + 1, allow_names);
+        Pos p = tok_.pos;
+        Value key = expr(depth + 1, allow_names);
+        if (out_) out_->check_key(key, p);
         expect(Tok::RBracket, "']'");
         expect(Tok::Assign, "'=' after a bracketed key");
-        f.value = expr(depth + 1, allow_names);
-      } else if (tok_.kind == Tok::Name && !is_reserved(tok_.text) &&
-                 tok_.text != "init_table_safely") {
+        Value v = expr(depth + 1, allow_names);
+        if (out_) out_->keyed_field(std::move(key), std::move(v));
+      } else if (plain_name()) {
         // Either "name = value" or a bare global name as a positional value.
-        Token name = tok_;
+        std::string_view name = tok_.text;  // a view into the source: stays valid
+        Pos p = tok_.pos;
         advance();
         if (tok_.kind == Tok::Assign) {
           advance();
-          f.keyed = true;
-          Expr k;
-          k.pos = name.pos;
-          k.literal = Value(name.text);
-          f.key = std::move(k);
-          f.value = expr(depth + 1, allow_names);
+          Value key;
+          if (out_) key = Value(name);
+          Value v = expr(depth + 1, allow_names);
+          if (out_) out_->keyed_field(std::move(key), std::move(v));
         } else {
-          if (!allow_names) lex_.fail(name.pos, "expected a literal value (names are not allowed here)");
-          Expr g;
-          g.kind = Expr::Kind::Global;
-          g.pos = name.pos;
-          g.name = name.text;
-          f.value = std::move(g);
+          if (!allow_names) lex_.fail(p, "expected a literal value (names are not allowed here)");
+          if (out_) out_->positional_field(out_->global(name));
         }
       } else {
-        f.value = expr(depth + 1, allow_names);
+        Value v = expr(depth + 1, allow_names);
+        if (out_) out_->positional_field(std::move(v));
       }
-      e.fields.push_back(std::move(f));
       if (tok_.kind == Tok::Comma || tok_.kind == Tok::Semicolon) {
         advance();
       } else if (tok_.kind != Tok::RBrace) {
@@ -168,22 +213,28 @@ class Parser {
       }
     }
     advance();  // '}'
-    return e;
+    return out_ ? out_->close_table(mark) : Value();
   }
 
   Lexer lex_;
+  Applier* out_;
   Token tok_;
 };
 
-
 }  // namespace
 
-std::vector<Stat> parse_chunk(std::string_view text, const std::string& file) {
-  return Parser(text, file).chunk();
+void check_chunk(std::string_view text, const std::string& file) { Parser(text, file, nullptr).chunk(); }
+
+void check_saved_table_chunk(std::string_view text, const std::string& file, std::string_view name) {
+  Parser(text, file, nullptr).saved_table(name);
 }
 
-Expr parse_single_value(std::string_view text, const std::string& file) {
-  return Parser(text, file).single_value();
+void read_chunk(std::string_view text, const std::string& file, Applier* out) {
+  Parser(text, file, out).chunk();
+}
+
+Value read_single_value(std::string_view text, const std::string& file, Applier* out) {
+  return Parser(text, file, out).single_value();
 }
 
 }  // namespace rpg::detail

@@ -1,54 +1,29 @@
-// The parser of the table-text reader: a recursive-descent parser over the lexer's tokens that
-// builds the statement list of a chunk (the syntax tree below), refusing what the notation does
-// not allow with the file, line and column.
+// The parser of the table-text reader: a recursive-descent parser over the lexer's tokens. It
+// builds no syntax tree: each statement is handed to the applier as it is read, and each table
+// constructor becomes its table at the closing brace. Without an applier it only checks the
+// text, refusing what the notation does not allow with the file, line and column.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "table/text.h"
 #include "table/text_lexer.h"
 
-namespace rpg {
-namespace detail {
+namespace rpg::detail {
 
-struct Field;
+class Applier;
 
-struct Expr {
-  enum class Kind { Literal, Global, InitSafely, Constructor } kind = Kind::Literal;
-  Pos pos;
-  Value literal;
-  std::string name;
-  std::vector<Field> fields;
-};
+// Throws TextError at the first fault of the notation in text; applies nothing.
+void check_chunk(std::string_view text, const std::string& file);
+// Throws TextError unless text is `name = init_table_safely(name)` followed by at most one
+// `name = <table of literals>`; applies nothing.
+void check_saved_table_chunk(std::string_view text, const std::string& file, std::string_view name);
+// Reads every statement of text and applies each to `out` as soon as it is read; with no
+// applier, only checks.
+void read_chunk(std::string_view text, const std::string& file, Applier* out);
+// One expression and nothing after it (literals and table constructors only), built by `out`
+// (nil when only checking).
+Value read_single_value(std::string_view text, const std::string& file, Applier* out);
 
-struct Field {
-  bool keyed = false;
-  Expr key;    // when keyed
-  Expr value;
-};
-
-struct Stat {
-  Pos pos;
-  std::string name;
-  std::vector<Expr> path;  // index expressions after the name
-  Expr value;
-};
-
-}  // namespace detail
-
-struct ChunkImpl {
-  std::string file;
-  std::vector<detail::Stat> stats;
-};
-
-namespace detail {
-
-// Every statement of text; throws TextError at the first fault.
-std::vector<Stat> parse_chunk(std::string_view text, const std::string& file);
-// One expression and nothing after it (literals and table constructors only).
-Expr parse_single_value(std::string_view text, const std::string& file);
-
-}  // namespace detail
-}  // namespace rpg
+}  // namespace rpg::detail

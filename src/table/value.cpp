@@ -107,7 +107,7 @@ thread_local struct InternOwner {
 }  // namespace
 
 StrRep* make_str(std::string_view s) {
-  size_t hash = std::hash<std::string_view>{}(s);
+  size_t hash = text_hash(s);
   if (s.size() <= kInternLimit) {
     (void)&intern_owner;  // constructs this thread's set on first use
     if (InternSet* set = interned_texts) return set->get(s, hash);

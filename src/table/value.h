@@ -31,6 +31,52 @@ struct StrRep {
 // Texts up to this many bytes are interned.
 inline constexpr size_t kInternLimit = 40;
 
+// The hash of a text, inline and cheap for the short ones every key lookup hashes: up to 16
+// bytes are read as two overlapping words and mixed by one wide multiply.
+__extension__ typedef unsigned __int128 Wide;
+inline uint64_t mix_words(uint64_t a, uint64_t b) noexcept {
+  Wide r = static_cast<Wide>(a) * b;
+  return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+inline uint64_t load_word(const char* p) noexcept {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+inline uint64_t load_half(const char* p) noexcept {
+  uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+inline size_t text_hash(std::string_view s) noexcept {
+  constexpr uint64_t k1 = 0xa0761d6478bd642fULL, k2 = 0xe7037ed1a0b428dbULL;
+  const char* p = s.data();
+  size_t n = s.size();
+  uint64_t a, b;
+  if (n <= 16) {
+    if (n >= 8) {
+      a = load_word(p);
+      b = load_word(p + n - 8);
+    } else if (n >= 4) {
+      a = load_half(p);
+      b = load_half(p + n - 4);
+    } else if (n > 0) {
+      a = (uint64_t{static_cast<uint8_t>(p[0])} << 16) | (uint64_t{static_cast<uint8_t>(p[n >> 1])} << 8) |
+          static_cast<uint8_t>(p[n - 1]);
+      b = 0;
+    } else {
+      a = b = 0;
+    }
+  } else {
+    uint64_t h = 0;
+    size_t i = 0;
+    for (; i + 16 < n; i += 16) h = mix_words(load_word(p + i) ^ k1, load_word(p + i + 8) ^ h ^ k2);
+    a = load_word(p + n - 16) ^ h;
+    b = load_word(p + n - 8);
+  }
+  return static_cast<size_t>(mix_words(a ^ k1 ^ n, b ^ k2));
+}
+
 StrRep* make_str(std::string_view s);
 void free_str(StrRep* s) noexcept;
 void free_table(Table* t) noexcept;

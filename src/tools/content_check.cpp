@@ -1,5 +1,7 @@
 #include "tools/content_check.h"
 
+#include <set>
+
 #include "table/text.h"
 #include "tools/check_report.h"
 
@@ -13,6 +15,19 @@ std::string at(std::string_view table, const Value& key) {
   out.append(key_text(key));
   out.push_back(']');
   return out;
+}
+
+void RecordRefs::need(Report& report, std::string key, const Value& id) const {
+  if (!id.is_integer())
+    report.add(std::move(key), what_ + " id is not a whole number (" + to_display(id) + ")");
+  else if (!has(id))
+    report.add(std::move(key), what_ + " " + to_display(id) + " has no " + table_ + " record");
+}
+
+TableRef need_table(const Content& content, std::string_view name, Report& report) {
+  TableRef t = content.table(name);
+  if (!t) report.add(std::string(name), "the table is missing");
+  return t;
 }
 
 std::string finding_line(const Finding& finding, std::string_view root) {
@@ -43,6 +58,13 @@ const Env& Content::env_with(std::string_view name) const {
   return *envs_.front();
 }
 
+std::vector<std::string> Content::names() const {
+  std::set<std::string> all;
+  for (const Env* env : envs_)
+    for (std::string& name : env->names()) all.insert(std::move(name));
+  return {all.begin(), all.end()};
+}
+
 Findings check_content(const Content& content, const RuleKeys& rules) {
   Findings out;
   auto add = [&](Findings more) { out.insert(out.end(), more.begin(), more.end()); };
@@ -58,6 +80,14 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_pet_guild_refs(content));
   add(check_panels_and_keys(content));
   add(check_activity_events(content));
+  add(check_items(content));
+  add(check_maps(content));
+  add(check_map_cells(content));
+  add(check_map_spawns(content));
+  add(check_npc_shop_items(content));
+  add(check_npc_links(content));
+  add(check_npc_quest_refs(content));
+  add(check_reward_refs(content));
   return out;
 }
 

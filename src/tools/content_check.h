@@ -36,6 +36,8 @@ class Content {
   // The first Env that holds the global table `name` (the first Env when none does), for the
   // design lookups that read an Env.
   const Env& env_with(std::string_view name) const;
+  // The global names of every Env, each once, in bytewise order.
+  std::vector<std::string> names() const;
 
  private:
   std::vector<const Env*> envs_;
@@ -120,5 +122,54 @@ Findings check_panels_and_keys(const Content& content);
 
 // Every event of an operations activity (its `openworldid`) belongs to a sub-panel or to the wheel.
 Findings check_activity_events(const Content& content);
+
+// ---- items and maps (data/item_data.lua, data/maps_data.lua, data/monstermap_data.lua,
+// data/maps_block.lua, data/maps_empty.lua)
+
+// Item records with a name; a `skillid` naming a skill record, an `exweapon` naming a weapon
+// record, an equipment `type` with a `gdItemOperaByCate` row, no attribute range with min above
+// max; the mining tools name a skill; every equipment kind has a `gdItemOperaByCate` row whose
+// operation flags are 0 or 1.
+Findings check_items(const Content& content);
+
+// The map tables agree: every map named in `MapID` (names of lower-case letters and digits), its
+// `id` its key, a name and a resource, an `eventid` that `gdEventAbbr` lists (the event of its
+// short name when that is an abbreviation); its default cell, spawn groups, NPCs and portals on
+// the map (a portal's arrival on its target map), its areas safe areas of that map in
+// `gdAreaToMap`; the main city holds the portals of tag 1 and 2; `gdWorldMap` rows keyed by id,
+// naming a shown map by its own name; `gdAreaToMap` numbered 1.. without gaps, keyed by id, four
+// corners on its map; every `gdMonsterWithMap` position on its map.
+Findings check_maps(const Content& content);
+
+// The cell grids (`map_*`) read as grids with cells, and the free-cell lists (`map_empty_*`) read
+// as lists in row-major order; some of each are loaded.
+Findings check_map_cells(const Content& content);
+
+// Every spawn group and `gdMonsterWithMap` entry names a monster record, every NPC a map places
+// an NPC page.
+Findings check_map_spawns(const Content& content);
+
+// ---- NPC pages, shops, quests and VIP (data/npc_data.lua, data/shops_data.lua,
+// data/quest_data.lua, data/quest_data_ex.lua, data/sprider_data.lua, data/vip_data.lua)
+
+// Every item that the shops, quest rewards, spider prize lists and member cards name has a
+// `gdItems` record; shops keyed by id and every `gdShopname` a shop; every `nextitem` a prize list.
+Findings check_npc_shop_items(const Content& content);
+
+// NPC pages keyed by id with a list `nFunction`; every page link names an existing page by its
+// id, a sub-page or an ancestor of the page.
+Findings check_npc_links(const Content& content);
+
+// Quests keyed by id whose NPCs, depended quest and target (an NPC page or a monster) exist; every
+// special quest a quest; the VIP levels and member cards name buff genes that exist.
+Findings check_npc_quest_refs(const Content& content);
+
+// ---- rewards (data/exchangelist_data.lua, data/giftpacks_data.lua, data/rewardex_data.lua,
+// data/activitygift_data.lua)
+
+// Every item that an exchange list, gift pack, named reward or activity gift names has a `gdItems`
+// record (a voucher key of an exchange list too); every repay row counts in an event that has a
+// record and names a named reward that exists where it gives no item.
+Findings check_reward_refs(const Content& content);
 
 }  // namespace rpg::tools

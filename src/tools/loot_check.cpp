@@ -130,11 +130,8 @@ void check_element(const Table* loots, const std::string& ek, const Table& e, do
 Findings check_loot_tables(const Content& content) {
   Findings out;
   Report report(out, kLootFile);
-  TableRef loots = content.table("gdLoots");
-  if (!loots) {
-    report.add("gdLoots", "the table is missing");
-    return out;
-  }
+  TableRef loots = need_table(content, "gdLoots", report);
+  if (!loots) return out;
   loots->for_each([&](const Value& key, const Value& row) {
     const std::string k = at("gdLoots", key);
     if (!key.is_integer()) report.add(k, "a loot id must be a whole number");
@@ -179,11 +176,8 @@ Findings check_loot_names(const Content& content) {
   Findings out;
   Report report(out, kLootFile);
   TableRef loots = content.table("gdLoots");
-  TableRef names = content.table("gdLootnametoID");
-  if (!names) {
-    report.add("gdLootnametoID", "the table is missing");
-    return out;
-  }
+  TableRef names = need_table(content, "gdLootnametoID", report);
+  if (!names) return out;
   if (loots) {
     std::map<std::string, Value, std::less<>> first_of;
     loots->for_each([&](const Value& key, const Value& row) {
@@ -252,11 +246,9 @@ Findings check_loot_names(const Content& content) {
 Findings check_loot_items(const Content& content) {
   Findings out;
   Report report(out, kLootFile);
-  TableRef items = content.table("gdItems");
-  if (!items) {
-    Report(out, kItemFile).add("gdItems", "the table is missing");
-    return out;
-  }
+  Report item_report(out, kItemFile);
+  TableRef items = need_table(content, "gdItems", item_report);
+  if (!items) return out;
   auto has_record = [&](const Value& sid) {
     const Value* rec = items->find(sid);
     return rec && rec->is_table();

@@ -17,60 +17,29 @@ constexpr std::string_view kOptionsFile = "data/options_data.lua";
 constexpr std::string_view kTextFile = "data/combinedserver_data.lua";
 constexpr std::string_view kEventFile = "data/event_data.lua";
 
-// Visits the table members of a global table (or nothing when it is absent).
-template <class F>
-void rows(const Content& content, std::string_view name, F&& f) {
-  if (TableRef t = content.table(name))
-    t->for_each([&](const Value& k, const Value& v) {
-      if (v.is_table()) f(k, v.as_table());
-    });
-}
-
-class Refs {
- public:
-  Refs(const Content& content, Findings& out)
-      : items_(content.table("gdItems")), genes_(content.table("gdGenes")), out_(out) {}
-
-  void item(std::string_view file, std::string key, const Value& sid) {
-    if (!sid.is_integer())
-      Report(out_, file).add(std::move(key), "item id is not a whole number (" + to_display(sid) + ")");
-    else if (!items_ || !items_->has(sid))
-      Report(out_, file).add(std::move(key), "item " + to_display(sid) + " has no gdItems record");
-  }
-  void gene(std::string_view file, std::string key, const Value& id) {
-    if (!id.is_integer() || !genes_ || !genes_->has(id))
-      Report(out_, file).add(std::move(key), "gene " + to_display(id) + " has no gdGenes record");
-  }
-
- private:
-  TableRef items_, genes_;
-  Findings& out_;
-};
-
 }  // namespace
 
 Findings check_pet_guild_refs(const Content& content) {
   Findings out;
-  Refs refs(content, out);
+  Report pets(out, kPetFile), guild(out, kGuildFile);
+  const RecordRefs items(content, "gdItems", "item"), genes(content, "gdGenes", "gene");
   rows(content, "gdPets", [&](const Value& id, const Table& pet) {
-    refs.item(kPetFile, at("gdPets", id) + ".eggid", pet.get("eggid"));
+    items.need(pets, at("gdPets", id) + ".eggid", pet.get("eggid"));
   });
   rows(content, "gdGuildJobReward", [&](const Value& job, const Table& r) {
-    refs.item(kGuildFile, at("gdGuildJobReward", job) + ".reward", r.get("reward"));
+    items.need(guild, at("gdGuildJobReward", job) + ".reward", r.get("reward"));
   });
   if (TableRef tanxian = content.table("gdGuildTanxian"))
-    if (const Value* groups = tanxian->find("items"); groups && groups->is_table())
-      groups->as_table().for_each([&](const Value& g, const Value& group) {
-        if (!group.is_table()) return;
-        group.as_table().for_each([&](const Value& item, const Value&) {
-          if (item.is_number()) refs.item(kGuildFile, at(at("gdGuildTanxian.items", g), item), item);
-        });
+    members(tanxian->get("items"), [&](const Value& g, const Table& group) {
+      group.for_each([&](const Value& item, const Value&) {
+        if (item.is_number()) items.need(guild, at(at("gdGuildTanxian.items", g), item), item);
       });
+    });
   rows(content, "gdGuildWelfare", [&](const Value& row, const Table& r) {
-    refs.item(kGuildFile, at("gdGuildWelfare", row) + ".item", r.get("item"));
+    items.need(guild, at("gdGuildWelfare", row) + ".item", r.get("item"));
   });
   rows(content, "gdGuildGuanghuan", [&](const Value& aura, const Table& r) {
-    refs.gene(kGuildFile, at("gdGuildGuanghuan", aura) + ".gene_id", r.get("gene_id"));
+    genes.need(guild, at("gdGuildGuanghuan", aura) + ".gene_id", r.get("gene_id"));
   });
   return out;
 }

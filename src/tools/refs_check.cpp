@@ -28,13 +28,6 @@ bool is_open_id(const Value& v) { return v.is_integer() && client::is_activity_o
 // The ids of the operations activities' sub-activity events.
 bool sub_activity_id(double id) { return id >= 5000 && id <= 6999; }
 
-// The global table `name`, or null with a finding (the Content keeps it alive).
-const Table* table_of(const Content& content, std::string_view name, Report& r) {
-  TableRef t = content.table(name);
-  if (!t) r.add(std::string(name), "the table is not loaded");
-  return t.get();
-}
-
 // Walks a keyed table of records whose `id` must equal the key.
 void records(const Table& t, std::string_view name, Report& r,
              const std::function<void(const Value&, const Table&)>& f) {
@@ -56,8 +49,8 @@ bool contains(const Span& list, const T& x) {
 Findings check_events(const Content& content) {
   Findings out;
   Report r(out, kEventFile);
-  const Table* events = table_of(content, "gdEventData", r);
-  const Table* abbr = table_of(content, "gdEventAbbr", r);
+  const Table* events = need_table(content, "gdEventData", r).get();
+  const Table* abbr = need_table(content, "gdEventAbbr", r).get();
   if (!events || !abbr) return out;
   if (content.table("EID").get() != abbr) r.add("EID", "is not the table gdEventAbbr");
   if (events->has(3)) r.add(at("gdEventData", Value(3)), "there is no record 3");
@@ -87,7 +80,7 @@ Findings check_events(const Content& content) {
 Findings check_genes(const Content& content) {
   Findings out;
   Report r(out, kGeneFile);
-  const Table* genes = table_of(content, "gdGenes", r);
+  const Table* genes = need_table(content, "gdGenes", r).get();
   if (!genes) return out;
   records(*genes, "gdGenes", r, [](const Value&, const Table&) {});
   for (int64_t id : rule_refs::required_genes())
@@ -99,8 +92,8 @@ Findings check_skills(const Content& content, const SkillHandlers& handlers) {
   Findings out;
   Report r(out, kSkillFile);
   const TableRef genes = content.table("gdGenes");  // a missing one is check_genes' finding
-  const Table* skills = table_of(content, "gdSkills", r);
-  const Table* families = table_of(content, "gdPlayerSkill", r);
+  const Table* skills = need_table(content, "gdSkills", r).get();
+  const Table* families = need_table(content, "gdPlayerSkill", r).get();
   if (!genes || !skills || !families) return out;
 
   auto need_gene = [&](const Value& skill, const Value& gene, std::string_view via) {
@@ -162,8 +155,8 @@ Findings check_head_titles(const Content& content) {
   Findings out;
   Report r(out, kTitleFile);
   const TableRef genes = content.table("gdGenes");  // a missing one is check_genes' finding
-  const Table* titles = table_of(content, "gdHeadTitle", r);
-  const Table* groups = table_of(content, "gdHeadTitleMutex", r);
+  const Table* titles = need_table(content, "gdHeadTitle", r).get();
+  const Table* groups = need_table(content, "gdHeadTitleMutex", r).get();
   if (!genes || !titles || !groups) return out;
 
   if (titles->length() != static_cast<int64_t>(titles->size()))

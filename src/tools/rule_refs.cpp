@@ -55,6 +55,8 @@ constexpr int64_t kSkillsWithGeneData[] = {5081};
 
 constexpr std::string_view kMining[] = {"Mining", "DiamondMining"};
 
+constexpr int64_t kCityPortalTags[] = {1, 2};
+
 }  // namespace
 
 std::span<const std::string_view> event_abbreviations() { return kAbbreviations; }
@@ -70,5 +72,8 @@ std::span<const HandlerGenes> handler_genes() { return kHandlerGenes; }
 std::span<const SkillGenes> skill_genes() { return kSkillGenes; }
 std::span<const int64_t> skills_with_gene_data() { return kSkillsWithGeneData; }
 std::span<const std::string_view> mining_handlers() { return kMining; }
+std::pair<int64_t, int64_t> mining_tools() { return {70167, 70174}; }
+std::string_view main_city() { return "tc"; }
+std::span<const int64_t> main_city_portal_tags() { return kCityPortalTags; }
 
 }  // namespace rpg::tools::rule_refs

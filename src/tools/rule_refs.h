@@ -44,4 +44,11 @@ std::span<const int64_t> skills_with_gene_data();
 // The mining handlers: their records name in `desc_before_learn` the loot table they mine.
 std::span<const std::string_view> mining_handlers();
 
+// The mining tools, a run of item ids (first, last): worn, each grants its mining skill.
+std::pair<int64_t, int64_t> mining_tools();
+
+// The short name (`MapID`) of the main city, and the tags of the guarded portals it holds.
+std::string_view main_city();
+std::span<const int64_t> main_city_portal_tags();
+
 }  // namespace rpg::tools::rule_refs

@@ -43,12 +43,12 @@ TEST(ServerBag, AGrantThatDoesNotFitChangesNothing) {
   BagFixture f;
   ASSERT_EQ(f.p.addItem(40053, 35), Error::Success);  // 10 + 10 + 10 + 5
   const server::ItemInstance* last = f.p.getItemLastAdd();
-  const size_t ledger = f.server.ledger().size();
+  const size_t ledger = f.server.journal().ledger().size();
   EXPECT_EQ(f.p.addItem(40053, 6), Error::Item_BagisFull);
   EXPECT_EQ(f.p.addBindItem(30001, 1), Error::Item_BagisFull);
   EXPECT_EQ(f.p.getItemCount(40053), 35);
   EXPECT_EQ(f.p.getItemLastAdd(), last);
-  EXPECT_EQ(f.server.ledger().size(), ledger);
+  EXPECT_EQ(f.server.journal().ledger().size(), ledger);
   EXPECT_EQ(f.p.addItem(40053, 5), Error::Success);  // exactly the room left
   EXPECT_EQ(f.p.getItemCount(40053), 40);
 }
@@ -61,8 +61,8 @@ TEST(ServerBag, BoundAndUnboundUnitsNeverShareAStack) {
   EXPECT_EQ(f.p.getItemByPosition(1)->getProps(value_of(ItemProp::Item_Bind)), 0);
   EXPECT_EQ(f.p.getItemByPosition(2)->getProps(value_of(ItemProp::Item_Bind)), value_of(ItemProp::Item_Has_bind));
   EXPECT_EQ(f.p.getItemBySid(30001), f.p.getItemByPosition(1));  // the lowest cell
-  EXPECT_EQ(f.server.ledger().back().what, "bind_item");
-  EXPECT_EQ(f.server.ledger().back().reason, value_of(Opcode::Op_UseItem));
+  EXPECT_EQ(f.server.journal().ledger().back().what, "bind_item");
+  EXPECT_EQ(f.server.journal().ledger().back().reason, value_of(Opcode::Op_UseItem));
 }
 
 TEST(ServerBag, CurrencyItemsNeedNoCell) {

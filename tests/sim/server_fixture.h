@@ -30,7 +30,7 @@ auto no_answer(F f) {
 struct ServerFixture {
   explicit ServerFixture(std::string_view tables = {}) : layer(server) {
     if (!tables.empty()) run_text(tables, "fixture", layer.env());
-    server.set_map_spawns(false);
+    server.controls().set_map_spawns(false);
   }
 
   server::HookTables& hooks() { return layer.hooks(); }

@@ -56,7 +56,7 @@ template <auto Table, auto Hook, class Key, class... A>
 Reach entry_hook(std::string name, Key key, A&... args) {
   return {std::move(name), [key](HookTables& t, bool& hit) { mark((t.*Table).add(key).*Hook, hit); },
           [key, &args...](sim::Server& s) {
-            s.hook([&](const HookTables& t) { server::call(t.*Table, key, Hook, args...); });
+            s.runner().hook([&](const HookTables& t) { server::call(t.*Table, key, Hook, args...); });
           }};
 }
 
@@ -65,7 +65,7 @@ template <auto Table, auto Hooks, class... A>
 Reach keyed_hook(std::string name, int64_t key, int64_t sub, A&... args) {
   return {std::move(name), [key, sub](HookTables& t, bool& hit) { mark(((t.*Table).add(key).*Hooks)[sub], hit); },
           [key, sub, &args...](sim::Server& s) {
-            s.hook([&](const HookTables& t) { server::call(t.*Table, key, Hooks, sub, args...); });
+            s.runner().hook([&](const HookTables& t) { server::call(t.*Table, key, Hooks, sub, args...); });
           }};
 }
 
@@ -74,14 +74,14 @@ template <class At, class... A>
 Reach own_hook(std::string name, At at, A&... args) {
   return {std::move(name), [at](HookTables& t, bool& hit) { mark(at(t), hit); },
           [at, &args...](sim::Server& s) {
-            s.hook([&](const HookTables& t) { server::call(at(t), args...); });
+            s.runner().hook([&](const HookTables& t) { server::call(at(t), args...); });
           }};
 }
 
 TEST(ServerHookReach, EveryHookOfEveryTableReachesTheHost) {
   sim::Server server;
   server::ServerLayer layer(server);
-  server.set_map_spawns(false);
+  server.controls().set_map_spawns(false);
   sim::SimEntity& player = server.add_player();
   server::Scene& scene = server.open_map(3);
   server::Entity& monster = *scene.addM(19, 1, 1);

@@ -280,8 +280,8 @@ TEST(ServerHooks, RunawayNestingIsStopped) {
   });
   s.addM(19, 0, 0);
   EXPECT_FALSE(f.server.error_lines().empty());
-  EXPECT_LE(s.getEntityMCount(), sim::Server::kMaxHookDepth + 1);
-  EXPECT_EQ(f.server.hook_depth(), 0);
+  EXPECT_LE(s.getEntityMCount(), sim::SimHookRunner::kMaxDepth + 1);
+  EXPECT_EQ(f.server.runner().depth(), 0);
 }
 
 TEST(ServerHooks, SchedulerRunsStartAndStop) {
@@ -326,10 +326,10 @@ gdBroadcastLootID = {[2] = true}
   f.server.Loot().callReward(p, 1, value_of(Opcode::LootItemBind));
   EXPECT_EQ(p.getItemCount(39007), 3);
   EXPECT_GT(p.getItemByPosition(1)->getProps(value_of(ItemProp::Item_Bind)), 0);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Float).size(), 1u);
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Float).size(), 1u);
   f.server.Loot().callReward(p, 1, value_of(Opcode::Op_UseItem));  // the pill: no free cell
   EXPECT_EQ(p.getItemCount(39003), 0);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Loot).back().op, "not granted");
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Loot).back().op, "not granted");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct InputFixture : ServerFixture {
     p.set_honor(5);
   }
   sim::SimEntity& p;
-  size_t ledger() const { return server.ledger().size(); }
+  size_t ledger() const { return server.journal().ledger().size(); }
 };
 
 TEST(ServerInput, ChargesConvertRoundUpAndRefuseWhenShort) {
@@ -48,7 +48,7 @@ TEST(ServerInput, ChargesConvertRoundUpAndRefuseWhenShort) {
   InputFixture f;
   EXPECT_EQ(f.p.useCoupon(Value(0.375)), Error::Success);
   EXPECT_EQ(f.p.getCoupon(), 9);
-  EXPECT_EQ(f.server.ledger().back().reason, 0);  // no reason given: 0 recorded
+  EXPECT_EQ(f.server.journal().ledger().back().reason, 0);  // no reason given: 0 recorded
   EXPECT_EQ(f.p.useCoupon(Value(10)), Error::NotEnoughDiamond);
   EXPECT_EQ(f.p.getCoupon(), 9);
 }
@@ -74,7 +74,7 @@ TEST(ServerInput, UncheckedSpendsAndGrantsRefuseBadAmounts) {
   EXPECT_EQ(f.p.getBagEmptyCnt(), 80);
   f.p.useMoney(20, value_of(Opcode::Op_Activity), 210);
   EXPECT_EQ(f.p.getMoney(), 30);
-  EXPECT_EQ(f.server.ledger().back().detail, 210);
+  EXPECT_EQ(f.server.journal().ledger().back().detail, 210);
 }
 
 TEST(ServerInput, ItemsThePlayerDoesNotHold) {
@@ -85,22 +85,22 @@ TEST(ServerInput, ItemsThePlayerDoesNotHold) {
   f.p.rmvItemExactly(iid, 4);  // beyond the stack
   EXPECT_EQ(f.p.getItemCount(30001), 3);
 
-  EXPECT_EQ(f.server.client_use_item(f.p, iid + 1000), Error::InvalidItem);
+  EXPECT_EQ(f.server.input().client_use_item(f.p, iid + 1000), Error::InvalidItem);
   EXPECT_EQ(f.count("onUse"), 0);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 1u);
-  EXPECT_EQ(f.server.client_use_item(f.p, iid), Error::Item_CantDoIt);  // nothing to use it for
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Refusal).size(), 1u);
+  EXPECT_EQ(f.server.input().client_use_item(f.p, iid), Error::Item_CantDoIt);  // nothing to use it for
   f.hooks().gdItemExtension.add(30001).onUse = [&](server::Entity&, double, int64_t) {
     f.log("onUse", 30001);
     return server::HookResult(Error::Item_BagisFull);
   };
   for (auto [rid, count] : {std::pair{0.0, int64_t{0}}, {0.0, int64_t{4}}, {-1.0, int64_t{1}},
                             {std::nan(""), int64_t{1}}})
-    EXPECT_EQ(f.server.client_use_item(f.p, iid, rid, count), Error::InvalidParam) << rid << " " << count;
+    EXPECT_EQ(f.server.input().client_use_item(f.p, iid, rid, count), Error::InvalidParam) << rid << " " << count;
   EXPECT_EQ(f.count("onUse"), 0);
-  EXPECT_EQ(f.server.client_use_item(f.p, iid), Error::Item_BagisFull);
+  EXPECT_EQ(f.server.input().client_use_item(f.p, iid), Error::Item_BagisFull);
   EXPECT_EQ(f.count("onUse 30001"), 1);
   EXPECT_EQ(f.p.getItemCount(30001), 3);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal).size(), 7u);
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Refusal).size(), 7u);
 }
 
 TEST(ServerInput, FunctionMessagesFromPlayersOfflineOrWithBadData) {
@@ -108,17 +108,17 @@ TEST(ServerInput, FunctionMessagesFromPlayersOfflineOrWithBadData) {
   f.hooks().gdFuncExtension.add(3).ClientResponse =
       no_answer([&](server::Entity&, const server::FuncData&) { f.log("ClientResponse", 3); });
   const server::GlobalId gid = f.p.getGlobalID();
-  EXPECT_EQ(f.server.client_func_msg(gid + 1, 3, Value(1)), Error::Player_is_OffLine);
-  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(-1)), Error::InvalidParam);
-  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(1), Value("x")), Error::InvalidParam);
+  EXPECT_EQ(f.server.input().client_func_msg(gid + 1, 3, Value(1)), Error::Player_is_OffLine);
+  EXPECT_EQ(f.server.input().client_func_msg(gid, 3, Value(-1)), Error::InvalidParam);
+  EXPECT_EQ(f.server.input().client_func_msg(gid, 3, Value(1), Value("x")), Error::InvalidParam);
   EXPECT_EQ(f.count("ClientResponse"), 0);
-  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(2)), Error::Success);
+  EXPECT_EQ(f.server.input().client_func_msg(gid, 3, Value(2)), Error::Success);
   EXPECT_EQ(f.count("ClientResponse 3"), 1);
 
   f.server.log_off(f.p);
   EXPECT_EQ(f.server.find_player(gid), nullptr);
   EXPECT_EQ(f.server.find_entity(f.p.getID()), nullptr);
-  EXPECT_EQ(f.server.client_func_msg(gid, 3, Value(2)), Error::Player_is_OffLine);
+  EXPECT_EQ(f.server.input().client_func_msg(gid, 3, Value(2)), Error::Player_is_OffLine);
 }
 
 TEST(ServerInput, SystemAndGmChannelsAreForStaffOnly) {
@@ -130,14 +130,14 @@ TEST(ServerInput, SystemAndGmChannelsAreForStaffOnly) {
   };
   sim::SimEntity& gm = f.server.add_player({.name = "gm", .staff = true});
   for (int32_t channel : {1, 8}) {
-    EXPECT_EQ(f.server.chat(f.p, channel, "hello"), Error::PlayerNotAllowChat) << channel;
-    EXPECT_EQ(f.server.chat(gm, channel, "hello"), Error::Success) << channel;
+    EXPECT_EQ(f.server.input().chat(f.p, channel, "hello"), Error::PlayerNotAllowChat) << channel;
+    EXPECT_EQ(f.server.input().chat(gm, channel, "hello"), Error::Success) << channel;
   }
   EXPECT_EQ(f.count("chatIsAllowed 1"), 1);  // only the staff line reached the rule
   rule_answer = Error::PlayerNotAllowChat;
-  EXPECT_EQ(f.server.chat(f.p, 2, "buy"), Error::PlayerNotAllowChat);
+  EXPECT_EQ(f.server.input().chat(f.p, 2, "buy"), Error::PlayerNotAllowChat);
   EXPECT_EQ(f.p.getLastChatAmount(2, 60), 0);  // a refused line is not counted
-  EXPECT_EQ(f.server.chat(f.p, 6, "psst", {}, 424242), Error::TargetPlayerNotOnLine);
+  EXPECT_EQ(f.server.input().chat(f.p, 6, "psst", {}, 424242), Error::TargetPlayerNotOnLine);
 }
 
 TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
@@ -160,10 +160,10 @@ TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
                         Case{1003, 4, Error::NotLearnSkill, 0}}) {
     s.setProps(value_of(SceneProp::prop_scene_skill_limit), c.limit);
     const int before = f.count("isskillallow");
-    const size_t casts = f.server.journal_of(JournalEntry::Kind::Service).size();
-    EXPECT_EQ(f.server.client_use_skill(f.p, c.skill), c.code) << c.skill << " " << c.limit;
+    const size_t casts = f.server.journal().of(JournalEntry::Kind::Service).size();
+    EXPECT_EQ(f.server.input().client_use_skill(f.p, c.skill), c.code) << c.skill << " " << c.limit;
     EXPECT_EQ(f.count("isskillallow") - before, c.asked) << c.skill << " " << c.limit;
-    EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Service).size() - casts, c.code == Error::Success ? 1u : 0u);
+    EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Service).size() - casts, c.code == Error::Success ? 1u : 0u);
   }
 
   auto beasts = [&] {
@@ -184,9 +184,9 @@ TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
 TEST(ServerInput, ChatCounters) {
   InputFixture f;
   sim::SimEntity& friend_ = f.server.add_player({.name = "friend"});
-  for (const char* line : {"a", "b", "a", "a", "c", "a", "a", "a"}) f.server.chat(f.p, 2, line);
-  f.server.chat(f.p, 3, "a");
-  f.server.chat(f.p, 6, "hi", {}, friend_.getGlobalID());
+  for (const char* line : {"a", "b", "a", "a", "c", "a", "a", "a"}) f.server.input().chat(f.p, 2, line);
+  f.server.input().chat(f.p, 3, "a");
+  f.server.input().chat(f.p, 6, "hi", {}, friend_.getGlobalID());
   EXPECT_EQ(f.p.getLastChatAmount(2, 60), 8);
   EXPECT_EQ(f.p.getChatStatistics(2, 5), 4);  // never above the history length
   EXPECT_EQ(f.p.getChatStatistics(2, 3), 3);

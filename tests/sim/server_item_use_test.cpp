@@ -36,7 +36,7 @@ struct ItemFixture {
     return server.add_player({.level = 40});
   }
   server::ItemHooks& entry(server::ItemSid sid) { return layer.hooks().gdItemExtension.add(sid); }
-  size_t refusals() const { return server.journal_of(JournalEntry::Kind::Refusal).size(); }
+  size_t refusals() const { return server.journal().of(JournalEntry::Kind::Refusal).size(); }
 
   sim::Server server;
   server::ServerLayer layer;
@@ -87,7 +87,7 @@ TEST(ServerItemUse, UseProtocol) {
         return server::HookResult(Error::Success);
       };
     }
-    EXPECT_EQ(f.server.client_use_item(p, iid, 0, c.count), c.told) << c.name;
+    EXPECT_EQ(f.server.input().client_use_item(p, iid, 0, c.count), c.told) << c.name;
     EXPECT_EQ(p.getItemCount(kPack), c.left) << c.name;
     EXPECT_EQ(ran, c.onUsed_ran) << c.name;
     EXPECT_EQ(f.refusals() - refused_before, c.told == Error::Success ? 0u : 1u) << c.name;
@@ -102,11 +102,11 @@ TEST(ServerItemUse, RidAndCountReachTheHookAndTheLastUnitEmptiesTheCell) {
     f.calls.push_back(number_to_text(rid) + " x" + std::to_string(count));
     return server::HookResult();
   };
-  EXPECT_EQ(f.server.client_use_item(f.p, iid, 40011, 2), Error::Success);
+  EXPECT_EQ(f.server.input().client_use_item(f.p, iid, 40011, 2), Error::Success);
   EXPECT_EQ(f.calls, std::vector<std::string>{"40011 x2"});
   EXPECT_EQ(f.p.getItemCount(kPack), 0);
   EXPECT_EQ(f.p.bag_item(iid), nullptr);
-  EXPECT_EQ(f.server.client_use_item(f.p, iid), Error::InvalidItem);
+  EXPECT_EQ(f.server.input().client_use_item(f.p, iid), Error::InvalidItem);
 }
 
 TEST(ServerItemUse, PutonRefusalKeepsThePieceOff) {
@@ -120,15 +120,15 @@ TEST(ServerItemUse, PutonRefusalKeepsThePieceOff) {
     f.calls.push_back("onPutOn");
     return server::HookResult();
   };
-  EXPECT_EQ(f.server.client_put_on(f.p, iid), check);
+  EXPECT_EQ(f.server.input().client_put_on(f.p, iid), check);
   EXPECT_EQ(f.p.getItemByPosition(-1), nullptr);
   EXPECT_NE(f.p.bag_item(iid), nullptr);
   EXPECT_TRUE(f.calls.empty());
   ASSERT_EQ(f.refusals(), 1u);
-  EXPECT_EQ(f.server.journal_of(JournalEntry::Kind::Refusal)[0].data[0], Value(value_of(check)));
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Refusal)[0].data[0], Value(value_of(check)));
 
   check = Error::Success;
-  EXPECT_EQ(f.server.client_put_on(f.p, iid), Error::Success);
+  EXPECT_EQ(f.server.input().client_put_on(f.p, iid), Error::Success);
   ASSERT_NE(f.p.getItemByPosition(-1), nullptr);
   EXPECT_EQ(f.p.getItemByPosition(-1)->getIID(), iid);
   EXPECT_EQ(f.p.bag_item(iid), nullptr);
@@ -165,14 +165,14 @@ TEST(ServerItemUse, WearHooksRunInOrder) {
   f.p.addItem(kPick2, 1);
   const server::ItemIid second = f.p.getItemLastAdd()->getIID();
 
-  EXPECT_EQ(f.server.client_put_on(f.p, first), Error::Success);
-  EXPECT_EQ(f.server.client_put_on(f.p, second), Error::Success);  // the first comes off
+  EXPECT_EQ(f.server.input().client_put_on(f.p, first), Error::Success);
+  EXPECT_EQ(f.server.input().client_put_on(f.p, second), Error::Success);  // the first comes off
   EXPECT_NE(f.p.bag_item(first), nullptr);
   EXPECT_EQ(f.p.skills(), (std::set<int32_t>{kPick2}));
-  EXPECT_EQ(f.server.client_take_off(f.p, -1), Error::Success);
+  EXPECT_EQ(f.server.input().client_take_off(f.p, -1), Error::Success);
   EXPECT_EQ(f.p.skills(), std::set<int32_t>{});
-  EXPECT_EQ(f.server.client_take_off(f.p, -1), Error::PlayerHasNotEquipThisItem);
-  EXPECT_EQ(f.server.client_put_on(f.p, first), Error::Success);
+  EXPECT_EQ(f.server.input().client_take_off(f.p, -1), Error::PlayerHasNotEquipThisItem);
+  EXPECT_EQ(f.server.input().client_put_on(f.p, first), Error::Success);
   f.p.rmvItemExactly(first, 1);  // fused away while worn: no put-off, only the detach
   EXPECT_EQ(f.p.skills(), std::set<int32_t>{});
   EXPECT_EQ(f.refusals(), 1u);  // the take-off of an empty position only
@@ -185,13 +185,13 @@ TEST(ServerItemUse, WearHooksRunInOrder) {
 TEST(ServerItemUse, WearRefusals) {
   ItemFixture f;
   f.p.addItem(kPack, 1);
-  EXPECT_EQ(f.server.client_put_on(f.p, f.p.getItemLastAdd()->getIID()), Error::NotEquip);
-  EXPECT_EQ(f.server.client_put_on(f.p, 424242), Error::InvalidItem);
+  EXPECT_EQ(f.server.input().client_put_on(f.p, f.p.getItemLastAdd()->getIID()), Error::NotEquip);
+  EXPECT_EQ(f.server.input().client_put_on(f.p, 424242), Error::InvalidItem);
   f.p.addItem(kPick, 1);
   const server::ItemIid iid = f.p.getItemLastAdd()->getIID();
-  ASSERT_EQ(f.server.client_put_on(f.p, iid), Error::Success);
+  ASSERT_EQ(f.server.input().client_put_on(f.p, iid), Error::Success);
   f.p.set_bag_cells(1);  // the one cell holds the pack
-  EXPECT_EQ(f.server.client_take_off(f.p, -1), Error::Item_BagisFull);
+  EXPECT_EQ(f.server.input().client_take_off(f.p, -1), Error::Item_BagisFull);
   EXPECT_NE(f.p.getItemByPosition(-1), nullptr);
 }
 
@@ -232,7 +232,7 @@ TEST(ServerItemUse, CarriedJadesFillInBagOrderAndReleaseTheirStore) {
   // The release passes the stored experience, not the client's number; what it pays out does
   // not fill the other jade.
   const server::ItemIid iid = first->getIID();
-  EXPECT_EQ(f.server.client_use_item(f.p, iid, 999999, 1), Error::Success);
+  EXPECT_EQ(f.server.input().client_use_item(f.p, iid, 999999, 1), Error::Success);
   EXPECT_EQ(f.calls, std::vector<std::string>{"release 100"});
   EXPECT_EQ(f.p.bag_item(iid), nullptr);
   EXPECT_EQ(second->getProps(store), 15);

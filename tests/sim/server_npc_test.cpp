@@ -50,24 +50,24 @@ TEST(ServerNpc, MenuChoiceDispatchAndRefusals) {
   };
   for (const Case& c : cases) {
     calls.clear();
-    EXPECT_EQ(server.client_npc_menu(p, c.page, c.numid), c.told) << c.page << "/" << c.numid;
+    EXPECT_EQ(server.input().client_npc_menu(p, c.page, c.numid), c.told) << c.page << "/" << c.numid;
     EXPECT_EQ(calls, c.ran[0] ? std::vector<std::string>{c.ran} : std::vector<std::string>{})
         << c.page << "/" << c.numid;
   }
-  EXPECT_EQ(server.journal_of(JournalEntry::Kind::Refusal).size(), 4u);
+  EXPECT_EQ(server.journal().of(JournalEntry::Kind::Refusal).size(), 4u);
 
   // Shown now: the handler's own refusal reaches the client.
   shown = 1;
   calls.clear();
-  EXPECT_EQ(server.client_npc_menu(p, 40, 2), Error::NotEnoughLevel);
+  EXPECT_EQ(server.input().client_npc_menu(p, 40, 2), Error::NotEnoughLevel);
   EXPECT_EQ(calls, std::vector<std::string>{"40/2"});
-  EXPECT_EQ(server.journal_of(JournalEntry::Kind::Refusal).back().data[0], Value(value_of(Error::NotEnoughLevel)));
+  EXPECT_EQ(server.journal().of(JournalEntry::Kind::Refusal).back().data[0], Value(value_of(Error::NotEnoughLevel)));
 
   // An entry the page marks as not shown cannot be chosen.
   layer.env().table("gdNPC")->raw_get(Value(40)).as_table().raw_get(Value("nFunction")).as_table()
       .raw_get(Value(1)).as_table().set("show", Value(0));
   calls.clear();
-  EXPECT_EQ(server.client_npc_menu(p, 40, 1), bad);
+  EXPECT_EQ(server.input().client_npc_menu(p, 40, 1), bad);
   EXPECT_TRUE(calls.empty());
 }
 
@@ -84,17 +84,17 @@ TEST(ServerNpc, OpeningAPageRunsItsOnClickAndSendsTheShownEntries) {
     return server::HookResult(answer);
   };
   layer.hooks().gdNPCFuncShow.add(41).tests[3] = [](server::Entity&) { return 0; };
-  auto menus = [&] { return server.journal_of(JournalEntry::Kind::Sync); };
+  auto menus = [&] { return server.journal().of(JournalEntry::Kind::Sync); };
 
-  EXPECT_EQ(server.client_open_npc_page(p, 41), Error::Success);
+  EXPECT_EQ(server.input().client_open_npc_page(p, 41), Error::Success);
   ASSERT_EQ(menus().size(), 1u);
   EXPECT_EQ(menus()[0].op, "npc_menu");
   EXPECT_EQ(menus()[0].data, (std::vector<Value>{Value(1), Value(2), Value(4)}));
-  EXPECT_EQ(server.client_open_npc_page(p, 39), Error::Success);  // no table, no menu
+  EXPECT_EQ(server.input().client_open_npc_page(p, 39), Error::Success);  // no table, no menu
   EXPECT_TRUE(menus().back().data.empty());
-  EXPECT_EQ(server.client_open_npc_page(p, 424242), Error::InvalidParam);
+  EXPECT_EQ(server.input().client_open_npc_page(p, 424242), Error::InvalidParam);
   answer = Error::EventInactive;
-  EXPECT_EQ(server.client_open_npc_page(p, 41), answer);
+  EXPECT_EQ(server.input().client_open_npc_page(p, 41), answer);
   EXPECT_EQ(menus().size(), 2u);
   EXPECT_EQ(clicks, 2);
 }

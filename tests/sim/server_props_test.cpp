@@ -107,7 +107,7 @@ TEST(ServerProps, HostKeptOfflineTimeIsPersistedWhenChanged) {
 TEST(ServerProps, NewDayZeroesOnlyTheConfiguredEvents) {
   ServerFixture f;
   sim::SimEntity& p = f.server.add_player();
-  f.server.set_daily_events({55});
+  f.server.controls().set_daily_events({55});
   for (server::EventId eid : {55, 56}) {
     p.setEventData(eid, 1, 2, 3);
     p.saveEventData(eid);
@@ -139,7 +139,7 @@ TEST(ServerProps, ScenePushesReachOnlyThoseInsideNow) {
   s.syncProps(1200);
   sim::SimEntity& b = f.server.add_player({.name = "b"});
   b.syncSceneProps(1200);  // the newcomer is sent the value alone
-  const auto syncs = f.server.journal_of(JournalEntry::Kind::Sync);
+  const auto syncs = f.server.journal().of(JournalEntry::Kind::Sync);
   ASSERT_EQ(syncs.size(), 2u);
   EXPECT_EQ(syncs[0].op, "Scene.syncProps");
   EXPECT_EQ(syncs[0].data, (std::vector<Value>{Value(1200), Value(300), Value(a.getID())}));

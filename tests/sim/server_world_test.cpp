@@ -16,7 +16,7 @@ TEST(ServerWorld, LocalTimeFollowsTheClockAndTimeZone) {
   EXPECT_EQ(f.server.local_time(), (server::LocalTime{2027, 3, 5, 5, 22, 30, 0}));
   f.server.advance(int64_t{2} * 3600 * 1000);
   EXPECT_EQ(f.server.local_time(), (server::LocalTime{2027, 3, 6, 6, 0, 30, 0}));
-  f.server.set_utc_offset(0);
+  f.server.controls().set_utc_offset(0);
   EXPECT_EQ(f.server.local_time().hour, 16);
 }
 
@@ -57,11 +57,11 @@ TEST(ServerWorld, SceneObjectsMeetVisitorsAndLiveTheirTime) {
   EXPECT_EQ(f.count("object.onLoad"), 1);
   spot->setProps(value_of(EntityProp::attr_s_script_duration), 7);
   spot->setProps(value_of(EntityProp::attr_time_to_live), 30);
-  f.server.walk(p, 20, 20);
+  f.server.input().walk(p, 20, 20);
   EXPECT_EQ(f.count("object.onUpdate"), 1);
   f.server.advance(14000);
   EXPECT_EQ(f.count("object.onUpdate"), 3);  // again every 7 s while he stays
-  f.server.walk(p, 21, 20);
+  f.server.input().walk(p, 21, 20);
   f.server.advance(7000);
   EXPECT_EQ(f.count("object.onUpdate"), 3);
   f.server.advance(9000);
@@ -155,8 +155,8 @@ TEST(ServerWorld, RebirthAndDiceBoardMovesChangeThePlayer) {
 
 TEST(ServerWorld, RankingsAnswerZeroWhereNobodyIsRanked) {
   ServerFixture f;
-  f.server.set_arena_ranking({10007, 10003});
-  f.server.set_chart_rank(1, 10003, 4);
+  f.server.controls().set_arena_ranking({10007, 10003});
+  f.server.controls().set_chart_rank(1, 10003, 4);
   EXPECT_EQ(f.server.getArearankLength(), 2);
   EXPECT_EQ(f.server.getArearankPid(2), 10003);
   EXPECT_EQ(f.server.getArearankPid(3), 0);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "table/text.h"
 
@@ -96,6 +98,80 @@ TEST(TableText, FailedStatementUndoesEarlierWritesIntoExistingTables) {
   EXPECT_FALSE(t->has("b"));
 }
 
+// What an Env holds, to compare before and after a refused chunk: every global's value (tables by
+// identity) and its written text (tables by content).
+struct Snapshot {
+  std::vector<std::string> names;
+  std::vector<Value> values;
+  std::vector<std::string> texts;
+  explicit Snapshot(const Env& env) : names(env.names()) {
+    for (const auto& n : names) {
+      values.push_back(env.get(n));
+      texts.push_back(write_value(values.back()));
+    }
+  }
+  friend bool operator==(const Snapshot& a, const Snapshot& b) {
+    return a.names == b.names && a.values == b.values && a.texts == b.texts;
+  }
+};
+
+TEST(TableText, ChunkRefusedHalfWayLeavesTheEnvExactlyAsBefore) {
+  // Each chunk applies statements (into new and existing tables, replacing and removing) before
+  // a statement is refused or the notation breaks further on.
+  const char* chunks[] = {
+      "T.a = 2\nT.list[3] = 3\nK = {}\nT.b.c = 1",
+      "T.a = 2\nU[1] = nil\nV = 1\nT.x = {1, 2, 3}\nW = {",
+      "K[2] = 'y'\nT = 5\nT.z = 1",
+      "T.list = {7, 8}\nT.list = {[nil] = 1}",
+      "K.new = {1}; T.a = K.new; U = nil X = 'x' @",
+      "T.a = {T, U, K}\nT.list.deep = {{{}}}\nT.list[1].x = 1",
+  };
+  for (const char* chunk : chunks) {
+    Env env;
+    run_text("U = {1, 2}\nT = {a = 1, list = U}\nK = init_table_safely(K)\nK[1] = 'x'", "seed", env);
+    Snapshot before(env);
+    EXPECT_THROW(run_text(chunk, "bad.lua", env), TextError) << chunk;
+    EXPECT_TRUE(Snapshot(env) == before) << chunk;
+  }
+}
+
+struct CountingHook : StrictHook {
+  mutable int reads = 0, writes = 0;
+  void absent_read(const Value&) const override { ++reads; }
+  void absent_write(const Value&) const override { ++writes; }
+};
+
+TEST(TableText, AFaultOfTheNotationWinsOverAnEarlierRefusedStatementAndRunsNoHook) {
+  Env env;
+  TableRef strict = env.guarded("S");
+  auto hook = std::make_shared<CountingHook>();
+  strict->set_strict(hook);
+  struct Case {
+    const char* text;
+    int line;
+    int hook_calls;
+  } cases[] = {
+      {"x.y = 1\nz = = 2", 2, 0},          // the syntax error, not the refused index
+      {"S.absent = 1\nz = = 2", 2, 0},     // no hook for a chunk that cannot be read
+      {"S.absent.deeper = 1\n@", 2, 0},
+      {"S.absent.deeper = 1", 1, 1},       // readable: the read runs the hook, then the refusal
+  };
+  for (const auto& c : cases) {
+    hook->reads = hook->writes = 0;
+    try {
+      run_text(c.text, "s.lua", env);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const TextError& e) {
+      EXPECT_EQ(e.line(), c.line) << c.text << " -> " << e.what();
+    }
+    EXPECT_EQ(hook->reads + hook->writes, c.hook_calls) << c.text;
+    EXPECT_TRUE(strict->empty());
+  }
+  run_text("S.absent = 1", "s.lua", env);  // readable: the write runs the hook and stores nothing
+  EXPECT_EQ(hook->writes, 1);
+  EXPECT_TRUE(strict->empty());
+}
+
 Value round_trip(const Value& v, const WriteOptions& opts) {
   return parse_value(write_value(v, opts), "written");
 }
@@ -186,6 +262,49 @@ TEST(TableText, NamesOnlyWhereStatementsAllowThem) {
   EXPECT_FALSE(is_plain_name("end"));
   EXPECT_FALSE(is_plain_name("1a"));
   EXPECT_FALSE(is_plain_name("a-b"));
+}
+
+TEST(TableText, SavedTableFormTakesOnlyItsHeadAndOneTableOfLiterals) {
+  const std::string head = "d = init_table_safely(d)\n";
+  for (const std::string& ok :
+       {head, head + "d = {}\n", head + "d = { a = 1, [2] = { 'x', true }, [\"b c\"] = -3 };",
+        std::string("-- saved\nd = init_table_safely(d);\n")}) {
+    EXPECT_NO_THROW(check_saved_table(ok, "s.lua", "d")) << ok;
+  }
+  struct Case {
+    std::string text;
+    int line, column;
+    const char* message_part;
+  } refused[] = {
+      {"", 1, 1, "head line"},
+      {"d = {}\n", 1, 5, "head line"},
+      {"d = init_table_safely(e)\n", 1, 23, "head line"},
+      {"e = init_table_safely(e)\n", 1, 1, "may only assign 'd'"},
+      {head + "e = {}\n", 2, 1, "may only assign 'd'"},
+      {head + "d = e\n", 2, 5, "expected a table"},
+      {head + "d = { x = e }\n", 2, 11, "names are not allowed"},
+      {head + "d = { e }\n", 2, 7, "names are not allowed"},
+      {head + "d = { x = init_table_safely(d) }\n", 2, 11, "names are not allowed"},
+      {head + "d.x = 1\n", 2, 2, "index path"},
+      {head + "d[1] = 1\n", 2, 2, "index path"},
+      {head + "d = 5\n", 2, 5, "expected a table"},
+      {head + "d = {}\nd = {}\n", 3, 1, "no statement"},
+      {head + "d = {\n", 3, 1, "expected a value"},
+      {head + "os.exit()\n", 2, 1, "may only assign 'd'"},
+  };
+  for (const auto& c : refused) {
+    try {
+      check_saved_table(c.text, "s.lua", "d");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const TextError& e) {
+      EXPECT_EQ(e.file(), "s.lua");
+      EXPECT_EQ(e.line(), c.line) << c.text << " -> " << e.what();
+      EXPECT_EQ(e.column(), c.column) << c.text << " -> " << e.what();
+      EXPECT_NE(e.message().find(c.message_part), std::string::npos) << e.what();
+    }
+  }
+  for (const char* name : {"end", "init_table_safely", "", "a.b"})
+    EXPECT_THROW(check_saved_table("x = 1", "s.lua", name), TextError) << name;
 }
 
 }  // namespace

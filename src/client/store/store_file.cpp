@@ -10,7 +10,6 @@
 
 #include "client/client_layer.h"
 #include "table/text.h"
-#include "table/text_parser.h"
 
 namespace rpg::client {
 
@@ -104,23 +103,6 @@ class BodyWriter {
   std::unordered_set<const Table*> active_;
 };
 
-// True when the expression is a literal or a table of literals, at any depth.
-const detail::Expr* first_non_literal(const detail::Expr& e) {
-  using K = detail::Expr::Kind;
-  if (e.kind == K::Literal) return nullptr;
-  if (e.kind != K::Constructor) return &e;
-  for (const auto& f : e.fields) {
-    if (f.keyed)
-      if (const auto* bad = first_non_literal(f.key)) return bad;
-    if (const auto* bad = first_non_literal(f.value)) return bad;
-  }
-  return nullptr;
-}
-
-[[noreturn]] void refuse(std::string_view file, const detail::Pos& pos, std::string message) {
-  throw TextError(std::string(file), pos.line, pos.column, std::move(message));
-}
-
 }  // namespace
 
 bool is_store_name(std::string_view name) noexcept {
@@ -189,27 +171,9 @@ bool replace_file(const std::filesystem::path& path, std::string_view text,
 
 void run_store_file(ClientLayer& layer, std::string_view text, std::string_view file,
                     std::string_view name) {
-  std::string f(file);
-  auto stats = detail::parse_chunk(text, f);
-  detail::Pos start{1, 1};
   if (!is_store_name(name))
-    refuse(file, start, "a store file's name must be a plain name");
-  if (stats.empty()) refuse(file, start, "expected the head line of " + std::string(name));
-  for (size_t i = 0; i < stats.size(); ++i) {
-    const auto& s = stats[i];
-    if (i >= 2) refuse(file, s.pos, "a store file holds no further statement");
-    if (s.name != name) refuse(file, s.pos, "a store file may only assign " + std::string(name));
-    if (!s.path.empty()) refuse(file, s.path.front().pos, "a store file assigns no index path");
-    using K = detail::Expr::Kind;
-    if (i == 0) {
-      if (s.value.kind != K::InitSafely || s.value.name != name)
-        refuse(file, s.value.pos, "expected init_table_safely(" + std::string(name) + ")");
-    } else {
-      if (s.value.kind != K::Constructor) refuse(file, s.value.pos, "expected a table");
-      if (const auto* bad = first_non_literal(s.value))
-        refuse(file, bad->pos, "a store file holds literals only");
-    }
-  }
+    throw TextError(std::string(file), 1, 1, "a store file's name must be a plain name");
+  check_saved_table(text, file, name);
   // Only a global that is absent, the store's module of that name or one a store file made
   // may be rewritten: the design tables, the handler tables and the store itself stay.
   Env& env = layer.env();
@@ -221,7 +185,8 @@ void run_store_file(ClientLayer& layer, std::string_view text, std::string_view 
         is_module = current.is_table() && store->get(name) == current;
     bool made_by_file = layer.store().file_globals.count(name) > 0 && current.is_table();
     if (!is_module && !made_by_file)
-      refuse(file, stats.front().pos, "a store file may not replace the global " + std::string(name));
+      throw TextError(std::string(file), 1, 1,
+                      "a store file may not replace the global " + std::string(name));
   }
   run_text(text, file, env);
   layer.store().file_globals.emplace(name);

@@ -4,7 +4,8 @@
 // does not fit answers `Item_BagisFull` and changes nothing.
 #include <algorithm>
 
-#include "sim/server.h"
+#include "design/items/items.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -23,7 +24,7 @@ SimItem::SimItem(server::ItemIid iid, server::ItemSid sid, int64_t count, bool b
 void SimEntity::set_bag_cells(int32_t n) {
   if (n < 0) n = 0;
   if (static_cast<size_t>(n) < cells_.size()) {
-    for (size_t i = static_cast<size_t>(n); i < cells_.size(); ++i) server_.discard_item(std::move(cells_[i]));
+    for (size_t i = static_cast<size_t>(n); i < cells_.size(); ++i) server_.runner().keep(std::move(cells_[i]));
   }
   cells_.resize(static_cast<size_t>(n));
 }
@@ -79,15 +80,15 @@ bool SimEntity::move_to_bag(int32_t position) {
 }
 
 SimItem& SimEntity::wear(int32_t position, server::ItemSid sid, bool bound) {
-  auto item = std::make_unique<SimItem>(server_.next_item_iid(), sid, 1, bound);
+  auto item = std::make_unique<SimItem>(server_.core().next_item_iid(), sid, 1, bound);
   SimItem& ref = *item;
-  server_.discard_item(std::move(worn_[position]));
+  server_.runner().keep(std::move(worn_[position]));
   worn_[position] = std::move(item);
   return ref;
 }
 
 SimItem& SimEntity::store(server::ItemSid sid, int64_t count, bool bound) {
-  storage_.push_back(std::make_unique<SimItem>(server_.next_item_iid(), sid, count, bound));
+  storage_.push_back(std::make_unique<SimItem>(server_.core().next_item_iid(), sid, count, bound));
   return *storage_.back();
 }
 
@@ -116,13 +117,15 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
     case 6: give_currency(honor_, "honor", static_cast<double>(count), reason, 0); return Error::Success;
     default: break;
   }
-  const Table* rec = server_.record("gdItems", sid);
-  if (!rec && server_.layer_env() && server_.layer_env()->table("gdItems")) return Error::InvalidItem;
+  const Env* env = server_.core().layer_env();
+  const std::optional<design::ItemView> rec = env ? design::find_item(*env, sid) : std::nullopt;
+  if (!rec && env && env->table("gdItems")) return Error::InvalidItem;
   int64_t stack = kDefaultStack;
   if (rec) {
-    const double s = rec->raw_get("stack").number_or(0);
+    // The item view has no `stack` field: it is read from the record.
+    const double s = rec->record().raw_get("stack").number_or(0);
     if (s >= 1) stack = static_cast<int64_t>(s);
-    else if (rec->raw_get("cate").int_or(0) == 1) stack = 1;
+    else if (rec->cate() == 1) stack = 1;
   }
   // Room: the open stacks of this item and binding first, then the empty cells.
   int64_t room = 0;
@@ -146,12 +149,12 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
     if (left == 0) break;
     if (!c) {
       const int64_t put = std::min(left, stack);
-      c = std::make_unique<SimItem>(server_.next_item_iid(), sid, put, bound);
+      c = std::make_unique<SimItem>(server_.core().next_item_iid(), sid, put, bound);
       left -= put;
       last_add_ = c->getIID();
     }
   }
-  server_.ledger_add(*this, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0);
+  server_.journal().add_change(id_, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0);
   return Error::Success;
 }
 
@@ -190,9 +193,9 @@ void SimEntity::rmvItem(server::ItemSid sid, int64_t count) {
     const int64_t take = std::min(left, c->count());
     c->set_count(c->count() - take);
     left -= take;
-    if (c->count() == 0) server_.discard_item(std::move(c));
+    if (c->count() == 0) server_.runner().keep(std::move(c));
   }
-  server_.ledger_add(*this, "item", sid, -static_cast<double>(count), 0, 0);
+  server_.journal().add_change(id_, "item", sid, -static_cast<double>(count), 0, 0);
 }
 
 std::unique_ptr<SimItem> SimEntity::take_instance(server::ItemIid iid) {
@@ -220,13 +223,13 @@ void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count
   }
   const server::ItemSid sid = item->getSID();
   const bool worn = !bag_item(iid);
-  server_.ledger_add(*this, "item", sid, -static_cast<double>(take), 0, 0);
+  server_.journal().add_change(id_, "item", sid, -static_cast<double>(take), 0, 0);
   item->set_count(item->count() - take);
   if (item->count() != 0) return;
-  server_.discard_item(take_instance(iid));
+  server_.runner().keep(take_instance(iid));
   // A worn piece that goes without being taken off (fused away, taken by a map) loses its
   // effect here; a take-off detaches it in the server's own take-off.
-  if (worn) server_.run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
+  if (worn) server_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
 }
 
 // The second argument some callers pass has no meaning the rules rely on; every unit goes.
@@ -249,7 +252,7 @@ server::ItemInstance* SimEntity::getItemByPosition(int32_t position) const {
 server::ItemInstance* SimEntity::getItemLastAdd() const {
   if (last_add_ == 0) return nullptr;
   if (SimItem* held = find_item(last_add_)) return held;
-  return server_.removed_item(last_add_);
+  return server_.runner().removed_item(last_add_);
 }
 
 server::ItemInstance* SimEntity::getItemBySid(server::ItemSid sid) const {
@@ -274,7 +277,7 @@ void SimEntity::syncItemProps(server::ItemInstance& item, server::PropId id) {
     return;
   }
   const double v = own->props().sync(id);
-  server_.journal_add(JournalEntry::Kind::Sync, "syncItemProps", id_, {}, {Value(item.getIID()), Value(id), Value(v)});
+  server_.journal().add(JournalEntry::Kind::Sync, "syncItemProps", id_, {}, {Value(item.getIID()), Value(id), Value(v)});
 }
 
 }  // namespace rpg::sim

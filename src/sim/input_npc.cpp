@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "design/npc/npc_pages.h"
-#include "sim/server.h"
+#include "sim/input.h"
+#include "sim/server_core.h"
 
 namespace rpg::sim {
 
@@ -25,14 +26,14 @@ const Table* menu_entry(const Table& page, int32_t numid) {
 
 }  // namespace
 
-Error Server::client_open_npc_page(SimEntity& player, int32_t page) {
+Error SimInput::client_open_npc_page(SimEntity& player, int32_t page) {
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
-  const Table* rec = record("gdNPC", page);
-  if (!rec) return report(&player, "client_open_npc_page", Error::InvalidParam);
-  Scope scope(*this);
+  const Table* rec = s_.core().record("gdNPC", page);
+  if (!rec) return s_.core().report(&player, "client_open_npc_page", Error::InvalidParam);
+  SimHookRunner::Scope scope(s_.runner());
   const Error c =
-      run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
-  if (c != Error::Success) return report(&player, "onClick", c);
+      s_.runner().run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::onClick, player);
+  if (c != Error::Success) return s_.core().report(&player, "onClick", c);
   // The entries the client may show: those the page does not mark hidden and whose visibility
   // test, if any, does not answer 0; in menu order.
   std::vector<Value> shown;
@@ -43,27 +44,27 @@ Error Server::client_open_npc_page(SimEntity& player, int32_t page) {
       const Value numid = entry.as_table().raw_get("numid");
       if (!numid.is_number()) return;
       const auto n = static_cast<int32_t>(numid.as_number());
-      if (entry_shown(player, page, n)) shown.push_back(numid);
+      if (s_.runner().entry_shown(player, page, n)) shown.push_back(numid);
     });
   }
-  journal_add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
+  s_.journal().add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
   return Error::Success;
 }
 
-Error Server::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
+Error SimInput::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
   constexpr std::string_view kOp = "client_npc_menu";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
-  const Table* rec = record("gdNPC", page);
+  const Table* rec = s_.core().record("gdNPC", page);
   const Table* entry = rec ? menu_entry(*rec, numid) : nullptr;
   if (!entry || entry->raw_get("ntype") != Value(design::kMenuServerHandler) || entry->raw_get("show") == Value(0))
-    return report(&player, kOp, Error::InvalidParam);
-  Scope scope(*this);
+    return s_.core().report(&player, kOp, Error::InvalidParam);
+  SimHookRunner::Scope scope(s_.runner());
   // A test that fails to answer hides the entry.
-  if (!entry_shown(player, page, numid))
-    return report(&player, kOp, Error::InvalidParam);
+  if (!s_.runner().entry_shown(player, page, numid))
+    return s_.core().report(&player, kOp, Error::InvalidParam);
   const Error c =
-      run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
-  return report(&player, kOp, c);
+      s_.runner().run_hook_value(Error::Success, &server::HookTables::gdNPCExtension, page, &server::NPCHooks::handlers, numid, player);
+  return s_.core().report(&player, kOp, c);
 }
 
 }  // namespace rpg::sim

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "sim/server.h"
+#include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
@@ -49,7 +49,7 @@ bool SimEntity::take_currency(int64_t& balance, const char* what, double amount,
   const auto charge = static_cast<int64_t>(asked);
   if (charge == 0) return true;
   balance -= charge;
-  server_.ledger_add(*this, what, 0, -static_cast<double>(charge), reason, detail);
+  server_.journal().add_change(id_, what, 0, -static_cast<double>(charge), reason, detail);
   return true;
 }
 
@@ -68,7 +68,7 @@ void SimEntity::give_currency(int64_t& balance, const char* what, double amount,
   const auto add = static_cast<int64_t>(rounded);
   if (add == 0) return;
   balance += add;
-  server_.ledger_add(*this, what, 0, static_cast<double>(add), reason, detail);
+  server_.journal().add_change(id_, what, 0, static_cast<double>(add), reason, detail);
 }
 
 Error SimEntity::useGold(const Value& amount, server::ReasonCode reason, int64_t detail) {
@@ -121,12 +121,12 @@ void SimEntity::addExp(double amount, server::ReasonCode reason, int64_t detail)
   }
   if (amount == 0) return;
   exp_ += amount;
-  server_.ledger_add(*this, "exp", 0, amount, reason, detail);
+  server_.journal().add_change(id_, "exp", 0, amount, reason, detail);
   // Experience a jade hands out does not fill a jade again.
   if (isP() && reason != value_of(Opcode::Op_Item_UseExpJade)) feed_jades(amount);
   // Level-ups follow `gdlevelupexp`: row L is the total at the end of level L, so level L
   // takes row L minus row L - 1.
-  const Env* env = server_.layer_env();
+  const Env* env = server_.core().layer_env();
   TableRef curve = env ? env->table("gdlevelupexp") : TableRef();
   if (!curve) return;
   bool changed = false;
@@ -153,7 +153,7 @@ void SimEntity::feed_jades(double exp) {
   for (const auto& c : cells_) {
     if (!c) continue;
     const server::ItemSid sid = c->getSID();
-    if (server_.item_has(sid, &server::ItemHooks::onAddExp))
+    if (server_.runner().item_has(sid, &server::ItemHooks::onAddExp))
       jades.push_back(c->getIID());
   }
   const server::PropId store = value_of(ItemProp::Item_ExpStore);
@@ -163,7 +163,7 @@ void SimEntity::feed_jades(double exp) {
     if (!jade) continue;
     const double before = jade->getProps(store);
     const std::optional<double> left =
-        server_.run_hook_value(std::optional<double>(), &server::HookTables::gdItemExtension, jade->getSID(),
+        server_.runner().run_hook_value(std::optional<double>(), &server::HookTables::gdItemExtension, jade->getSID(),
                                &server::ItemHooks::onAddExp, *jade, exp);
     if (!left) continue;
     if (jade->getProps(store) != before) {

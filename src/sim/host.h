@@ -1,5 +1,10 @@
 // The parts of a stand-in host that both stand-ins share: captured log lines and developer
 // output, a chosen `index_forbidden`, a settable clock and a seedable, scriptable random source.
+//
+// Names in src/sim: the two hosts are `Server` and `Client`; every class that stands in for an
+// object of the script interface or for a part of a host is named `Sim*` (SimHost, SimEntity,
+// SimScene, SimEventTable, SimHookRunner, SimJournal ...); small stores and records are named for
+// what they hold (PropStore, TimerState, JournalEntry ...).
 #pragma once
 
 #include <cstdint>
@@ -43,7 +48,7 @@ struct LogLine {
 };
 
 template <class Base>
-class HostImpl : public Base {
+class SimHost : public Base {
  public:
   void log_info(std::string_view text) override { record(LogLine::Kind::Info, text); }
   void log_error(std::string_view text) override { record(LogLine::Kind::Error, text); }

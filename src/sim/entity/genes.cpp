@@ -1,0 +1,174 @@
+// Stand-in entities: genes, skills, effects and entity events.
+//
+// Genes: `addGene` takes the defaults of the `gdGenes` record (a gene without a record is not
+// attached). Adding a gene the entity holds refreshes its duration with no second `onAttach`;
+// a gene of the same non-zero group replaces the old one (its `onDetach`, then the new
+// `onAttach`); each attach gets exactly one detach. One gene tick per simulated second calls
+// `onUpdate`; a timed gene ends (`onDetach`) when its seconds are used up.
+#include "sim/server_core.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+// --- genes
+
+void SimEntity::addGene(int32_t gene) {
+  const Table* rec = server_.core().record("gdGenes", gene);
+  if (!rec) {
+    server_.log_error("addGene: no gene record " + std::to_string(gene));
+    return;
+  }
+  GeneState g;
+  g.group = static_cast<int32_t>(rec->raw_get("groupid").int_or(0));
+  g.gene_class = static_cast<int32_t>(rec->raw_get("class").int_or(0));
+  g.remaining_s = rec->raw_get("duration").number_or(0);
+  g.timed = g.remaining_s > 0;
+  const Value dead = rec->raw_get("dead");
+  g.dead = dead.is_bool() ? (dead.as_bool() ? 1 : 0) : static_cast<int32_t>(dead.int_or(0));
+  const Value data = rec->raw_get("data");
+  if (data.is_table()) {
+    g.x = data.as_table().raw_get("x").number_or(0);
+    g.y = data.as_table().raw_get("y").number_or(0);
+    g.z = data.as_table().raw_get("z").number_or(0);
+  }
+  attach_gene(gene, g);
+}
+
+void SimEntity::addGeneEx(int32_t gene, int32_t group, int32_t gene_class, double duration_s, int32_t dead,
+                          double x, double y, double z) {
+  GeneState g;
+  g.group = group;
+  g.gene_class = gene_class;
+  g.remaining_s = duration_s;
+  g.timed = duration_s > 0;
+  g.dead = dead;
+  g.x = x;
+  g.y = y;
+  g.z = z;
+  attach_gene(gene, g);
+}
+
+void SimEntity::attach_gene(int32_t gene, GeneState state) {
+  if (removed_) return;
+  auto held = genes_.find(gene);
+  if (held != genes_.end()) {
+    held->second.remaining_s = state.remaining_s;
+    held->second.timed = state.timed;
+    return;
+  }
+  if (state.group != 0) {
+    for (const auto& [id, g] : genes_) {
+      if (g.group == state.group && !g.title) {
+        detach_gene(id);
+        break;
+      }
+    }
+  }
+  genes_[gene] = state;
+  if (state.title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onAttach, *this);
+  else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onAttach, *this);
+}
+
+void SimEntity::detach_gene(int32_t gene) {
+  auto it = genes_.find(gene);
+  if (it == genes_.end()) return;
+  const bool title = it->second.title;
+  genes_.erase(it);
+  if (title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onDetach, *this);
+  else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onDetach, *this);
+}
+
+void SimEntity::rmvGene(int32_t gene) { detach_gene(gene); }
+
+void SimEntity::attach_title_gene(int32_t gene) {
+  GeneState g;
+  g.title = true;
+  attach_gene(gene, g);
+}
+
+void SimEntity::detach_title_gene(int32_t gene) { detach_gene(gene); }
+
+void SimEntity::tick_genes() {
+  std::vector<int32_t> ids;
+  for (const auto& [id, g] : genes_) ids.push_back(id);
+  for (int32_t id : ids) {
+    if (removed_) return;
+    if (!genes_.count(id)) continue;
+    server_.runner().run_hook(&server::HookTables::gdGeneExtension, id, &server::GeneHooks::onUpdate, *this);
+    auto it = genes_.find(id);
+    if (it == genes_.end() || !it->second.timed) continue;
+    it->second.remaining_s -= 1;
+    if (it->second.remaining_s <= 0) detach_gene(id);
+  }
+}
+
+// --- effects and skills
+
+void SimEntity::addEffect(int32_t effect) {
+  effects_.insert(effect);
+  server_.journal().add(JournalEntry::Kind::Sync, "addEffect", id_, {}, {Value(effect)});
+}
+
+void SimEntity::rmvEffect(int32_t effect) {
+  effects_.erase(effect);
+  server_.journal().add(JournalEntry::Kind::Sync, "rmvEffect", id_, {}, {Value(effect)});
+}
+
+Error SimEntity::studySkill(int32_t skill) {
+  if (skills_.count(skill)) return Error::AlreadyGet;
+  return addSkill(skill);
+}
+
+Error SimEntity::addSkill(int32_t skill) {
+  if (skills_.count(skill)) return Error::Success;
+  skills_.insert(skill);
+  server_.runner().run_skill_hook(*this, skill, server_.core().design_table("gdSkills"), &server::SkillHooks::onAttach);
+  return Error::Success;
+}
+
+Error SimEntity::rmvSkill(int32_t skill) {
+  if (!skills_.count(skill)) return Error::NotLearnSkill;
+  skills_.erase(skill);
+  server_.runner().run_skill_hook(*this, skill, server_.core().design_table("gdSkills"), &server::SkillHooks::onDetach);
+  return Error::Success;
+}
+
+void SimEntity::castSkill(int32_t skill) {
+  server_.journal().add(JournalEntry::Kind::Service, "castSkill", id_, {}, {Value(skill)});
+}
+
+void SimEntity::useItemSkill(int32_t skill, server::EntityId target) {
+  server_.journal().add(JournalEntry::Kind::Service, "useItemSkill", id_, {}, {Value(skill), Value(target)});
+}
+
+void SimEntity::syncEntityBeUsedSkill(int32_t skill) {
+  server_.journal().add(JournalEntry::Kind::Sync, "syncEntityBeUsedSkill", id_, {}, {Value(skill)});
+}
+
+void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, double d3, server::Entity* entity) {
+  const auto& ep = server_.constants().EventProp;
+  server_.log_info("onEvent " + std::to_string(id_) + " group " + std::to_string(group) + " event " +
+                   std::to_string(event) + " " + number_to_text(d1) + " " + number_to_text(d2) + " " +
+                   number_to_text(d3));
+  if (group == ep.GT_Combat && event == ep.EID_Be_Attacked && entity) last_attacker_ = entity->getID();
+  if (event == ep.EID_Be_Collided) {
+    // Pushed by the distance (d2) straight away from the caster (d3).
+    if (SimEntity* caster = server_.entity(static_cast<server::EntityId>(d3))) {
+      auto sign = [](double v) { return static_cast<double>((v > 0) - (v < 0)); };
+      pos_.x += sign(pos_.x - caster->pos_.x) * d2;
+      pos_.y += sign(pos_.y - caster->pos_.y) * d2;
+    }
+  } else if (event == ep.EID_Fly) {
+    // The stand-in keeps no facing: the caster flies d2 cells along x.
+    pos_.x += d2;
+  }
+  if (isM()) {
+    const server::Cell raiser = entity ? entity->getPosition() : pos_;
+    server_.runner().run_hook(&server::HookTables::gdMonsterExtension, getStaticID(), &server::MonsterHooks::onEvent, *this, event, group, d1, d2,
+                     d3, raiser.x, raiser.y);
+  }
+}
+
+void SimEntity::addRmvCleanEntity(server::Entity& object) { clean_with_me_.push_back(object.getID()); }
+
+}  // namespace rpg::sim

@@ -1,0 +1,122 @@
+// The stand-in's client entries (sim/input.h): chat, function messages, portals, revives,
+// pick-ups, skill casts and walking.
+#include <cmath>
+
+#include "design/maps/maps.h"
+#include "sim/input.h"
+#include "sim/server_core.h"
+#include "sim/server_services.h"
+
+namespace rpg::sim {
+
+namespace {
+constexpr int32_t kSystemChannel = 1;
+constexpr int32_t kGmChannel = 8;
+constexpr int32_t kPrivateChannel = 6;
+}  // namespace
+
+Error SimInput::chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra,
+                               std::optional<server::GlobalId> partner) {
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
+  // The chat rule lets anybody speak on the system and gm channels; this server keeps them to
+  // the players it marks as staff.
+  if ((channel == kSystemChannel || channel == kGmChannel) && !player.staff())
+    return s_.core().report(&player, "chat", Error::PlayerNotAllowChat);
+  if (channel == kPrivateChannel && (!partner || !s_.player(*partner)))
+    return s_.core().report(&player, "chat", Error::TargetPlayerNotOnLine);
+  SimHookRunner::Scope scope(s_.runner());
+  const Error c =
+      s_.runner().hook_value(Error::Success, [&](const server::HookTables& t) {
+        return server::call(t.gdChatRules.chatIsAllowed, player, channel, text, extra);
+      });
+  if (c != Error::Success) return s_.core().report(&player, "chat", c);
+  player.chat_lines().push_back({channel, s_.unix_time(), std::string(text), partner});
+  s_.journal().add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), {Value(channel)});
+  return Error::Success;
+}
+
+Error SimInput::client_func_msg(server::GlobalId gid, int32_t func, const Value& datax, const Value& datay,
+                                          const Value& dataz) {
+  SimEntity* p = s_.player(gid);
+  if (!p) return Error::Player_is_OffLine;
+  for (const Value* v : {&datax, &datay, &dataz}) {
+    if (v->is_nil()) continue;
+    if (!v->is_number() || !std::isfinite(v->as_number()) || v->as_number() < 0)
+      return s_.core().report(p, "client_func_msg", Error::InvalidParam);
+  }
+  SimHookRunner::Scope scope(s_.runner());
+  const Error c = s_.runner().run_hook_value(Error::Success, &server::HookTables::gdFuncExtension, func, &server::FuncHooks::ClientResponse,
+                                               *p, server::func_data(datax, datay, dataz));
+  return s_.core().report(p, "client_func_msg", c);
+}
+
+Error SimInput::step_on_portal(SimEntity& player, int64_t portal_index) {
+  SimScene* s = s_.scene(player.scene_id());
+  if (!s) return s_.core().report(&player, "step_on_portal", Error::InvalidScene);
+  const std::optional<design::MapView> m = s_.core().layer_env() ? design::find_map(*s_.core().layer_env(), s->getStaticID()) : std::nullopt;
+  const std::vector<design::Portal> portals = m ? m->portals() : std::vector<design::Portal>();
+  if (portal_index < 1 || portal_index > static_cast<int64_t>(portals.size()))
+    return s_.core().report(&player, "step_on_portal", Error::InvalidParam);
+  const design::Portal& p = portals[static_cast<size_t>(portal_index - 1)];
+  // The map's hook is handed the portal's row itself.
+  const Table& portal = m->record().raw_get("portals").as_table().raw_get(Value(portal_index)).as_table();
+  SimHookRunner::Scope scope(s_.runner());
+  const std::optional<Error> answer = s_.runner().hook_value(std::optional<Error>(), [&](const server::HookTables& t) {
+    return server::call_if_present(t.gdMapExtension, s->getStaticID(), &server::MapHooks::onTeleport, *s, player,
+                                   portal);
+  });
+  if (answer) return s_.core().report(&player, "onTeleport", *answer);
+  const auto map = static_cast<server::MapId>(p.id);
+  SimScene* t = s_.core().running_scene_of(map);
+  if (!t && s_.core().map_known(map)) t = &s_.open_map(map);
+  if (!t) return s_.core().report(&player, "step_on_portal", Error::InvalidScene);
+  return s_.core().convey(player, *t, {static_cast<double>(p.tgtx), static_cast<double>(p.tgty)}, "portal");
+}
+
+Error SimInput::safe_revive(SimEntity& player) {
+  if (player.isAlive()) return s_.core().report(&player, "safe_revive", Error::InvalidParam);
+  SimScene* s = s_.scene(player.scene_id());
+  if (!s) return s_.core().report(&player, "safe_revive", Error::InvalidScene);
+  SimHookRunner::Scope scope(s_.runner());
+  // Alive again with the HP it had (0); the map's revive moves and heals the player.
+  player.set_alive(true);
+  player.set_killer(0);
+  const Error c =
+      s_.runner().run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
+                                               &server::MapHooks::onSafeRevive, player, *s, Value());
+  return s_.core().report(&player, "onSafeRevive", c);
+}
+
+Error SimInput::pick(SimEntity& player, SimEntity& monster) {
+  if (!player.isP() || !monster.isM() || monster.scene_id() != player.scene_id() || !s_.entity(monster.getID()))
+    return s_.core().report(&player, "onPickit", Error::InvalidEntity);
+  SimHookRunner::Scope scope(s_.runner());
+  const Error c =
+      s_.runner().run_hook_value(Error::Success, &server::HookTables::gdMonsterExtension, monster.getStaticID(),
+                                               &server::MonsterHooks::onPickit, player);
+  return s_.core().report(&player, "onPickit", c);
+}
+
+Error SimInput::client_use_skill(SimEntity& player, int32_t skill) {
+  constexpr std::string_view kOp = "client_use_skill";
+  if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
+  SimScene* s = s_.scene(player.scene_id());
+  if (!s) return s_.core().report(&player, kOp, Error::InvalidScene);
+  if (!player.isAlive()) return s_.core().report(&player, kOp, Error::InvalidEntity);
+  if (!player.hasSkill(skill)) return s_.core().report(&player, kOp, Error::NotLearnSkill);
+  SimHookRunner::Scope scope(s_.runner());
+  if (s->getProps(value_of(SceneProp::prop_scene_skill_limit)) != 0) {
+    const Error c =
+        s_.runner().run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
+                                                 &server::MapHooks::isskillallow, skill);
+    if (c != Error::Success) return s_.core().report(&player, "isskillallow", c);
+  }
+  player.castSkill(skill);
+  return Error::Success;
+}
+
+void SimInput::walk(SimEntity& e, double x, double y) {
+  if (SimScene* s = s_.scene(e.scene_id())) s->flyEntity(e, x, y);
+}
+
+}  // namespace rpg::sim

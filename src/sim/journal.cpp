@@ -1,0 +1,22 @@
+#include "sim/journal.h"
+
+namespace rpg::sim {
+
+void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text,
+                     std::vector<Value> data) {
+  journal_.push_back({kind, std::move(op), target, std::move(text), std::move(data)});
+}
+
+void SimJournal::add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
+                            server::ReasonCode reason, int64_t detail) {
+  ledger_.push_back({entity, what, sid, delta, reason, detail});
+}
+
+std::vector<JournalEntry> SimJournal::of(JournalEntry::Kind kind) const {
+  std::vector<JournalEntry> out;
+  for (const auto& e : journal_)
+    if (e.kind == kind) out.push_back(e);
+  return out;
+}
+
+}  // namespace rpg::sim

@@ -1,0 +1,66 @@
+// The stand-in server's records of what it did: the journal of everything sent to clients or
+// reported (messages, announcements, function messages, pushes, conveys, refusals, forwarded
+// service calls, log lines), in order, and the ledger of every change of currencies, experience
+// and items with its reason.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "server/api/types.h"
+#include "table/value.h"
+
+namespace rpg::sim {
+
+struct JournalEntry {
+  enum class Kind {
+    Log,       // a log.info / log.error line or developer output
+    FuncMsg,   // a function message to one player's client
+    Float,     // a floating announcement (server, scene or guild)
+    SysChat,   // a server-wide system chat line
+    TeamChat,  // a team chat line to one player
+    Chat,      // a chat line a player spoke (accepted by the chat rule)
+    Sync,      // a value pushed to clients
+    Convey,    // a player moved between scenes
+    Refusal,   // a code other than Success reported to a player's client
+    Service,   // a call of a forwarding service (gift, daily act, escort ...)
+    Loot,      // a loot grant or a drop that did not fit
+  };
+  Kind kind;
+  std::string op;       // the operation ("sendFuncMsg", "syncProps", "conveyentitytoscene", ...)
+  int64_t target = 0;   // the entity, instance or guild it concerns; 0 for the whole server
+  std::string text;     // a message text or log line
+  std::vector<Value> data;
+};
+
+// One change of a currency, of experience or of items, with the reason recorded for it (0 when
+// the caller gave none).
+struct LedgerEntry {
+  server::EntityId entity;
+  std::string what;  // "gold", "money", "coupon", "honor", "exp", "item", "bind_item"
+  server::ItemSid sid = 0;
+  double delta;
+  server::ReasonCode reason;
+  int64_t detail;
+};
+
+class SimJournal {
+ public:
+  void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
+           std::vector<Value> data = {});
+  void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
+                  server::ReasonCode reason, int64_t detail);
+
+  const std::vector<JournalEntry>& entries() const { return journal_; }
+  std::vector<JournalEntry> of(JournalEntry::Kind kind) const;
+  // Forgets the journal entries (the ledger stays).
+  void clear() { journal_.clear(); }
+  const std::vector<LedgerEntry>& ledger() const { return ledger_; }
+
+ private:
+  std::vector<JournalEntry> journal_;
+  std::vector<LedgerEntry> ledger_;
+};
+
+}  // namespace rpg::sim

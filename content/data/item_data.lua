@@ -823,3 +823,5 @@ gdItems[70327] = {name = "85级道士散件", icon = "item_70327", cate = 1,
 gdItems[40130] = {name = "钻石", icon = "item_40130", cate = 2, type = 1}
 gdItems[40131] = {name = "血石", icon = "item_40131", cate = 2, type = 1}
 gdItems[40210] = {name = "种子", icon = "item_40210", cate = 3, type = 1}
+-- our own content: the quest mirror's trial token
+gdItems[84024] = {name = "试炼令牌", icon = "item_84024", cate = 2, type = 1}

@@ -44,16 +44,18 @@ void ModuleLoaderBase::step_failed(std::string_view path, const std::exception& 
   throw ModuleError(std::string(path), e.what());
 }
 
-void ModuleLoaderBase::run_content(std::string_view path, Env& env) const {
+std::string ModuleLoaderBase::read_content(std::string_view path) const {
   auto file = content_file(path);
-  std::string text;
   try {
-    text = read_file(file);
+    return read_file(file);
   } catch (const std::exception&) {
     throw ModuleError(std::string(path), "module not found: no content file " + file.string());
   }
+}
+
+void ModuleLoaderBase::run_content(std::string_view path, std::string_view text, Env& env) const {
   try {
-    run_text(text, file.string(), env);
+    run_text(text, content_file(path).string(), env);
   } catch (const std::exception& e) {
     throw ModuleError(std::string(path), e.what());
   }

@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
       std::cout << "usage: rpglayer " << cmd->name << " [--content DIR]\n  " << cmd->summary << "\n";
       return 0;
     }
-    if (a == "--content") {
-      if (i + 1 >= argc) {
+    if (a == "--content" || a == "--content=") {
+      if (a.size() > 9 || i + 1 >= argc) {
         std::cerr << "rpglayer: --content needs a folder\n";
         return 1;
       }

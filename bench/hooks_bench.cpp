@@ -117,4 +117,42 @@ void BM_ItemUseThroughLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemUseThroughLayer);
 
+
+// One firework used on the stand-in server with the real layer: the client entry, `onUse` in the
+// main city (the blessing tree, the `item_use` message), the removal. Each run puts the firework
+// into the bag first (kept as it is, no grant). The stand-in's journal is cleared as it goes;
+// its ledger grows, hence the fixed count.
+void BM_FireworkUse(benchmark::State& state) {
+  rpg::sim::Server server;
+  rpg::server::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  layer.load();
+  rpg::sim::PlayerSpec spec;
+  spec.level = 40;
+  spec.map = 3;
+  rpg::sim::SimEntity& p = server.add_player(spec);
+  int64_t n = 0;
+  for (auto _ : state) {
+    const rpg::server::ItemIid iid = p.keep_in_bag(30150, 1)->getIID();
+    benchmark::DoNotOptimize(server.input().client_use_item(p, iid));
+    if ((++n & 1023) == 0) server.journal().clear();
+  }
+}
+BENCHMARK(BM_FireworkUse)->Iterations(200000);
+
+// One `player_setting` message from a client: set, save, sync and the appearance change.
+void BM_PlayerSettingMessage(benchmark::State& state) {
+  rpg::sim::Server server;
+  rpg::server::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  layer.load();
+  rpg::sim::SimEntity& p = server.add_player();
+  const rpg::Value prop(rpg::value_of(rpg::EntityProp::attr_hideFashion));
+  const int32_t id = rpg::value_of(rpg::FuncProp::player_setting);
+  int64_t n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(server.input().client_func_msg(p.getGlobalID(), id, prop, rpg::Value(n & 1)));
+    if ((++n & 1023) == 0) server.journal().clear();
+  }
+}
+BENCHMARK(BM_PlayerSettingMessage);
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <filesystem>
 
 #include "commands.h"
+#include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/dungeon_entrances.h"
+#include "server/items/item_rules.h"
 #include "sim/client.h"
 #include "sim/server.h"
 #include "tools/content_check.h"
@@ -11,7 +13,7 @@ namespace rpg::app {
 
 // Loads the content folder on both stand-ins (the client's start-up and the server layer's
 // modules), then runs the content checker over the tables both loaded, with the skill handler
-// keys the server's rule modules registered. Only reads the folder.
+// keys the server's rule modules registered and the item ids they name. Only reads the folder.
 int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   if (!args.rest.empty()) {
     err << "check: unexpected argument '" << args.rest.front() << "'\n";
@@ -40,6 +42,8 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   rules.skills.ids = skills.ids();
   for (const auto& e : server::entrance_pages())
     rules.entrances.push_back({e.page, std::string(e.dungeon), e.has_map});
+  rules.rule_items = server::item_rule_items();
+  for (int64_t sid : server::func_rule_items()) rules.rule_items.push_back(sid);
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

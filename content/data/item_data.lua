@@ -825,3 +825,137 @@ gdItems[40131] = {name = "血石", icon = "item_40131", cate = 2, type = 1}
 gdItems[40210] = {name = "种子", icon = "item_40210", cate = 3, type = 1}
 -- our own content: the quest mirror's trial token
 gdItems[84024] = {name = "试炼令牌", icon = "item_84024", cate = 2, type = 1}
+
+-- our own content: the newbie chain (packs 30007 to 30014, each granting the next) and what the
+-- packs grant that had no record: career and gender equipment, consumables and charms
+gdItems[30007] = {name = "新手礼包(二)", icon = "item_30007", cate = 3, type = 1}
+gdItems[30008] = {name = "新手礼包(三)", icon = "item_30008", cate = 3, type = 1}
+gdItems[30009] = {name = "新手礼包(四)", icon = "item_30009", cate = 3, type = 1}
+gdItems[30010] = {name = "新手礼包(五)", icon = "item_30010", cate = 3, type = 1}
+gdItems[30011] = {name = "新手礼包(六)", icon = "item_30011", cate = 3, type = 1}
+gdItems[30012] = {name = "新手礼包(七)", icon = "item_30012", cate = 3, type = 1}
+gdItems[30013] = {name = "新手礼包(八)", icon = "item_30013", cate = 3, type = 1}
+gdItems[30014] = {name = "新手礼包(九)", icon = "item_30014", cate = 3, type = 1}
+gdItems[30278] = {name = "成长礼包(一)", icon = "item_30278", cate = 3, type = 1}
+gdItems[30279] = {name = "成长礼包(二)", icon = "item_30279", cate = 3, type = 1}
+gdItems[39015] = {name = "金创药(中)", icon = "item_39015", cate = 3, type = 1}
+gdItems[39016] = {name = "金创药(大)", icon = "item_39016", cate = 3, type = 1}
+gdItems[39020] = {name = "魔法药(大)", icon = "item_39020", cate = 3, type = 1}
+gdItems[40008] = {name = "黑铁矿石", icon = "item_40008", cate = 2, type = 1}
+gdItems[40037] = {name = "经验丹", icon = "item_40037", cate = 3, type = 1}
+gdItems[40041] = {name = "洗炼丹", icon = "item_40041", cate = 2, type = 1}
+gdItems[40045] = {name = "任务完成符", icon = "item_40045", cate = 3, type = 1}
+gdItems[40050] = {name = "回城符", icon = "item_40050", cate = 3, type = 1}
+gdItems[70033] = {name = "20级战士武器", icon = "item_70033", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 20}
+gdItems[70037] = {name = "20级战士头盔", icon = "item_70037", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 20}
+gdItems[70038] = {name = "20级战士护腕", icon = "item_70038", cate = 1,
+  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 20}
+gdItems[70041] = {name = "20级法师武器", icon = "item_70041", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 20}
+gdItems[70043] = {name = "20级法师头盔", icon = "item_70043", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 20}
+gdItems[70046] = {name = "20级法师护腕", icon = "item_70046", cate = 1,
+  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 20}
+gdItems[70048] = {name = "20级道士武器", icon = "item_70048", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 20}
+gdItems[70051] = {name = "20级道士头盔", icon = "item_70051", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 20}
+gdItems[70052] = {name = "20级道士护腕", icon = "item_70052", cate = 1,
+  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 20}
+gdItems[70073] = {name = "25级战士武器", icon = "item_70073", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 25}
+gdItems[70074] = {name = "25级战士头盔", icon = "item_70074", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 25}
+gdItems[70060] = {name = "25级法师武器", icon = "item_70060", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 25}
+gdItems[70197] = {name = "25级法师头盔", icon = "item_70197", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 25}
+gdItems[70064] = {name = "25级道士武器", icon = "item_70064", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 25}
+gdItems[70065] = {name = "25级道士头盔", icon = "item_70065", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 25}
+gdItems[70209] = {name = "10级法师衣服(男)", icon = "item_70209", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 1, req_level = 10}
+gdItems[70210] = {name = "10级法师衣服(女)", icon = "item_70210", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 2, req_level = 10}
+gdItems[70207] = {name = "10级道士衣服(男)", icon = "item_70207", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 1, req_level = 10}
+gdItems[70208] = {name = "10级道士衣服(女)", icon = "item_70208", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 2, req_level = 10}
+gdItems[70034] = {name = "20级战士衣服(男)", icon = "item_70034", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 1, req_level = 20}
+gdItems[70035] = {name = "20级战士衣服(女)", icon = "item_70035", cate = 1,
+  type = ItemType_Equip_Cloth, class = 1, gender = 2, req_level = 20}
+gdItems[70042] = {name = "20级法师衣服(男)", icon = "item_70042", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 1, req_level = 20}
+gdItems[70045] = {name = "20级法师衣服(女)", icon = "item_70045", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 2, req_level = 20}
+gdItems[70049] = {name = "20级道士衣服(男)", icon = "item_70049", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 1, req_level = 20}
+gdItems[70050] = {name = "20级道士衣服(女)", icon = "item_70050", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 2, req_level = 20}
+gdItems[60065] = {name = "30级战士武器", icon = "item_60065", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 30}
+gdItems[60125] = {name = "30级法师武器", icon = "item_60125", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 30}
+gdItems[60005] = {name = "30级道士武器", icon = "item_60005", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 30}
+gdItems[60209] = {name = "35级战士武器", icon = "item_60209", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 35}
+gdItems[60216] = {name = "35级法师武器", icon = "item_60216", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 35}
+gdItems[60202] = {name = "35级道士武器", icon = "item_60202", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 35}
+gdItems[60259] = {name = "新手勋章", icon = "item_60259", cate = 1,
+  type = ItemType_Equip_Medal, class = 0, gender = 0, req_level = 40}
+gdItems[60266] = {name = "新手戒指", icon = "item_60266", cate = 1,
+  type = ItemType_Equip_Ring, class = 0, gender = 0, req_level = 38}
+
+-- our own content: the fireworks 30144 to 30156 (each plays its own show; in the main city it
+-- feeds the blessing tree)
+gdItems[30144] = {name = "烟花(1)", icon = "item_30144", cate = 3, type = 1}
+gdItems[30145] = {name = "烟花(2)", icon = "item_30145", cate = 3, type = 1}
+gdItems[30146] = {name = "烟花(3)", icon = "item_30146", cate = 3, type = 1}
+gdItems[30147] = {name = "烟花(4)", icon = "item_30147", cate = 3, type = 1}
+gdItems[30148] = {name = "烟花(5)", icon = "item_30148", cate = 3, type = 1}
+gdItems[30149] = {name = "烟花(6)", icon = "item_30149", cate = 3, type = 1}
+gdItems[30150] = {name = "烟花(7)", icon = "item_30150", cate = 3, type = 1}
+gdItems[30151] = {name = "烟花(8)", icon = "item_30151", cate = 3, type = 1}
+gdItems[30152] = {name = "烟花(9)", icon = "item_30152", cate = 3, type = 1}
+gdItems[30153] = {name = "烟花(10)", icon = "item_30153", cate = 3, type = 1}
+gdItems[30154] = {name = "烟花(11)", icon = "item_30154", cate = 3, type = 1}
+gdItems[30155] = {name = "烟花(12)", icon = "item_30155", cate = 3, type = 1}
+gdItems[30156] = {name = "烟花(13)", icon = "item_30156", cate = 3, type = 1}
+
+-- our own content: the amount items (money, coupons and honour in fixed or drawn amounts, money
+-- chests, experience items)
+gdItems[30056] = {name = "一千万金币", icon = "item_30056", cate = 3, type = 1}
+gdItems[30058] = {name = "金币福袋", icon = "item_30058", cate = 3, type = 1}
+gdItems[30061] = {name = "五百万金币", icon = "item_30061", cate = 3, type = 1}
+gdItems[30166] = {name = "一百礼券", icon = "item_30166", cate = 3, type = 1}
+gdItems[30172] = {name = "十万金币", icon = "item_30172", cate = 3, type = 1}
+gdItems[30173] = {name = "五十万金币", icon = "item_30173", cate = 3, type = 1}
+gdItems[30174] = {name = "一百万金币", icon = "item_30174", cate = 3, type = 1}
+gdItems[30189] = {name = "一百万经验", icon = "item_30189", cate = 3, type = 1}
+gdItems[30190] = {name = "五万经验", icon = "item_30190", cate = 3, type = 1}
+gdItems[30199] = {name = "五百万经验", icon = "item_30199", cate = 3, type = 1}
+gdItems[30210] = {name = "三千真元", icon = "item_30210", cate = 3, type = 1}
+gdItems[30214] = {name = "真元福袋", icon = "item_30214", cate = 3, type = 1}
+gdItems[30215] = {name = "礼券福袋", icon = "item_30215", cate = 3, type = 1}
+gdItems[30250] = {name = "金币宝箱(1)", icon = "item_30250", cate = 3, type = 1}
+gdItems[30251] = {name = "金币宝箱(2)", icon = "item_30251", cate = 3, type = 1}
+gdItems[30252] = {name = "金币宝箱(3)", icon = "item_30252", cate = 3, type = 1}
+gdItems[30253] = {name = "金币宝箱(4)", icon = "item_30253", cate = 3, type = 1}
+gdItems[30254] = {name = "金币宝箱(5)", icon = "item_30254", cate = 3, type = 1}
+gdItems[30255] = {name = "金币宝箱(6)", icon = "item_30255", cate = 3, type = 1}
+gdItems[30256] = {name = "金币宝箱(7)", icon = "item_30256", cate = 3, type = 1}
+gdItems[30257] = {name = "金币宝箱(8)", icon = "item_30257", cate = 3, type = 1}
+
+-- our own content: the offline-experience pills and the gold bowls the function messages name
+gdItems[40065] = {name = "离线经验丹(小)", icon = "item_40065", cate = 3, type = 1}
+gdItems[40066] = {name = "离线经验丹(中)", icon = "item_40066", cate = 3, type = 1}
+gdItems[40067] = {name = "离线经验丹(大)", icon = "item_40067", cate = 3, type = 1}
+gdItems[30304] = {name = "小聚宝盆", icon = "item_30304", cate = 3, type = 1}
+gdItems[30305] = {name = "大聚宝盆", icon = "item_30305", cate = 3, type = 1}

@@ -32,8 +32,10 @@ class SimInput {
                         const Value& dataz = {});
   // The player uses `count` units of an item instance in his bag, with the number `rid` his
   // client sends (a pet id, the item id of a chosen reward). Refused, with nothing changed, when
-  // he does not carry the instance in his bag, when count is not 1 to the instance's units, when
-  // rid is not a number of 0 or more, and when the item has no `onUse` (nothing to use it for).
+  // he does not carry the instance in his bag, when count is not 1 to the instance's units or is
+  // above 1 for an item other than the currency items 1, 2, 3, 4 and 6 (every other hook gives
+  // one unit's effect), when rid is not a number of 0 or more, and when the item has no `onUse`
+  // (nothing to use it for).
   // An exp jade's rid is its stored experience (`Item_ExpStore`), whatever the client sent.
   // Then `onUse` (player, rid, count) decides:
   // - `Success` (or no answer): the use counts. Without `onUsed` the server removes the count

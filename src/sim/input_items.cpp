@@ -21,6 +21,10 @@ constexpr int64_t kLastEquipKind = 15;
 constexpr double kWearRid = 0;
 constexpr int64_t kWearCount = 1;
 
+// The virtual currency items (experience, money, gold, coupons, honour): a use of n units is
+// worth n units of the currency.
+bool is_currency_item(server::ItemSid sid) { return sid == 1 || sid == 2 || sid == 3 || sid == 4 || sid == 6; }
+
 }  // namespace
 
 Error SimInput::client_use_item(SimEntity& player, server::ItemIid iid, double rid, int64_t count) {
@@ -30,6 +34,8 @@ Error SimInput::client_use_item(SimEntity& player, server::ItemIid iid, double r
   if (!item) return s_.core().report(&player, kOp, Error::InvalidItem);
   if (count < 1 || count > item->count() || !std::isfinite(rid) || rid < 0)
     return s_.core().report(&player, kOp, Error::InvalidParam);
+  // Every hook but the currency items' gives one unit's effect: only those take more at once.
+  if (count > 1 && !is_currency_item(item->getSID())) return s_.core().report(&player, kOp, Error::InvalidParam);
   SimHookRunner::Scope scope(s_.runner());
   const server::ItemSid sid = item->getSID();
   if (!s_.runner().item_has(sid, &server::ItemHooks::onUse)) return s_.core().report(&player, kOp, Error::Item_CantDoIt);

@@ -287,6 +287,10 @@ class SimEntity final : public server::Entity {
   // Puts an instance into a worn slot or the warehouse (test set-up).
   SimItem& wear(int32_t position, server::ItemSid sid, bool bound = false);
   SimItem& store(server::ItemSid sid, int64_t count, bool bound = false);
+  // Keeps a stack of that item in the first free bag cell as it is, without applying it (test
+  // set-up: a currency item held in the bag, as a host that keeps them would); null when no cell
+  // is free.
+  SimItem* keep_in_bag(server::ItemSid sid, int64_t count, bool bound = false);
   // A restart: the properties of every instance held (bag, worn, warehouse) keep what was saved.
   void restore_saved_items();
   // Current instances in bag order, for tests.

@@ -60,10 +60,13 @@ struct DungeonEntrance {
   bool has_map = true;
 };
 
-// What a checker run reads beside the content: the hook tables' keys and the dungeon entrances.
+// What a checker run reads beside the content: the hook tables' keys, the dungeon entrances, and
+// the item ids the rule modules register entries for or grant by number (the caller reads them
+// from the rule modules).
 struct RuleKeys {
   SkillHandlers skills;
   std::vector<DungeonEntrance> entrances;
+  std::vector<int64_t> rule_items;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
@@ -144,6 +147,10 @@ Findings check_activity_events(const Content& content);
 // max; the mining tools name a skill; every equipment kind has a `gdItemOperaByCate` row whose
 // operation flags are 0 or 1.
 Findings check_items(const Content& content);
+
+// Every item id the rules register or grant has a `gdItems` record: a host refuses a grant of an
+// unknown item, so a pack would grant nothing and still answer `Success`.
+Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items);
 
 // The map tables agree: every map named in `MapID` (names of lower-case letters and digits), its
 // `id` its key, a name and a resource, an `eventid` that `gdEventAbbr` lists (the event of its

@@ -59,4 +59,14 @@ Findings check_items(const Content& content) {
   return out;
 }
 
+Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items) {
+  Findings out;
+  Report r(out, kItemFile);
+  TableRef items = content.table("gdItems");
+  for (int64_t sid : rule_items)
+    if (!items || !items->has(Value(sid)))
+      r.add(at("gdItems", Value(sid)), "item " + std::to_string(sid) + " is registered or granted by the rules and has no record");
+  return out;
+}
+
 }  // namespace rpg::tools

@@ -59,7 +59,9 @@ TEST(ServerItemUse, UseProtocol) {
   const Error bowl = Error::bowlnoneedrmv;
   const Case cases[] = {
       {"no answer, no onUsed: the unit goes", std::nullopt, false, 1, 9, false, Error::Success},
-      {"Success, no onUsed: the count units go", Error::Success, false, 3, 7, false, Error::Success},
+      {"Success, no onUsed: the unit goes", Error::Success, false, 1, 9, false, Error::Success},
+      {"more than one unit of an item other than a currency item", Error::Success, false, 3, 10, false,
+       Error::InvalidParam},
       {"Success with onUsed: only what onUsed removes", Error::Success, true, 1, 3, true, Error::Success},
       {"no answer with onUsed", std::nullopt, true, 1, 3, true, Error::Success},
       {"bowlnoneedrmv: the item stays", bowl, true, 1, 10, false, Error::Success},
@@ -94,17 +96,18 @@ TEST(ServerItemUse, UseProtocol) {
   }
 }
 
+// A stack of a currency item kept in the bag (the one kind of item a use may take several units of).
 TEST(ServerItemUse, RidAndCountReachTheHookAndTheLastUnitEmptiesTheCell) {
+  constexpr server::ItemSid kMoneyItem = 2;
   ItemFixture f;
-  f.p.addItem(kPack, 2);
-  const server::ItemIid iid = f.p.getItemLastAdd()->getIID();
-  f.entry(kPack).onUse = [&](server::Entity&, double rid, int64_t count) {
+  const server::ItemIid iid = f.p.keep_in_bag(kMoneyItem, 2)->getIID();
+  f.entry(kMoneyItem).onUse = [&](server::Entity&, double rid, int64_t count) {
     f.calls.push_back(number_to_text(rid) + " x" + std::to_string(count));
     return server::HookResult();
   };
   EXPECT_EQ(f.server.input().client_use_item(f.p, iid, 40011, 2), Error::Success);
   EXPECT_EQ(f.calls, std::vector<std::string>{"40011 x2"});
-  EXPECT_EQ(f.p.getItemCount(kPack), 0);
+  EXPECT_EQ(f.p.getItemCount(kMoneyItem), 0);
   EXPECT_EQ(f.p.bag_item(iid), nullptr);
   EXPECT_EQ(f.server.input().client_use_item(f.p, iid), Error::InvalidItem);
 }

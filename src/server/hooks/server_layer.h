@@ -12,6 +12,7 @@
 #include "core/loader.h"
 #include "server/api/server_host.h"
 #include "server/api/hook_tables.h"
+#include "server/func/func_calls.h"
 #include "server/hooks/server_modules.h"
 
 namespace rpg::server {
@@ -29,6 +30,9 @@ class ServerLayer : public Layer {
   server::HookTables& hooks() noexcept { return hooks_; }
   const server::HookTables& hooks() const noexcept { return hooks_; }
   ModuleLoader<server::ServerModule>& loader() noexcept { return loader_; }
+  // The function rules' record of gathering calls sent and not yet answered (memory only; kept
+  // across a reload of the rule modules).
+  server::FuncCalls& func_calls() noexcept { return func_calls_; }
 
   // Loads every module of server_modules() that is not loaded yet, in table order, calling
   // `on_loaded` with each path after it ran. A missing or failing module stops the load there with ModuleError
@@ -38,6 +42,7 @@ class ServerLayer : public Layer {
  private:
   server::ServerHost& server_;
   server::HookTables hooks_;
+  server::FuncCalls func_calls_;
   ModuleLoader<server::ServerModule> loader_;
 };
 

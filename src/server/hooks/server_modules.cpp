@@ -12,7 +12,9 @@
 #include "design/rewards/rewards.h"
 #include "design/vip/vip.h"
 #include "server/events/world_events.h"
+#include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
+#include "server/items/item_rules.h"
 #include "server/npc/npc_module.h"
 #include "server/scenes/map_module.h"
 
@@ -72,6 +74,8 @@ constexpr Row kServerModules[] = {
     // Rule modules: no content file, a step that registers the family's hooks into the layer's
     // hook tables. Each rule family adds its row here, after the design tables it reads. (The
     // chat rule is no module: the server calls it directly, over the rows of data/chat_data.)
+    {"data/func_data_extension", false, step_func_data_extension},
+    {"data/item_extension_data", false, step_item_extension_data},
     {"data/npc_extension_data", false, step_npc_extension_data},
     {"data/map_extension_data", false, step_map_extension_data},
     {"data/event_extension_data", false, step_event_extension_data},

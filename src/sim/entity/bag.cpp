@@ -92,6 +92,15 @@ SimItem& SimEntity::store(server::ItemSid sid, int64_t count, bool bound) {
   return *storage_.back();
 }
 
+SimItem* SimEntity::keep_in_bag(server::ItemSid sid, int64_t count, bool bound) {
+  for (auto& c : cells_) {
+    if (c) continue;
+    c = std::make_unique<SimItem>(server_.core().next_item_iid(), sid, count, bound);
+    return c.get();
+  }
+  return nullptr;
+}
+
 int32_t SimEntity::getBagEmptyCnt() const {
   return static_cast<int32_t>(std::count(cells_.begin(), cells_.end(), nullptr));
 }

@@ -167,14 +167,11 @@ TEST_F(Entrances, RecruitingAndTheTeamCallShareOneCoolDown) {
   EXPECT_EQ(menu(p, 1262, 2), Error::Success);
   EXPECT_EQ(p.team(), team);  // no second team
 
-  // The team call answers what the team_call message answers; Unknown while it is missing.
-  EXPECT_EQ(menu(p, 1262, 3), Error::Unknown);
-  layer.hooks().gdFuncExtension.add(value_of(FuncProp::team_call)).ClientRequest =
-      [](server::Entity& e, const server::FuncData&) -> server::HookResult {
-    const double cd = e.getProps(value_of(EntityProp::attr_teamcall_cd));
-    return cd != 0 ? Error::StillInCD : Error::Success;
-  };
+  // The team call answers what the team_call message answers: the function-message rules'
+  // entry refuses within the recruiting's cool-down; Unknown while the entry is missing.
   EXPECT_EQ(menu(p, 1262, 3), Error::StillInCD);
+  layer.hooks().gdFuncExtension.erase(value_of(FuncProp::team_call));
+  EXPECT_EQ(menu(p, 1262, 3), Error::Unknown);
 }
 
 TEST_F(Entrances, MaplessDungeonRefusesBeforeAnyChange) {

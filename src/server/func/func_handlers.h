@@ -1,0 +1,37 @@
+// The handlers of the message ids, by group; each fills in the entry of one id
+// (func_rules.cpp lists them in the message table).
+#pragma once
+
+#include <optional>
+
+#include "server/api/func_hooks.h"
+
+namespace rpg::server {
+
+class ServerLayer;
+
+// Gathering calls (func_calls.cpp).
+void team_call_handlers(ServerLayer& layer, FuncHooks& entry);
+void guild_call_handlers(ServerLayer& layer, FuncHooks& entry);
+
+// Settings, the item effect message and the forwarders (func_rules.cpp).
+void player_setting_handlers(ServerLayer& layer, FuncHooks& entry);
+void item_use_handlers(ServerLayer& layer, FuncHooks& entry);
+void player_relive_handlers(ServerLayer& layer, FuncHooks& entry);
+void gift_handlers(ServerLayer& layer, FuncHooks& entry);
+void login_gift_handlers(ServerLayer& layer, FuncHooks& entry);
+void findback_item_handlers(ServerLayer& layer, FuncHooks& entry);
+void daily_reward_handlers(ServerLayer& layer, FuncHooks& entry);
+
+// Claims and purchases (func_claims.cpp).
+void offline_exp_handlers(ServerLayer& layer, FuncHooks& entry);
+void goldbowl_handlers(ServerLayer& layer, FuncHooks& entry);
+void change_item_handlers(ServerLayer& layer, FuncHooks& entry);
+
+// A message number as a whole number, or nothing when absent.
+inline std::optional<int64_t> whole(const std::optional<double>& v) {
+  if (!v) return std::nullopt;
+  return static_cast<int64_t>(*v);
+}
+
+}  // namespace rpg::server

@@ -2,6 +2,7 @@
 // the notes the display receives and the log lines written.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -292,6 +293,21 @@ TEST_F(Notices, SkillNames) {
   EXPECT_EQ(client::g_get_skill_name(l, Value("990008")), Value(""));
   EXPECT_EQ(client::g_get_skill_name(l, Value(6020)), Value(""));
   EXPECT_EQ(c.error_lines(), (Lines{"cb_get_skill_data, unknown skillID:990008"}));
+}
+
+TEST_F(Notices, NoRecordMakesAHandlerFail) {
+  c.set_scene("has_enter_scene", 1);
+  const Value odd[] = {Value(true), Value(std::nan("")), Value(TableRef::make()), Value("x.y"),
+                       Value(-1e300), Value("")};
+  for (double code : client::notification::change_notice_codes())
+    for (const Value& v : odd) {
+      EXPECT_NO_THROW(hand("msg_change", {.source = v, .target = v, .value_1 = code, .value_2 = v,
+                                          .value_3 = v, .value_4 = v, .value_5 = v}))
+          << code << " " << to_display(v);
+    }
+  for (double code : client::notification::result_notice_codes())
+    for (const Value& v : odd)
+      EXPECT_NO_THROW(hand("msg_finish", {.source = v, .target = v, .value_1 = code})) << code;
 }
 
 TEST(NoticesFromServer, AFullBagRefusalShowsItsNotice) {

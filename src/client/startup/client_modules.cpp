@@ -96,7 +96,7 @@ constexpr Row kClientModules[] = {
     {"script/common_fun", false, nullptr, {Script}},
     {"script/parse_prop", false, step_parse_prop, {Script}},
     {"script/npc_fun", false, nullptr, {Script}},
-    {"script/notification", false, step_notification, {Script}},
+    {"script/notification", true, step_notification, {Script}},
     {"script/tasktips", false, step_tasktips, {Script}},
     {"script/layer_data", false, step_layer_data, {Script}},
     {"script/pet_data_fun", false, step_pet_data_fun, {Script}},

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "server/hooks/server_layer.h"
+#include "server/npc/dungeon_entrances.h"
 #include "sim/client.h"
 #include "sim/server.h"
 #include "tools/content_check.h"
@@ -37,6 +38,8 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   tools::RuleKeys rules;
   rules.skills.names = skills.names();
   rules.skills.ids = skills.ids();
+  for (const auto& e : server::entrance_pages())
+    rules.entrances.push_back({e.page, std::string(e.dungeon), e.has_map});
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

@@ -31,6 +31,9 @@ void leave_to_exit(const CommandArgs& args, std::unique_ptr<T>& owned) {
 
 // Each returns the process exit status: 0 on success, 1 on a failure with a one-line reason.
 int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// Starts the client quietly, writes one event record (FIELD=VALUE, a VALUE reading wholly as a
+// decimal number is a number), hands it over and prints the notes, raised events and error lines.
+int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int cmd_server_start(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // Loads the content folder on both stand-ins and prints each content finding as
 // "file: key: what"; 1 when there is any, or when the folder is missing or a file does not read.

@@ -18,6 +18,9 @@ struct Command {
 constexpr Command kCommands[] = {
     {"client-start", "run the client start-up on the stand-in client and print its log",
      rpg::app::cmd_client_start},
+    {"client-event",
+     "hand one event to the started stand-in client: NAME [FIELD=VALUE...] [--in-scene] [--pid N]",
+     rpg::app::cmd_client_event},
     {"server-start", "load the server layer on the stand-in server and print what it registered",
      rpg::app::cmd_server_start},
     {"check", "load the content folder on both stand-ins and list what its tables get wrong",
@@ -55,8 +58,8 @@ int main(int argc, char** argv) {
       std::cout << "usage: rpglayer " << cmd->name << " [--content DIR]\n  " << cmd->summary << "\n";
       return 0;
     }
-    if (a == "--content") {
-      if (i + 1 >= argc) {
+    if (a == "--content" || a == "--content=") {
+      if (a.size() > 9 || i + 1 >= argc) {
         std::cerr << "rpglayer: --content needs a folder\n";
         return 1;
       }

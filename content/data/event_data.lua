@@ -84,6 +84,23 @@ gdEventData = {
   -- gold spent, the draws made and the draws left in the player event data of this id (`xydzp`).
   [6000] = {id = 6000, name = "幸运大转盘", datax = 0, datay = 0, dataz = 0, dates = {},
     openworldid = 20417, gdID = 6000, req = 0, getcnt = 0, canrepeat = 0},
+  -- our own content: the dungeon events; datax is the number of entries a day, name the shown name
+  [118] = {id = 118, name = "初级试炼", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 30},
+  [116] = {id = 116, name = "中级试炼", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [102] = {id = 102, name = "高级试炼", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 45},
+  [101] = {id = 101, name = "精英试炼", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 50},
+  [115] = {id = 115, name = "天地宝库", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 50},
+  [113] = {id = 113, name = "龙城", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 55},
+  [111] = {id = 111, name = "神殿传奇", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 55},
+  [109] = {id = 109, name = "恶魔保护神", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 60},
+  [108] = {id = 108, name = "魔君封印", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 60},
+  [103] = {id = 103, name = "地狱结界", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 65},
+  [401] = {id = 401, name = "远古战场", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 60},
+  [114] = {id = 114, name = "幽暗密林", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 60},
+  [112] = {id = 112, name = "深渊魔域", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 65},
+  [107] = {id = 107, name = "冥魂神殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 35, reborn = 1},
+  [120] = {id = 120, name = "转生圣殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 70},
+  [117] = {id = 117, name = "五行灵域", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 65},
 }
 
 -- Abbreviation -> event id. Our own content (tckm names the city invasion, record 1), except gh

@@ -987,3 +987,6 @@ gdItems[80013] = {name = "恶魔之翼", icon = "item_80013", anim = "c_013", ca
   type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
   attr = {{type = 1, data = 50}}}
 gdItems[39009] = {name = "太阳水", icon = "item_39009", cate = 3, type = 1}
+
+-- our own content: the quest mirror's trial token
+gdItems[84024] = {name = "试炼令牌", icon = "item_84024", cate = 2, type = 1}

@@ -299,3 +299,65 @@ gdMonsters[5315] = {
   defaultskill = 1007, exp = 1, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
   isBoss = 1, lvl = 75, reward = "亢金龙残影", searchrange = 5,
 }
+
+-- our own content: the demon defence's monsters and the instance sides' monsters
+gdMonsters[19] = {
+  id = 19, name = "城外妖魔", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[20] = {
+  id = 20, name = "妖魔精英", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 45, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[21] = {
+  id = 21, name = "妖魔首领", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1036] = {
+  id = 1036, name = "守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1066] = {
+  id = 1066, name = "力量召唤兽", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1067] = {
+  id = 1067, name = "力量召唤兽", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1087] = {
+  id = 1087, name = "召唤战士", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1088] = {
+  id = 1088, name = "猎手", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1089] = {
+  id = 1089, name = "强力召唤兽", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1097] = {
+  id = 1097, name = "小猪", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}

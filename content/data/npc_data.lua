@@ -543,3 +543,272 @@ gdNPC[188] = {
   },
   nFunction = {},
 }
+
+-- our own content: the entrance pages, extra-entry pages and exit pages the dungeon rules answer
+gdNPC[1271] = {
+  id = 1271, name = "[g]恶魔保护神[y（组队副本）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入副本", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "招募队友", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "召集队友", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[1273] = {
+  id = 1273, name = "[g]龙城[y（组队副本）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入副本", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "招募队友", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "召集队友", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[1274] = {
+  id = 1274, name = "[g]魔君封印[y（组队副本）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入副本", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "招募队友", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "召集队友", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[1272] = {
+  id = 1272, name = "[g]神殿传奇[y（组队副本）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入副本", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "招募队友", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "召集队友", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "使用副本通行证", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[1275] = {
+  id = 1275, name = "[g]地狱结界[y（组队副本）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入副本", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "招募队友", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "召集队友", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "使用副本通行证", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[1331] = {
+  id = 1331, name = "[g]转生圣殿[y（单人副本）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入副本", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用副本通行证", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12621] = {
+  id = 12621, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12631] = {
+  id = 12631, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12641] = {
+  id = 12641, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12651] = {
+  id = 12651, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12711] = {
+  id = 12711, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12721] = {
+  id = 12721, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12731] = {
+  id = 12731, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12741] = {
+  id = 12741, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12751] = {
+  id = 12751, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12911] = {
+  id = 12911, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12921] = {
+  id = 12921, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[12941] = {
+  id = 12941, name = "[g]增加次数[y（增加次数）]", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [1] = { caption = "使用副本通行证", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "使用元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[323] = {
+  id = 323, name = "离开副本", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [2] = { caption = "离开副本", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[324] = {
+  id = 324, name = "离开副本", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [2] = { caption = "离开副本", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[327] = {
+  id = 327, name = "离开副本", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [3] = { caption = "离开副本", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[810] = {
+  id = 810, name = "离开副本", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [3] = { caption = "离开副本", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[998] = {
+  id = 998, name = "离开副本", anim = "npc_012", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "副本入口。" },
+  },
+  nFunction = {
+    [2] = { caption = "离开副本", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[130] = {
+  id = 130, name = "传送员", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "想去哪里？我可以送你一程。" },
+  },
+  nFunction = {},
+}
+gdNPC[131] = {
+  id = 131, name = "传送员", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "想去哪里？我可以送你一程。" },
+  },
+  nFunction = {},
+}
+gdNPC[135] = {
+  id = 135, name = "传送员", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "想去哪里？我可以送你一程。" },
+  },
+  nFunction = {},
+}
+gdNPC[137] = {
+  id = 137, name = "传送员", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "想去哪里？我可以送你一程。" },
+  },
+  nFunction = {},
+}
+gdNPC[133] = {
+  id = 133, name = "转生使者", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "想去哪里？我可以送你一程。" },
+  },
+  nFunction = {},
+}

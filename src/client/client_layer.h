@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "client/api/native_client.h"
@@ -11,6 +14,24 @@
 #include "core/loader.h"
 
 namespace rpg::client {
+
+class ClientLayer;
+
+// An event handler: the `on_hv_event` (event name) of a handler module's table.
+using EventHandler = std::function<void(ClientLayer&, const Value& name)>;
+
+// The store's state that no module name reaches, and the handlers the listener calls. The store
+// keeps its operations and the listener slot here rather than in `gdhalvek`, so that no entry of
+// the store can shadow them.
+struct StoreState {
+  bool live = false;      // the store's operations exist: its module ran and no `clear_all` since
+  bool slot = false;      // the listener slot exists (made empty by the store's module)
+  bool listener = false;  // the slot holds `gdeventlistener`
+  // `on_hv_event` of `hvnotification`, `hvguide` and `hvtip`; an empty one is skipped.
+  EventHandler notification, guide, tip;
+  // Globals that a store file made: the only ones besides the store's modules it may rewrite.
+  std::set<std::string, std::less<>> file_globals;
+};
 
 class ClientLayer : public Layer {
  public:
@@ -24,8 +45,12 @@ class ClientLayer : public Layer {
   // ModuleError when the module is missing or fails.
   bool require(std::string_view path) { return loader_.require(path, *this); }
 
+  StoreState& store() noexcept { return store_; }
+  const StoreState& store() const noexcept { return store_; }
+
  private:
   NativeClient& client_;
+  StoreState store_;
   ModuleLoader<ClientModule> loader_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/loader.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,8 +30,16 @@ std::filesystem::path default_content_root() {
 }
 
 std::string read_file(const std::filesystem::path& file) {
+  // A folder opens as a stream on some systems and reads as nothing: ask first.
+  std::error_code ec;
+  auto kind = std::filesystem::status(file, ec).type();
+  if (kind == std::filesystem::file_type::directory)
+    throw std::runtime_error(file.string() + " is a folder, not a file");
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + file.string());
+  if (!in) {
+    std::string why = ec ? ec.message() : std::error_code(errno, std::generic_category()).message();
+    throw std::runtime_error("cannot open " + file.string() + ": " + why);
+  }
   std::ostringstream ss;
   ss << in.rdbuf();
   if (in.bad()) throw std::runtime_error("cannot read " + file.string());
@@ -55,16 +64,23 @@ void ModuleLoaderBase::step_failed(std::string_view path, const std::exception& 
   throw ModuleError(std::string(path), e.what());
 }
 
-void ModuleLoaderBase::run_content(std::string_view path, Env& env) const {
+std::string ModuleLoaderBase::read_content(std::string_view path) const {
   auto file = content_file(path);
-  std::string text;
-  try {
-    text = read_file(file);
-  } catch (const std::exception&) {
+  // Only a file that is not there at all is a missing module; one that is there but cannot be
+  // read (a folder, no permission, a link that loops) says so.
+  std::error_code ec;
+  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
     throw ModuleError(std::string(path), "module not found: no content file " + file.string());
-  }
   try {
-    run_text(text, file.string(), env);
+    return read_file(file);
+  } catch (const std::exception& e) {
+    throw ModuleError(std::string(path), std::string("the content file cannot be read: ") + e.what());
+  }
+}
+
+void ModuleLoaderBase::run_content(std::string_view path, std::string_view text, Env& env) const {
+  try {
+    run_text(text, content_file(path).string(), env);
   } catch (const std::exception& e) {
     throw ModuleError(std::string(path), e.what());
   }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/env_snapshot.h"
 #include "core/module.h"
 #include "table/env.h"
 
@@ -32,8 +33,10 @@ class ModuleLoaderBase {
  protected:
   explicit ModuleLoaderBase(std::filesystem::path content_root) : root_(std::move(content_root)) {}
 
-  // Runs content/<path>.lua on env; a missing, unreadable or failing file is a ModuleError.
-  void run_content(std::string_view path, Env& env) const;
+  // The text of content/<path>.lua; a missing or unreadable file is a ModuleError.
+  std::string read_content(std::string_view path) const;
+  // Runs that text on env; a text that fails is a ModuleError.
+  void run_content(std::string_view path, std::string_view text, Env& env) const;
   // Runs step(layer); any failure but a ModuleError becomes one carrying `path`.
   template <class L>
   static void run_step(std::string_view path, void (*step)(L&), L& layer);
@@ -57,21 +60,36 @@ class ModuleLoader : public ModuleLoaderBase {
   }
 
   // Runs the module unless it is loaded already; true when it ran now. Throws ModuleError for a
-  // module that is not in the table, has no content file, does not parse or fails in its step;
-  // a module that fails is not marked loaded.
+  // module that is not in the table, has no content file, does not parse or fails in its step.
+  // A run is all or nothing: a module that fails, in its text or in its step, leaves every
+  // global and every table they reach as they were before it ran, and is not marked loaded.
   bool require(std::string_view path, Layer& layer) {
     if (is_loaded(path)) return false;
     const Row* row = find(path);
     if (!row) not_found(path);
-    if (row->has_content) run_content(row->path, layer.env());
-    if (row->step) run_step(row->path, row->step, layer);
+    std::string text = row->has_content ? read_content(row->path) : std::string();
+    EnvSnapshot before(layer.env(), text, row->step != nullptr);
+    try {
+      if (row->has_content) run_content(row->path, text, layer.env());
+      if (row->step) run_step(row->path, row->step, layer);
+    } catch (...) {
+      before.restore(layer.env());
+      throw;
+    }
     mark_loaded(row->path);
     return true;
   }
-  // Runs the module whether or not it is loaded (forget, then require).
+  // Runs the module whether or not it is loaded (forget, then require). A reload that fails
+  // leaves the module loaded if it was, with the state of its last good run.
   void reload(std::string_view path, Layer& layer) {
+    bool was_loaded = is_loaded(path);
     forget(path);
-    require(path, layer);
+    try {
+      require(path, layer);
+    } catch (...) {
+      if (was_loaded) mark_loaded(path);
+      throw;
+    }
   }
 
   const Row* find(std::string_view path) const {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/whole.h"
+
 namespace rpg {
 
 namespace {
@@ -103,9 +105,9 @@ double RecordReader::number(std::string_view f) const {
 }
 
 int64_t RecordReader::integer(std::string_view f) const {
-  double d = number(f);
-  if (!Value(d).is_integer()) fail(f, "expected a whole number, got " + number_to_text(d));
-  return static_cast<int64_t>(d);
+  Value v(number(f));
+  if (std::optional<int64_t> n = to_whole(v)) return *n;
+  fail(f, whole_problem(v, whole_fault(v)));
 }
 
 std::string_view RecordReader::text(std::string_view f) const {
@@ -141,9 +143,8 @@ const Table* RecordReader::subtable_or_null(std::string_view f) const {
 // ---- whole-number wording
 
 int64_t RecordReader::whole_value(const Value& v, std::string_view field) const {
-  if (!v.is_number()) fail(field, "expected a whole number, " + got(v));
-  if (!v.is_integer()) fail(field, "expected a whole number, got " + number_to_text(v.as_number()));
-  return static_cast<int64_t>(v.as_number());
+  if (std::optional<int64_t> n = to_whole(v)) return *n;
+  fail(field, whole_problem(v, whole_fault(v)));
 }
 
 int64_t RecordReader::whole(std::string_view f) const {
@@ -166,9 +167,8 @@ std::optional<int64_t> RecordReader::optional_whole(std::string_view f) const {
 int64_t RecordReader::whole_at(int64_t index) const {
   const Value* v = rec_.find(index);
   if (!v) fail_at(index, "missing (a whole number is required)");
-  if (!v->is_number()) fail_at(index, "expected a whole number, " + got(*v));
-  if (!v->is_integer()) fail_at(index, "expected a whole number, got " + number_to_text(v->as_number()));
-  return static_cast<int64_t>(v->as_number());
+  if (std::optional<int64_t> n = to_whole(*v)) return *n;
+  fail_at(index, whole_problem(*v, whole_fault(*v)));
 }
 
 // ---- nested tables

@@ -1,5 +1,8 @@
 #include "defs/ids.h"
 
+#include <algorithm>
+#include <array>
+
 namespace rpg {
 
 namespace {
@@ -53,15 +56,23 @@ constexpr IdEntry kFuncProp[] = {
 };
 
 // A name must not stand twice in one list: the later entry would silently win in the Env.
-constexpr bool names_unique(std::span<const IdEntry> list) {
-  for (size_t i = 0; i < list.size(); ++i)
-    for (size_t j = i + 1; j < list.size(); ++j)
-      if (list[i].name == list[j].name) return false;
-  return true;
+// Sorted names and a look at neighbours, one list per check, keep the compile-time work to
+// n log n comparisons (a check of every pair runs past a compiler's step limit).
+template <size_t N>
+constexpr bool names_unique(const IdEntry (&list)[N]) {
+  std::array<std::string_view, N> names{};
+  for (size_t i = 0; i < N; ++i) names[i] = list[i].name;
+  std::sort(names.begin(), names.end());
+  return std::adjacent_find(names.begin(), names.end()) == names.end();
 }
-static_assert(names_unique(kError) && names_unique(kOpcode) && names_unique(kEntityProp) &&
-              names_unique(kSceneProp) && names_unique(kWorldProp) && names_unique(kGuildProp) &&
-              names_unique(kItemProp) && names_unique(kFuncProp));
+static_assert(names_unique(kError));
+static_assert(names_unique(kOpcode));
+static_assert(names_unique(kEntityProp));
+static_assert(names_unique(kSceneProp));
+static_assert(names_unique(kWorldProp));
+static_assert(names_unique(kGuildProp));
+static_assert(names_unique(kItemProp));
+static_assert(names_unique(kFuncProp));
 
 }  // namespace
 

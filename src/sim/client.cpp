@@ -1,8 +1,17 @@
 #include "sim/client.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "client/startup/startup.h"
+#include "client/store/game_module_fun.h"
+#include "client/store/store_file.h"
+#include "sim/server.h"
+#include "table/text.h"
 
 namespace rpg::sim {
+
+namespace gmf = client::game_module_fun;
 
 Client::Client(std::filesystem::path content_root)
     : layer_(std::make_unique<client::ClientLayer>(*this, std::move(content_root))) {}
@@ -12,6 +21,127 @@ Client::~Client() = default;
 void Client::start() {
   layer_->require("script/main");
   client::main_initialize(*layer_);
+}
+
+void Client::dispatcher(const Value& name) {
+  ClientEvent e{name, client::event_record(*layer_, name)};
+  const auto& f = e.fields;
+  if (f.target.is_string() && f.target.as_string() == "GameUI" && f.value_1.is_string() &&
+      name.is_string()) {
+    std::string panel(f.value_1.as_string());
+    if (name.as_string() == "ui_open") open_panels_.insert(panel);
+    if (name.as_string() == "ui_close") open_panels_.erase(panel);
+  }
+  events_.push_back(std::move(e));
+}
+
+void Client::send(const Value& value_5, const Value& value_4, const Value& value_3,
+                  const Value& value_2, const Value& value_1, const Value& request) {
+  requests_.push_back({value_5, value_4, value_3, value_2, value_1, request});
+}
+
+void Client::addNote(const Value& text, const Value& kind) {
+  bool shown = text.is_string() ? !text.as_string().empty() : text.truthy();
+  notes_.push_back({text, kind, shown});
+}
+
+Value Client::getItemSID(const Value& instance) {
+  if (!instance.is_number()) return {};
+  auto it = instances_.find(instance.int_or(0));
+  if (it == instances_.end() || static_cast<double>(it->first) != instance.as_number()) return {};
+  return Value(it->second);
+}
+
+void Client::setMapInfo(const Value& map_id, const Value& name, const Value& resource) {
+  setter_calls_.push_back({"setMapInfo", {map_id, name, resource}});
+}
+void Client::setMapIcon(const Value& key, const Value& name, const Value& button, const Value& x,
+                        const Value& y) {
+  setter_calls_.push_back({"setMapIcon", {key, name, button, x, y}});
+}
+void Client::setMapPortal(const Value& key, const Value& source_map, const Value& target_map,
+                          const Value& srcx, const Value& srcy, const Value& tgtx,
+                          const Value& tgty, const Value& target_name) {
+  setter_calls_.push_back(
+      {"setMapPortal", {key, source_map, target_map, srcx, srcy, tgtx, tgty, target_name}});
+}
+void Client::setNPCInfo(const Value& npc_id, const Value& name, const Value& x, const Value& y) {
+  setter_calls_.push_back({"setNPCInfo", {npc_id, name, x, y}});
+}
+void Client::setId(const Value& key) { setter_calls_.push_back({"setId", {key}}); }
+void Client::setIdEnd() { setter_calls_.push_back({"setIdEnd", {}}); }
+void Client::addPetSkill(const Value& index, const Value& icon, const Value& name) {
+  setter_calls_.push_back({"addPetSkill", {index, icon, name}});
+}
+
+void Client::clear_records() {
+  events_.clear();
+  requests_.clear();
+  notes_.clear();
+  setter_calls_.clear();
+}
+
+void Client::native_event(const Value& name, const client::EventFields& fields) {
+  const std::pair<const char*, const Value*> given[] = {
+      {"source", &fields.source},   {"target", &fields.target},   {"value_1", &fields.value_1},
+      {"value_2", &fields.value_2}, {"value_3", &fields.value_3}, {"value_4", &fields.value_4},
+      {"value_5", &fields.value_5}};
+  for (const auto& [key, value] : given) gmf::set_sub_data(*layer_, "event", name, 1, key, *value);
+  client::dispatcher_event(*layer_, name);
+}
+
+void Client::set_hero(const Value& key, const Value& value) {
+  gmf::set_data(*layer_, "hero", key, value);
+}
+void Client::set_scene(const Value& key, const Value& value) {
+  gmf::set_data(*layer_, "scene", key, value);
+}
+
+bool Client::save_modules(const std::filesystem::path& folder,
+                          const std::vector<std::string>& names) {
+  bool all = true;
+  for (const auto& n : names)
+    all = gmf::save_module(*layer_, n, (folder / (n + ".lua")).string()) && all;
+  return all;
+}
+
+bool Client::restore_modules(const std::filesystem::path& folder,
+                             const std::vector<std::string>& names) {
+  bool all = true;
+  for (const auto& n : names) {
+    std::filesystem::path p = folder / (n + ".lua");
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+      all = false;
+      continue;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      client::run_store_file(*layer_, text.str(), p.string(), n);
+      gmf::load_module(*layer_, n);
+    } catch (const TextError& e) {
+      log_error(e.what());
+      all = false;
+    }
+  }
+  return all;
+}
+
+size_t Client::deliver_refusals(const Server& server, int64_t player_id) {
+  const auto& journal = server.journal().entries();
+  if (journal_seen_ > journal.size()) journal_seen_ = 0;  // the journal was cleared
+  size_t handed = 0;
+  for (; journal_seen_ < journal.size(); ++journal_seen_) {
+    const JournalEntry& e = journal[journal_seen_];
+    if (e.kind != JournalEntry::Kind::Refusal || e.target != player_id || e.data.empty()) continue;
+    client::EventFields f;
+    f.source = "HandleMessageResponse";
+    f.value_1 = e.data.front();
+    native_event("msg_finish", f);
+    ++handed;
+  }
+  return handed;
 }
 
 }  // namespace rpg::sim

@@ -49,10 +49,22 @@ class SimControls {
   // placed at each group's centre cell; on by default.
   void set_map_spawns(bool on) { map_spawns_ = on; }
   bool map_spawns() const { return map_spawns_; }
+  // Makes the n-th `addMG` call from now on (1 the next one) give nothing; the calls are counted
+  // across all scenes. Each call asks `take_addMG` whether it may place its generator.
+  void fail_addMG_call(int64_t n) {
+    addMG_calls_ = 0;
+    addMG_fail_ = n;
+  }
+  bool take_addMG() {
+    ++addMG_calls_;
+    return addMG_calls_ != addMG_fail_;
+  }
 
  private:
   server::HostConstants constants_;
   bool map_spawns_ = true;
+  int64_t addMG_calls_ = 0;
+  int64_t addMG_fail_ = 0;
   std::vector<server::GlobalId> arena_rank_;
   std::map<int32_t, std::map<server::GlobalId, int64_t>> charts_;
   bool cross_server_ = false;

@@ -115,8 +115,24 @@ Error SimInput::client_use_skill(SimEntity& player, int32_t skill) {
   return Error::Success;
 }
 
-void SimInput::walk(SimEntity& e, double x, double y) {
-  if (SimScene* s = s_.scene(e.scene_id())) s->flyEntity(e, x, y);
+Error SimInput::walk(SimEntity& e, double x, double y) {
+  constexpr std::string_view kOp = "walk";
+  SimScene* s = s_.scene(e.scene_id());
+  if (!s) return s_.core().report(&e, kOp, Error::InvalidScene);
+  const auto cx = static_cast<int32_t>(std::floor(x)), cy = static_cast<int32_t>(std::floor(y));
+  const int32_t flags = s->block_flags(cx, cy);
+  if (flags & 0x8000) return s_.core().report(&e, kOp, Error::Scene_Not_Allow);
+  if (flags & 0x4000) {
+    bool taken = false;
+    s->forEachEntityP([&](server::Entity& other) {
+      if (&other == &e) return;
+      const server::Cell c = other.getPosition();
+      taken = taken || (static_cast<int32_t>(std::floor(c.x)) == cx && static_cast<int32_t>(std::floor(c.y)) == cy);
+    });
+    if (taken) return s_.core().report(&e, kOp, Error::ThingsOverMax);
+  }
+  s->flyEntity(e, x, y);
+  return Error::Success;
 }
 
 }  // namespace rpg::sim

@@ -78,8 +78,10 @@ class SimInput {
   // first; its refusal is reported and nothing is cast. An allowed cast is recorded (journal
   // Service "castSkill"); what it does to its targets is the combat rules' own.
   Error client_use_skill(SimEntity& player, int32_t skill);
-  // The player walks to a cell of his scene (scene objects there meet him).
-  void walk(SimEntity& entity, double x, double y);
+  // The player walks to a cell of his scene (scene objects there meet him). Refused, the player
+  // staying put, onto a cell flagged 0x8000 (impassable) with `Scene_Not_Allow`, and onto a cell
+  // flagged 0x4000 (one player per cell) that another player stands on with `ThingsOverMax`.
+  Error walk(SimEntity& entity, double x, double y);
 
  private:
   Server& s_;

@@ -2,7 +2,8 @@
 // scheduler calls `onStart` with the run record {starttime, otherdata}; when it answers true the
 // run counts as running (`isActive`, `getStopTime`) until its stop time. At the stop time (or at
 // `stop_event`) `onStop` runs whatever `onStart` answered. Global event data is never saved and
-// never reset by the scheduler; an event that is not running has no stop time.
+// never reset by the scheduler; an event that is not running has no stop time, except inside the
+// onStart of its run.
 #include <algorithm>
 
 #include "sim/server_core.h"
@@ -16,8 +17,12 @@ bool SimEventTable::isActive(server::EventId eid) const {
 }
 
 std::optional<int64_t> SimEventTable::getStopTime(server::EventId eid) const {
+  // Inside its own onStart a run already has its stop time (the start handlers bind the scenes
+  // they create to it).
+  auto it = runs_.find(eid);
+  if (it != runs_.end() && it->second.starting) return it->second.stop;
   if (!isActive(eid)) return std::nullopt;
-  return runs_.at(eid).stop;
+  return it->second.stop;
 }
 
 void SimEventTable::start(server::EventId eid, int64_t stop_unix, TableRef otherdata) {
@@ -29,6 +34,7 @@ void SimEventTable::start(server::EventId eid, int64_t stop_unix, TableRef other
   run.record = TableRef::make();
   run.record->set("starttime", Value(run.start));
   run.record->set("otherdata", Value(otherdata ? otherdata : TableRef::make()));
+  run.starting = true;
   const uint64_t id = run.id;
   const TableRef record = run.record;
   runs_[eid] = run;
@@ -37,6 +43,7 @@ void SimEventTable::start(server::EventId eid, int64_t stop_unix, TableRef other
   auto it = runs_.find(eid);
   if (it == runs_.end() || it->second.id != id) return;  // stopped from inside its own start
   it->second.active = ok;
+  it->second.starting = false;
   s_.journal().add(JournalEntry::Kind::Service, "Event.onStart", eid, {}, {Value(eid), Value(ok), Value(stop_unix)});
   s_.core().schedule(stop_unix * 1000, s_.core().next_arming(), [this, eid, id] { stop(eid, id); });
 }

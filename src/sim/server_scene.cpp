@@ -35,7 +35,7 @@ server::Entity* SimScene::addM(int32_t monster, double x, double y) {
 }
 
 server::Entity* SimScene::addMG(int32_t kind, double x, double y) {
-  if (closed_) return nullptr;
+  if (closed_ || !server_.controls().take_addMG()) return nullptr;
   SimEntity& g = server_.core().make_entity(EntityKind::Generator, kind);
   server_.core().enter(g, *this, {x, y});
   return &g;

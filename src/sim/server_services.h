@@ -38,6 +38,7 @@ class SimEventTable final : public server::EventTable {
     int64_t start = 0;  // Unix seconds
     int64_t stop = 0;   // Unix seconds
     bool active = false;
+    bool starting = false;  // its onStart is running: the stop time is already known
     TableRef record;
   };
   void start(server::EventId eid, int64_t stop_unix, TableRef otherdata);

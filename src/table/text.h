@@ -57,6 +57,12 @@ class Chunk {
 // Parse and apply: nothing of a refused chunk is applied.
 void run_text(std::string_view text, std::string_view file, Env& env);
 
+// Checks that text has the form of a saved table named `name` and nothing else: the head line
+// `name = init_table_safely(name)`, then at most one `name = <table of literals>` (no other
+// global, bare name, index path or further statement). Throws TextError with file, line and
+// column at the first thing outside that form; applies nothing. `name` must be a plain name.
+void check_saved_table(std::string_view text, std::string_view file, std::string_view name);
+
 // Reads one expression (a literal or table constructor; bare names are refused).
 Value parse_value(std::string_view text, std::string_view file);
 

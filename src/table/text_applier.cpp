@@ -155,6 +155,13 @@ void run_text(std::string_view text, std::string_view file, Env& env) {
   detail::apply_chunk(text, name, env, false);
 }
 
+void check_saved_table(std::string_view text, std::string_view file, std::string_view name) {
+  std::string f(file);
+  if (!is_plain_name(name) || detail::classify_word(name) != detail::Word::Plain)
+    throw TextError(f, 1, 1, "a saved table's name must be a plain name");
+  detail::check_saved_table_chunk(text, f, name);
+}
+
 Value parse_value(std::string_view text, std::string_view file) {
   std::string name(file);
   Env scratch;

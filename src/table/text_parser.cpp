@@ -29,6 +29,32 @@ class Parser {
     return v;
   }
 
+  // The saved form of one table: its head line, then at most one assignment of a table of
+  // literals to the same name.
+  void saved_table(std::string_view name) {
+    const std::string head = "the head line '" + std::string(name) + " = init_table_safely(" +
+                             std::string(name) + ")'";
+    if (tok_.kind == Tok::End) expected(head);
+    own_name(name);
+    expect(Tok::Assign, "'='");
+    if (tok_.kind != Tok::Name || tok_.word != Word::InitSafely) expected(head);
+    advance();
+    expect(Tok::LParen, "'(' after init_table_safely");
+    if (tok_.kind != Tok::Name || tok_.text != name) expected(head);
+    advance();
+    expect(Tok::RParen, "')'");
+    if (tok_.kind == Tok::Semicolon) advance();
+    if (tok_.kind == Tok::End) return;
+    own_name(name);
+    if (tok_.kind == Tok::Dot || tok_.kind == Tok::LBracket)
+      lex_.fail(tok_.pos, "a saved table is assigned whole, through no index path");
+    expect(Tok::Assign, "'='");
+    if (tok_.kind != Tok::LBrace) expected("a table");
+    constructor(0, false);
+    if (tok_.kind == Tok::Semicolon) advance();
+    if (tok_.kind != Tok::End) lex_.fail(tok_.pos, "a saved table is followed by no statement");
+  }
+
  private:
   void advance() { tok_ = lex_.next(); }
 
@@ -46,6 +72,13 @@ class Parser {
 
   void expect(Tok k, const char* what) {
     if (tok_.kind != k) expected(what);
+    advance();
+  }
+
+  // The statement's target must be the saved table's own name.
+  void own_name(std::string_view name) {
+    if (tok_.kind != Tok::Name || tok_.text != name)
+      lex_.fail(tok_.pos, "a saved table's file may only assign '" + std::string(name) + "'");
     advance();
   }
 
@@ -191,6 +224,10 @@ class Parser {
 }  // namespace
 
 void check_chunk(std::string_view text, const std::string& file) { Parser(text, file, nullptr).chunk(); }
+
+void check_saved_table_chunk(std::string_view text, const std::string& file, std::string_view name) {
+  Parser(text, file, nullptr).saved_table(name);
+}
 
 void read_chunk(std::string_view text, const std::string& file, Applier* out) {
   Parser(text, file, out).chunk();

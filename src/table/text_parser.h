@@ -16,6 +16,9 @@ class Applier;
 
 // Throws TextError at the first fault of the notation in text; applies nothing.
 void check_chunk(std::string_view text, const std::string& file);
+// Throws TextError unless text is `name = init_table_safely(name)` followed by at most one
+// `name = <table of literals>`; applies nothing.
+void check_saved_table_chunk(std::string_view text, const std::string& file, std::string_view name);
 // Reads every statement of text and applies each to `out` as soon as it is read; with no
 // applier, only checks.
 void read_chunk(std::string_view text, const std::string& file, Applier* out);

@@ -88,6 +88,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_npc_links(content));
   add(check_npc_quest_refs(content));
   add(check_reward_refs(content));
+  add(check_dungeon_entrances(content, rules.entrances));
   return out;
 }
 

@@ -52,10 +52,23 @@ struct SkillHandlers {
   std::vector<int64_t> ids;
 };
 
-// What a checker run reads beside the content: the hook tables' keys.
+// An NPC entrance page of a dungeon and its dungeon's `MapID` name, as the dungeon rules register
+// them; `has_map` false where the dungeon has no map id on purpose.
+struct DungeonEntrance {
+  int64_t page = 0;
+  std::string dungeon;
+  bool has_map = true;
+};
+
+// What a checker run reads beside the content: the hook tables' keys and the dungeon entrances.
 struct RuleKeys {
   SkillHandlers skills;
+  std::vector<DungeonEntrance> entrances;
 };
+
+// Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
+// whose `gdMaps` record has an `eventid` with a `gdEventData` record.
+Findings check_dungeon_entrances(const Content& content, const std::vector<DungeonEntrance>& entrances);
 
 // Every check below, in this order.
 Findings check_content(const Content& content, const RuleKeys& rules);

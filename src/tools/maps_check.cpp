@@ -2,6 +2,7 @@
 // each other, every cell they name lies on its map, the cell grids and free-cell lists read, and
 // what the maps place exists.
 #include <set>
+#include <vector>
 
 #include "core/record.h"
 #include "design/maps/map_grids.h"
@@ -46,16 +47,24 @@ void check_map(Report& r, const Env& env, const Content& content, const MapView&
   if (map.resource().empty()) r.add(k + ".resource", "is empty");
   if (map.eventid() != 0 && !event_ids.count(map.eventid()))
     r.add(k + ".eventid", "event " + num(map.eventid()) + " has no abbreviation in gdEventAbbr");
-  // A map whose short name is an event's abbreviation belongs to that event.
+  // A map whose short name is an event's abbreviation belongs to that event; where its names
+  // abbreviate several events (a dungeon named after its talk event and its own), to one of them.
   const TableRef abbr = content.table("gdEventAbbr");
-  if (TableRef names = content.table("MapID"); names && abbr)
+  if (TableRef names = content.table("MapID"); names && abbr) {
+    std::vector<std::pair<Value, Value>> claims;
+    bool matched = false;
     names->for_each([&](const Value& name, const Value& map_id) {
       if (map_id != Value(id)) return;
       const Value event = abbr->get(name);
-      if (event.is_number() && Value(map.eventid()) != event)
+      if (!event.is_number()) return;
+      claims.emplace_back(name, event);
+      matched = matched || Value(map.eventid()) == event;
+    });
+    if (!matched)
+      for (const auto& [name, event] : claims)
         r.add(k + ".eventid", "is " + num(map.eventid()) + ", but the map's name " + to_display(name) +
                                   " is the abbreviation of event " + to_display(event));
-    });
+  }
   need_cell(r, env, id, map.defaultx(), map.defaulty(), k + ".defaultx");
 
   const std::vector<int64_t> areas = map.area();

@@ -169,3 +169,35 @@ Findings check_npc_quest_refs(const Content& content) {
 }
 
 }  // namespace rpg::tools
+
+namespace rpg::tools {
+
+Findings check_dungeon_entrances(const Content& content, const std::vector<DungeonEntrance>& entrances) {
+  Findings out;
+  Report r(out, kNpcFile);
+  const TableRef pages = content.table("gdNPC");
+  const TableRef map_ids = content.table("MapID");
+  const TableRef maps = content.table("gdMaps");
+  const TableRef events = content.table("gdEventData");
+  for (const DungeonEntrance& e : entrances) {
+    const std::string where = at("gdNPC", Value(e.page));
+    if (!pages || !pages->get(Value(e.page)).is_table()) r.add(where, "the dungeon entrance page has no record");
+    if (!e.has_map) continue;
+    const Value map = map_ids ? map_ids->get(Value(e.dungeon)) : Value();
+    if (!map.is_number()) {
+      r.add(where, "dungeon " + e.dungeon + " is no MapID member");
+      continue;
+    }
+    const Value rec = maps ? maps->get(map) : Value();
+    if (!rec.is_table()) {
+      r.add(where, "map " + to_display(map) + " of dungeon " + e.dungeon + " has no gdMaps record");
+      continue;
+    }
+    const Value ev = rec.as_table().get("eventid");
+    if (!ev.is_number() || ev.as_number() == 0 || !events || !events->get(ev).is_table())
+      r.add(where, "map " + to_display(map) + " of dungeon " + e.dungeon + " names no event with a gdEventData record");
+  }
+  return out;
+}
+
+}  // namespace rpg::tools

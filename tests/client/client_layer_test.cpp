@@ -24,6 +24,19 @@ class BareClient final : public client::NativeClient {
   void seed_random(uint64_t s) override { seed = s; }
   int64_t random_int(int64_t) override { return 1; }
   double random_real() override { return 0; }
+  void dispatcher(const Value&) override {}
+  void send(const Value&, const Value&, const Value&, const Value&, const Value&,
+            const Value&) override {}
+  void addNote(const Value&, const Value&) override {}
+  Value getItemSID(const Value&) override { return {}; }
+  void setMapInfo(const Value&, const Value&, const Value&) override {}
+  void setMapIcon(const Value&, const Value&, const Value&, const Value&, const Value&) override {}
+  void setMapPortal(const Value&, const Value&, const Value&, const Value&, const Value&,
+                    const Value&, const Value&, const Value&) override {}
+  void setNPCInfo(const Value&, const Value&, const Value&, const Value&) override {}
+  void setId(const Value&) override {}
+  void setIdEnd() override {}
+  void addPetSkill(const Value&, const Value&, const Value&) override {}
 
   std::vector<std::string> info, errors;
   uint64_t seed = 0;

@@ -50,13 +50,22 @@ constexpr Row kRows[] = {
     {"data/throws", false, step_throws},
     {"data/shared", false, Row::layer_step<step_shared>},
     {"data/no_file", true, nullptr},
+    {"data/folder", true, nullptr},
+    {"data/loop", true, nullptr},
+    {"data/locked", true, nullptr},
 };
 
 class ModuleLoaderTest : public ::testing::Test {
  protected:
   ModuleLoaderTest() : root_(fs::temp_directory_path() / ("rpg-loader-" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
     fs::create_directories(root_ / "data");
     std::ofstream(root_ / "data/counted.lua") << "n = 3\n";
+    // Content files that are there but cannot be read.
+    fs::create_directories(root_ / "data/folder.lua");
+    fs::create_symlink("loop.lua", root_ / "data/loop.lua");
+    std::ofstream(root_ / "data/locked.lua") << "n = 4\n";
+    fs::permissions(root_ / "data/locked.lua", fs::perms::none);
   }
   ~ModuleLoaderTest() override { fs::remove_all(root_); }
 
@@ -86,9 +95,14 @@ TEST_F(ModuleLoaderTest, FailuresNameTheModuleAndLeaveItUnloaded) {
       {"data/throws", "bad row"},
       {"data/no_file", "module not found: no content file "},
       {"data/absent", "module not found"},
+      {"data/folder", "the content file cannot be read: " + (root_ / "data/folder.lua").string() + " is a folder"},
+      {"data/loop", "the content file cannot be read: cannot open " + (root_ / "data/loop.lua").string() + ": "},
+      {"data/locked", "the content file cannot be read: cannot open " + (root_ / "data/locked.lua").string() + ": "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
+    // Permissions do not stop a privileged user.
+    if (std::string_view(c.path) == "data/locked" && ::geteuid() == 0) continue;
     try {
       loader_.require(c.path, layer_);
       ADD_FAILURE() << "no error";

@@ -198,7 +198,8 @@ TEST(DefinitionModules, GuardsKeepTablesAndItemPropMustExist) {
   ASSERT_TRUE(host.env().table("FuncProp"));
   EXPECT_EQ(host.env().table("FuncProp")->get("MSQG"), Value(22));
 
-  // Without the generated base there is no ItemProp: the module fails and locks nothing.
+  // Without the generated base there is no ItemProp: the module fails, and the tables it had
+  // made before failing are gone with it.
   sim::Client bare;
   try {
     bare.layer().require("data/script_definition");
@@ -207,8 +208,7 @@ TEST(DefinitionModules, GuardsKeepTablesAndItemPropMustExist) {
     EXPECT_EQ(e.path(), "data/script_definition");
     EXPECT_NE(e.reason().find("ItemProp"), std::string::npos) << e.reason();
   }
-  ASSERT_TRUE(bare.env().table("SceneProp"));
-  EXPECT_FALSE(bare.env().table("SceneProp")->is_strict());
+  EXPECT_FALSE(bare.env().has("SceneProp"));
   EXPECT_FALSE(bare.layer().loader().is_loaded("data/script_definition"));
 
   // The server block needs the bases it adds to.

@@ -264,5 +264,48 @@ TEST(TableText, NamesOnlyWhereStatementsAllowThem) {
   EXPECT_FALSE(is_plain_name("a-b"));
 }
 
+TEST(TableText, SavedTableFormTakesOnlyItsHeadAndOneTableOfLiterals) {
+  const std::string head = "d = init_table_safely(d)\n";
+  for (const std::string& ok :
+       {head, head + "d = {}\n", head + "d = { a = 1, [2] = { 'x', true }, [\"b c\"] = -3 };",
+        std::string("-- saved\nd = init_table_safely(d);\n")}) {
+    EXPECT_NO_THROW(check_saved_table(ok, "s.lua", "d")) << ok;
+  }
+  struct Case {
+    std::string text;
+    int line, column;
+    const char* message_part;
+  } refused[] = {
+      {"", 1, 1, "head line"},
+      {"d = {}\n", 1, 5, "head line"},
+      {"d = init_table_safely(e)\n", 1, 23, "head line"},
+      {"e = init_table_safely(e)\n", 1, 1, "may only assign 'd'"},
+      {head + "e = {}\n", 2, 1, "may only assign 'd'"},
+      {head + "d = e\n", 2, 5, "expected a table"},
+      {head + "d = { x = e }\n", 2, 11, "names are not allowed"},
+      {head + "d = { e }\n", 2, 7, "names are not allowed"},
+      {head + "d = { x = init_table_safely(d) }\n", 2, 11, "names are not allowed"},
+      {head + "d.x = 1\n", 2, 2, "index path"},
+      {head + "d[1] = 1\n", 2, 2, "index path"},
+      {head + "d = 5\n", 2, 5, "expected a table"},
+      {head + "d = {}\nd = {}\n", 3, 1, "no statement"},
+      {head + "d = {\n", 3, 1, "expected a value"},
+      {head + "os.exit()\n", 2, 1, "may only assign 'd'"},
+  };
+  for (const auto& c : refused) {
+    try {
+      check_saved_table(c.text, "s.lua", "d");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const TextError& e) {
+      EXPECT_EQ(e.file(), "s.lua");
+      EXPECT_EQ(e.line(), c.line) << c.text << " -> " << e.what();
+      EXPECT_EQ(e.column(), c.column) << c.text << " -> " << e.what();
+      EXPECT_NE(e.message().find(c.message_part), std::string::npos) << e.what();
+    }
+  }
+  for (const char* name : {"end", "init_table_safely", "", "a.b"})
+    EXPECT_THROW(check_saved_table("x = 1", "s.lua", name), TextError) << name;
+}
+
 }  // namespace
 }  // namespace rpg

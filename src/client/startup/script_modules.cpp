@@ -3,6 +3,8 @@
 #include "client/startup/script_modules.h"
 
 #include "client/client_layer.h"
+#include "client/store/game_module_fun.h"
+#include "client/store/hand_off.h"
 
 namespace rpg::client {
 
@@ -21,8 +23,8 @@ void step_minimap(ClientLayer& l) { fresh(l, "minimap"); }
 void step_notification(ClientLayer& l) { guard(l, "hvnotification"); }
 void step_guide_fun(ClientLayer& l) { guard(l, "hvguide"); }
 void step_tip_fun(ClientLayer& l) { guard(l, "hvtip"); }
-void step_game_module_fun(ClientLayer& l) { guard(l, "gdhalvek"); }
-void step_event_listener(ClientLayer& l) { guard(l, "gdeventlistener"); }
+void step_game_module_fun(ClientLayer& l) { game_module_fun::step(l); }
+void step_event_listener(ClientLayer& l) { event_listener::step(l); }
 void step_func_data(ClientLayer& l) {
   // The function-message table is keyed by FuncProp members, so the ids must be loaded.
   if (!l.env().table("FuncProp")) throw ScriptError("FuncProp is not defined");

@@ -1,6 +1,7 @@
 #include "design/events/activity_gifts.h"
 
 #include "core/record.h"
+#include "core/whole.h"
 #include "design/design_lookup.h"
 
 namespace rpg::design {
@@ -35,12 +36,9 @@ ActivityGiftTier read_tier(const std::string& where_key, const Value& v) {
 }
 
 int64_t read_fire_exp(const Value& level, const Value& v) {
-  if (!v.is_number() || !v.is_integer()) {
-    fail_at(kFireWhere, to_display(level),
-            v.is_number() ? "expected a whole number, got " + number_to_text(v.as_number())
-                          : std::string("expected a number, got a ") + type_name(v.type()));
-  }
-  return static_cast<int64_t>(v.as_number());
+  if (std::optional<int64_t> n = to_whole(v)) return *n;
+  fail_at(kFireWhere, to_display(level),
+          v.is_number() ? whole_problem(v, whole_fault(v)) : std::string("expected a number, got a ") + type_name(v.type()));
 }
 
 ArenaTimeReward read_bracket(int64_t key, const Value& v) {
@@ -117,9 +115,10 @@ std::optional<ArenaTimeReward> arena_time_reward(const Env& env, int64_t rank) {
   // keys come in ascending order: the first one not below the rank is the smallest such key
   std::optional<int64_t> bracket;
   table->for_each_until([&](const Value& key, const Value&) {
-    if (!key.is_integer()) return true;
-    if (key.as_number() >= static_cast<double>(rank)) {
-      bracket = static_cast<int64_t>(key.as_number());
+    std::optional<int64_t> k = to_whole(key);
+    if (!k) return true;
+    if (*k >= rank) {
+      bracket = k;
       return false;
     }
     return true;
@@ -209,16 +208,14 @@ void step_activitygift_data(Layer& layer) {
   if (TableRef fire = env.table("gdFireExp")) fire->for_each(read_fire_exp);
   if (TableRef arena = env.table("gdArenaTimeReward")) {
     arena->for_each([](const Value& key, const Value& row) {
-      if (!key.is_integer()) fail_at(kArenaWhere, to_display(key), "expected a whole-number rank key");
-      read_bracket(static_cast<int64_t>(key.as_number()), row);
+      read_bracket(whole_key(kArenaWhere, key), row);
     });
   }
   auto each_integer_row = [&](std::string_view name, std::string_view where, auto&& read) {
     TableRef table = env.table(name);
     if (!table) return;
     table->for_each([&](const Value& key, const Value& row) {
-      if (!key.is_integer()) fail_at(where, to_display(key), "expected a whole-number key");
-      read(static_cast<int64_t>(key.as_number()), table_at(where, to_display(key), row));
+      read(whole_key(where, key), table_at(where, to_display(key), row));
     });
   };
   each_integer_row("gdSingalRecharge", kRechargeWhere, read_recharge);

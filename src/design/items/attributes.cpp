@@ -1,6 +1,7 @@
 #include "design/items/attributes.h"
 
 #include "core/record.h"
+#include "core/whole.h"
 #include "design/design_lookup.h"
 
 namespace rpg::design {
@@ -17,10 +18,9 @@ std::vector<int64_t> entry_codes(const RecordReader& r) {
   std::vector<int64_t> codes;
   if (const Table* list = r.subtable_or_null("typetable")) {
     for (int64_t i = 1, n = list->length(); i <= n; ++i) {
-      const Value* c = list->find(i);
-      if (!c->is_integer())
-        r.fail("typetable", "member " + std::to_string(i) + " is not a whole number");
-      codes.push_back(static_cast<int64_t>(c->as_number()));
+      std::optional<int64_t> code = to_whole(*list->find(i));
+      if (!code) r.fail("typetable", "member " + std::to_string(i) + " is not a whole number in range");
+      codes.push_back(*code);
     }
   }
   return codes;

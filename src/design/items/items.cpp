@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/record.h"
+#include "core/whole.h"
 
 namespace rpg::design {
 
@@ -75,13 +76,11 @@ void step_item_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef items = env.table("gdItems")) {
     items->for_each([](const Value& key, const Value& rec) {
-      if (!key.is_integer())
-        throw DataError(std::string(kItemsWhere) + ", key " + to_display(key) +
-                        ": an item sid must be a whole number");
+      const int64_t sid = whole_key(kItemsWhere, key);
       if (!rec.is_table())
         throw DataError(std::string(kItemsWhere) + ", key " + to_display(key) +
                         ": expected a record table, got a " + type_name(rec.type()));
-      ItemView(static_cast<int64_t>(key.as_number()), rec.table_ref()).check();
+      ItemView(sid, rec.table_ref()).check();
     });
   }
   if (TableRef rows = env.table("gdItemOperaByCate")) {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/record.h"
+#include "core/whole.h"
 #include "design/design_lookup.h"
 
 namespace rpg::design {
@@ -59,8 +60,7 @@ void step_loot_data(Layer& layer) {
   if (!loots) return;
   std::unordered_set<std::string> named_now;
   loots->for_each([&](const Value& key, const Value& row) {
-    if (!key.is_integer())
-      throw DataError(std::string(kLootsWhere) + ", key " + to_display(key) + ": a loot id must be a whole number");
+    whole_key(kLootsWhere, key);
     if (!row.is_table())
       throw DataError(std::string(kLootsWhere) + ", key " + to_display(key) + ": expected a loot table, got a " +
                       type_name(row.type()));
@@ -73,10 +73,9 @@ std::optional<int64_t> loot_id_by_name(const Env& env, std::string_view name) {
   TableRef names = env.table("gdLootnametoID");
   const Value* id = names ? names->find(name) : nullptr;
   if (!id) return std::nullopt;
-  if (!id->is_integer())
-    throw DataError(table_where(kModule, "gdLootnametoID") + ", key " + std::string(name) +
-                    ": expected a loot id, got " + to_display(*id));
-  return static_cast<int64_t>(id->as_number());
+  if (std::optional<int64_t> n = to_whole(*id)) return n;
+  throw DataError(table_where(kModule, "gdLootnametoID") + ", key " + std::string(name) +
+                  ": expected a loot id, got " + to_display(*id));
 }
 
 std::optional<int64_t> treasure_hunt_loot(const Env& env, double level, double luck) {
@@ -90,9 +89,8 @@ std::optional<int64_t> treasure_hunt_loot(const Env& env, double level, double l
   std::optional<Value> threshold = floor_key(lucky, luck);
   if (!threshold) return std::nullopt;
   const Value* loot = lucky.find(*threshold);
-  if (!loot->is_integer())
-    r.fail("luckyloot", "the loot id of luck " + to_display(*threshold) + " is " + to_display(*loot));
-  return static_cast<int64_t>(loot->as_number());
+  if (std::optional<int64_t> n = to_whole(*loot)) return n;
+  r.fail("luckyloot", "the loot id of luck " + to_display(*threshold) + " is " + to_display(*loot));
 }
 
 std::optional<int64_t> treasury_boss_loot(const Env& env, int64_t wave) {

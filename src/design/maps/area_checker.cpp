@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/whole.h"
+
 namespace rpg::design {
 
 bool in_area_polygon(std::span<const AreaCorner> corners, double x, double y) {
@@ -45,10 +47,11 @@ int64_t AreaChecker::getPointCnt(const Value& id) const {
 }
 
 std::optional<AreaCorner> AreaChecker::getPoint(const Value& id, const Value& index) const {
-  if (!index.is_integer()) return std::nullopt;
+  std::optional<int64_t> i = to_whole(index);
+  if (!i) return std::nullopt;
   std::optional<AreaView> area = find_area(env_, id);
   if (!area) return std::nullopt;
-  return area->corner(static_cast<int64_t>(index.as_number()));
+  return area->corner(*i);
 }
 
 std::optional<int64_t> AreaChecker::getType(const Value& id) const {

@@ -1,6 +1,7 @@
 #include "design/maps/map_grids.h"
 
 #include "core/record.h"
+#include "core/whole.h"
 
 namespace rpg::design {
 
@@ -131,9 +132,7 @@ void step_monstermap_data(Layer& layer) {
   TableRef index = layer.env().table("gdMonsterWithMap");
   if (!index) return;
   index->for_each([](const Value& key, const Value& rows) {
-    if (!key.is_integer())
-      throw DataError(std::string(kIndexWhere) + ", key " + to_display(key) +
-                      ": a monster id must be a whole number");
+    whole_key(kIndexWhere, key);
     read_positions(key, rows);
   });
 }

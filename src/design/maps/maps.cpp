@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/record.h"
+#include "core/whole.h"
 
 namespace rpg::design {
 
@@ -139,11 +140,10 @@ std::optional<MapView> find_map(const Env& env, int64_t id) {
 namespace {
 
 int64_t map_id_value(std::string_view name, const Value& v) {
-  if (!v.is_integer())
-    bad_row(kMapIdWhere, Value(name),
-            v.is_number() ? "expected a whole map id, got " + number_to_text(v.as_number())
-                          : std::string("expected a whole map id, got a ") + type_name(v.type()));
-  return static_cast<int64_t>(v.as_number());
+  if (std::optional<int64_t> n = to_whole(v)) return *n;
+  bad_row(kMapIdWhere, Value(name),
+          v.is_number() ? "expected a whole map id, " + whole_problem(v, whole_fault(v))
+                        : std::string("expected a whole map id, got a ") + type_name(v.type()));
 }
 
 }  // namespace
@@ -243,10 +243,10 @@ void step_maps_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef maps = env.table("gdMaps")) {
     maps->for_each([](const Value& key, const Value& rec) {
-      if (!key.is_integer()) bad_row(kMapsWhere, key, "a map id must be a whole number");
+      const int64_t id = whole_key(kMapsWhere, key);
       if (!rec.is_table())
         bad_row(kMapsWhere, key, std::string("expected a record table, got a ") + type_name(rec.type()));
-      MapView(static_cast<int64_t>(key.as_number()), rec.table_ref()).check();
+      MapView(id, rec.table_ref()).check();
     });
   }
   if (TableRef ids = env.table("MapID")) {

@@ -4,6 +4,7 @@
 
 #include "design/design_lookup.h"
 #include "core/record.h"
+#include "core/whole.h"
 
 namespace rpg::design {
 
@@ -33,7 +34,7 @@ void each_integer_key(const Env& env, std::string_view table, F&& f) {
   TableRef t = env.table(table);
   if (!t) return;
   t->for_each([&](const Value& key, const Value&) {
-    if (key.is_integer()) f(static_cast<int64_t>(key.as_number()));
+    if (std::optional<int64_t> k = row_key(table, key)) f(*k);
   });
 }
 
@@ -97,10 +98,9 @@ int64_t guild_exploration_count(const Env& env, int64_t building_level) {
   const Table* count = tanxian_part(env, "count", hold);
   if (!count || !count->find(building_level)) return 0;
   const Value& v = *count->find(building_level);
-  if (!v.is_integer())
-    throw DataError(std::string(kTanxianWhere) + ", key count, field '[" + num(building_level) +
-                    "]': expected a whole number, got " + to_display(v));
-  return static_cast<int64_t>(v.as_number());
+  if (std::optional<int64_t> n = to_whole(v)) return *n;
+  throw DataError(std::string(kTanxianWhere) + ", key count, field '[" + num(building_level) +
+                  "]': expected a whole number in range, got " + to_display(v));
 }
 
 std::vector<GuildExplorationGroup> guild_exploration_groups(const Env& env) {
@@ -110,18 +110,21 @@ std::vector<GuildExplorationGroup> guild_exploration_groups(const Env& env) {
   if (!items) return out;
   RecordReader list(kTanxianWhere, Value("items"), *items);
   items->for_each([&](const Value& key, const Value&) {
-    if (!key.is_integer()) return;
-    const int64_t g = static_cast<int64_t>(key.as_number());
+    std::optional<int64_t> gk = row_key(kTanxianWhere, key);
+    if (!gk) return;
+    const int64_t g = *gk;
     RecordReader group = list.element(g);
     GuildExplorationGroup grp;
     grp.group = g;
     grp.probability = group.number_or("probability", 0);
     group.table().for_each([&](const Value& item, const Value&) {
       if (!item.is_number()) return;  // the group's own fields
-      if (!item.is_integer())
-        group.fail_path(list.index_path(g) + "[" + to_display(item) + "]", "an item id must be a whole number");
-      RecordReader entry = group.element(static_cast<int64_t>(item.as_number()));
-      grp.items.push_back({static_cast<int64_t>(item.as_number()), entry.number_or("probability", 0)});
+      std::optional<int64_t> id = to_whole(item);
+      if (!id)
+        group.fail_path(list.index_path(g) + "[" + number_to_exact_text(item.as_number()) + "]",
+                        "an item id must be a whole number in range");
+      RecordReader entry = group.element(*id);
+      grp.items.push_back({*id, entry.number_or("probability", 0)});
     });
     out.push_back(std::move(grp));
   });
@@ -149,7 +152,7 @@ void step_guild_data(Layer& layer) {
   });
   if (TableRef builds = env.table("gdGuildBuild")) {
     builds->for_each([&](const Value& key, const Value&) {
-      if (!key.is_integer()) return;
+      if (!row_key(kBuildWhere, key)) return;
       TableRef rec = find_row(env, kModule, "gdGuildBuild", key);
       RecordReader r(kBuildWhere, key, *rec);
       r.text_or("name", "");
@@ -159,8 +162,9 @@ void step_guild_data(Layer& layer) {
       if (const Table* lvlup = r.subtable_or_null("lvlup")) {
         const RecordReader rows = r.nested("lvlup", *lvlup);
         lvlup->for_each([&](const Value& lvl, const Value&) {
-          if (!lvl.is_integer()) return;
-          RecordReader step = rows.element(static_cast<int64_t>(lvl.as_number()));
+          std::optional<int64_t> l = row_key(kBuildWhere, lvl);
+          if (!l) return;
+          RecordReader step = rows.element(*l);
           step.whole_or("lvl", 0);
           step.whole_or("upmoney", 0);
           step.whole_or("uptime", 0);
@@ -172,7 +176,7 @@ void step_guild_data(Layer& layer) {
   TableRef hold;
   if (const Table* count = tanxian_part(env, "count", hold)) {
     count->for_each([&](const Value& key, const Value&) {
-      if (key.is_integer()) guild_exploration_count(env, static_cast<int64_t>(key.as_number()));
+      if (std::optional<int64_t> k = row_key(kTanxianWhere, key)) guild_exploration_count(env, *k);
     });
   }
   guild_exploration_groups(env);

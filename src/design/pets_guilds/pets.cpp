@@ -2,6 +2,7 @@
 
 #include "design/design_lookup.h"
 #include "core/record.h"
+#include "core/whole.h"
 
 namespace rpg::design {
 
@@ -152,13 +153,13 @@ void step_pet_data(Layer& layer) {
   }
   if (TableRef grow = env.table("gdPetGrow")) {
     grow->for_each([&](const Value& key, const Value&) {
-      if (key.is_integer()) pet_grow_exp(env, static_cast<int64_t>(key.as_number()));
+      if (std::optional<int64_t> k = row_key(kGrowWhere, key)) pet_grow_exp(env, *k);
     });
   }
   if (TableRef reborn = env.table("gdPetReborn")) {
     pet_reborn_settings(env);
     reborn->for_each([&](const Value& key, const Value&) {
-      if (key.is_integer()) pet_reborn_row(env, static_cast<int64_t>(key.as_number()));
+      if (std::optional<int64_t> k = row_key(kRebornWhere, key)) pet_reborn_row(env, *k);
     });
   }
 }
@@ -168,7 +169,7 @@ void step_dog_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef exp = env.table("gddoglevelupexp")) {
     exp->for_each([&](const Value& key, const Value&) {
-      if (key.is_integer()) beast_level_exp(env, static_cast<int64_t>(key.as_number()));
+      if (std::optional<int64_t> k = row_key("data/dog_data gddoglevelupexp", key)) beast_level_exp(env, *k);
     });
   }
 }

@@ -1,6 +1,7 @@
 #include "design/skills/skills.h"
 
 #include "core/record.h"
+#include "core/whole.h"
 #include "design/design_lookup.h"
 
 namespace rpg::design {
@@ -44,7 +45,7 @@ std::optional<int64_t> required_previous_level(const Env& env, double id) {
   if (!rec) return std::nullopt;
   const int64_t lvl = RecordReader(kWhere, Value(id), *rec).integer("lvl");
   if (lvl <= 1) return std::nullopt;
-  return static_cast<int64_t>(id) - 1;
+  return whole_key(kWhere, Value(id)) - 1;
 }
 
 }  // namespace rpg::design

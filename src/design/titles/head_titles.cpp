@@ -1,6 +1,7 @@
 #include "design/titles/head_titles.h"
 
 #include "core/record.h"
+#include "core/whole.h"
 #include "design/design_lookup.h"
 
 namespace rpg::design {
@@ -64,10 +65,9 @@ int64_t title_gene(Layer& layer, double id, int64_t career, int64_t gender) {
   const int64_t slot = title_slot(career, gender);
   const Value* v = list_element(layer, id, "geneid", slot);
   if (!v) return 0;
-  if (!v->is_integer())
-    throw DataError(std::string(kWhere) + ", key " + number_to_text(id) + ", field 'geneid'[" +
-                    std::to_string(slot) + "]: expected a whole number, got " + to_display(*v));
-  return static_cast<int64_t>(v->as_number());
+  if (std::optional<int64_t> n = to_whole(*v)) return *n;
+  throw DataError(std::string(kWhere) + ", key " + number_to_text(id) + ", field 'geneid'[" +
+                  std::to_string(slot) + "]: expected a whole number in range, got " + to_display(*v));
 }
 
 std::string title_attrstring(Layer& layer, double id, int64_t index) {

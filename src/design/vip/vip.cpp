@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/record.h"
+#include "core/whole.h"
 
 namespace rpg::design {
 
@@ -152,9 +153,10 @@ void step_vip_data(Layer& layer) {
   TableRef vip = env.table("gdVIP");
   if (!vip) return;
   vip->for_each([&](const Value& level, const Value&) {
-    if (!level.is_integer()) return;
+    std::optional<int64_t> lvl = row_key(kVipWhere, level);
+    if (!lvl) return;
     std::string text;
-    for (const std::string& line : vip_desc_lines(env, static_cast<int64_t>(level.as_number()))) {
+    for (const std::string& line : vip_desc_lines(env, *lvl)) {
       if (!text.empty()) text += "\n";
       text += line;
     }

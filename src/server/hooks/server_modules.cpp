@@ -11,7 +11,10 @@
 #include "design/pets_guilds/pets.h"
 #include "design/rewards/rewards.h"
 #include "design/vip/vip.h"
+#include "server/events/world_events.h"
 #include "server/hooks/server_layer.h"
+#include "server/npc/npc_module.h"
+#include "server/scenes/map_module.h"
 
 namespace rpg::server {
 
@@ -69,6 +72,9 @@ constexpr Row kServerModules[] = {
     // Rule modules: no content file, a step that registers the family's hooks into the layer's
     // hook tables. Each rule family adds its row here, after the design tables it reads. (The
     // chat rule is no module: the server calls it directly, over the rows of data/chat_data.)
+    {"data/npc_extension_data", false, step_npc_extension_data},
+    {"data/map_extension_data", false, step_map_extension_data},
+    {"data/event_extension_data", false, step_event_extension_data},
 };
 
 }  // namespace

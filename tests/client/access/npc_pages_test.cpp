@@ -5,6 +5,7 @@
 
 #include "core/record.h"
 #include "client/access/npc_pages.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
@@ -158,14 +159,8 @@ TEST_F(NpcPages, WrongFieldTypesAreDataErrors) {
   pages().set(90005, 1);
   EXPECT_THROW(client::cb_get_npc_data(env(), host(), 90005), DataError);
   add_page(90006, "坏", {{1, menu_entry(Value(3), 4, Value(1), 1)}});
-  try {
-    design::npc_caption_by_type(env(), 90006, 4, Value(1));
-    FAIL() << "expected a DataError";
-  } catch (const DataError& e) {
-    const std::string what = e.what();
-    EXPECT_NE(what.find("gdNPC[90006].nFunction"), std::string::npos) << what;
-    EXPECT_NE(what.find("'caption'"), std::string::npos) << what;
-  }
+  test::expect_data_error([&] { design::npc_caption_by_type(env(), 90006, 4, Value(1)); },
+                          {"gdNPC[90006].nFunction", "'caption'"});
 }
 
 TEST_F(NpcPages, ReloadReplacesThePageTable) {

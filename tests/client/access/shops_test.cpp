@@ -5,6 +5,7 @@
 
 #include "core/record.h"
 #include "client/access/shops.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
@@ -129,14 +130,8 @@ TEST_F(Shops, WrongFieldTypesAreDataErrors) {
   TableRef e = entry(30164, 3, Value(40));
   e->set("sid", "30164");
   guild_items().set(1, Value(e));
-  try {
-    client::g_get_shop_item_price_by_sid(env(), 1, 1);
-    FAIL() << "expected a DataError";
-  } catch (const DataError& err) {
-    const std::string what = err.what();
-    EXPECT_NE(what.find("gdShops[17].items"), std::string::npos) << what;
-    EXPECT_NE(what.find("'sid'"), std::string::npos) << what;
-  }
+  test::expect_data_error([&] { client::g_get_shop_item_price_by_sid(env(), 1, 1); },
+                          {"gdShops[17].items", "'sid'"});
 }
 
 TEST_F(Shops, ReloadReplacesTheCatalogueAndKeepsTheNames) {

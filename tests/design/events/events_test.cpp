@@ -5,6 +5,7 @@
 
 #include "core/record.h"
 #include "design/events/events.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 #include "table/text.h"
 
@@ -100,12 +101,7 @@ TEST(DesignEvents, LookupsByAbbreviationAndRequirement) {
   EXPECT_EQ(event_id(env, "tckm"), 1);
   EXPECT_EQ(event_id(env, "gh"), 2);
   EXPECT_FALSE(find_event_id(env, "huikui17").has_value());
-  try {
-    event_id(env, "nosuchevent");
-    FAIL() << "an unknown abbreviation must be refused";
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("nosuchevent"), std::string::npos) << e.what();
-  }
+  test::expect_data_error([&] { event_id(env, "nosuchevent"); }, {"nosuchevent"});
 
   // a record without `reborn` counts as rebirth 0; no record, no requirement
   auto req = event_requirement(env, 1);
@@ -122,14 +118,8 @@ TEST(DesignEvents, LookupsByAbbreviationAndRequirement) {
 TEST(DesignEvents, WrongFieldTypesNameModuleKeyAndField) {
   auto data = load_events();
   run_text("gdEventData[1].requirelvl = \"40\"\ngdEventAbbr.bad = \"x\"", "test", data.env());
-  try {
-    event_requirement(data.env(), 1);
-    FAIL() << "a text level must be refused";
-  } catch (const DataError& e) {
-    const std::string what = e.what();
-    for (auto part : {"data/event_data", "gdEventData", "key 1", "requirelvl"})
-      EXPECT_NE(what.find(part), std::string::npos) << what;
-  }
+  test::expect_data_error([&] { event_requirement(data.env(), 1); },
+                          {"data/event_data", "gdEventData", "key 1", "requirelvl"});
   EXPECT_THROW(find_event_id(data.env(), "bad"), DataError);
 }
 

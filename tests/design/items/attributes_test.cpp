@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/record.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 #include "table/text.h"
 
@@ -150,12 +151,8 @@ TEST_F(AttributeData, AbsorbedEquipment) {
   EXPECT_EQ(enhance_value(data.env(), 0), std::nullopt);
   EXPECT_TRUE(absorb_amounts(data.env(), 2, 3, 2).empty());
   EXPECT_TRUE(absorb_amounts(data.env(), 404, 3, 2).empty());
-  try {
-    absorb_amounts(data.env(), 4, 0, 2);
-    FAIL() << "a text maximum must be refused";
-  } catch (const DataError& e) {
-    EXPECT_THAT(e.what(), HasSubstr("data/item_data gdItems[4].attr entry, key 1, field 'max'"));
-  }
+  test::expect_data_error([&] { absorb_amounts(data.env(), 4, 0, 2); },
+                          {"data/item_data gdItems[4].attr entry, key 1, field 'max'"});
 }
 
 TEST(AttributeList, BadEntriesAreRefused) {
@@ -171,12 +168,8 @@ TEST(AttributeList, BadEntriesAreRefused) {
   };
   for (const Case& c : cases) {
     Value list = parse_value(c.list, "fixture");
-    try {
-      read_attr_list(list.as_table(), "where");
-      ADD_FAILURE() << c.list;
-    } catch (const DataError& e) {
-      EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.list;
-    }
+    SCOPED_TRACE(c.list);
+    test::expect_data_error([&] { read_attr_list(list.as_table(), "where"); }, {c.message});
   }
 }
 

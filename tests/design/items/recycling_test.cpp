@@ -2,6 +2,7 @@
 
 #include "core/record.h"
 #include "design/items/recycling.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
@@ -75,14 +76,7 @@ TEST_F(Recycling, WrongFieldTypesAreDataErrors) {
   EXPECT_THROW(count(item(0, "40")), DataError);
   EXPECT_THROW(count(item("0", 40)), DataError);
   data.env().table("gdSpiderParts")->get(2).as_table().set("reqcnt", "two");
-  try {
-    count(item(0, 45));
-    FAIL() << "expected a DataError";
-  } catch (const DataError& e) {
-    const std::string what = e.what();
-    EXPECT_NE(what.find("gdSpiderParts"), std::string::npos) << what;
-    EXPECT_NE(what.find("reqcnt"), std::string::npos) << what;
-  }
+  test::expect_data_error([&] { count(item(0, 45)); }, {"gdSpiderParts", "reqcnt"});
 }
 
 // The band rows as the hand-in reads them: weights, amount ranges and counts.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/record.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 #include "table/text.h"
 
@@ -156,12 +157,8 @@ TEST(LootRewardList, NestingOrderRepeatsAndLoops) {
            "fixture", env);
   EXPECT_THAT(loot_reward_items(env, 1), ElementsAre(100, 200, 300, 101));
   EXPECT_TRUE(loot_reward_items(env, 4).empty());
-  try {
-    loot_reward_items(env, 5);
-    FAIL() << "a text sid must be refused";
-  } catch (const DataError& e) {
-    EXPECT_THAT(e.what(), HasSubstr("data/loot_data gdLoots[5].elems, key 2, field 'sid'"));
-  }
+  test::expect_data_error([&] { loot_reward_items(env, 5); },
+                          {"data/loot_data gdLoots[5].elems, key 2, field 'sid'"});
 }
 
 // gdLoots and the other literal tables are replaced by a reload; gdLootnametoID is the same
@@ -196,12 +193,8 @@ TEST(LootStep, BadRowsAreRefusedWithModuleKeyAndField) {
   for (const Case& c : cases) {
     sim::Client client;
     run_text(c.text, "fixture", client.env());
-    try {
-      step_loot_data(client.layer());
-      ADD_FAILURE() << c.text;
-    } catch (const DataError& e) {
-      EXPECT_THAT(e.what(), HasSubstr(c.message));
-    }
+    SCOPED_TRACE(c.text);
+    test::expect_data_error([&] { step_loot_data(client.layer()); }, {c.message});
   }
 }
 

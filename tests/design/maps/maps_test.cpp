@@ -7,6 +7,7 @@
 #include "core/record.h"
 #include "design/maps/maps.h"
 #include "design/scratch_content.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
@@ -130,12 +131,8 @@ TEST(MapsData, MapIdNames) {
   for (const char* absent : {"dyjj", "hlry", "hld1", "mhxg13"}) EXPECT_FALSE(find_map_id(env, absent)) << absent;
   EXPECT_TRUE(data.client().output_lines().empty());
   EXPECT_EQ(data.client().index_forbidden_calls(), 0);
-  try {
-    design::map_id(env, "dyjj");
-    ADD_FAILURE() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_STREQ(e.what(), "data/maps_data MapID has no name 'dyjj'");
-  }
+  EXPECT_EQ(test::data_error_message([&] { design::map_id(env, "dyjj"); }),
+            "data/maps_data MapID has no name 'dyjj'");
 }
 
 TEST(MapsData, WorldMapIconsInIdOrder) {

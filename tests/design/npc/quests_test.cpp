@@ -5,6 +5,7 @@
 
 #include "core/record.h"
 #include "design/npc/quests.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
@@ -182,13 +183,8 @@ TEST_F(Quests, WrongFieldTypesAreDataErrors) {
   add_quest(9201, 2, 40036, 1);
   env().table("gdQuests")->get(9201).as_table().set("target_datay", "one");
   const std::vector<int64_t> current = {9201};
-  try {
-    design::quest_collect_required(env(), current, 2, 40036);
-    FAIL() << "expected a DataError";
-  } catch (const DataError& e) {
-    const std::string what = e.what();
-    EXPECT_NE(what.find("gdQuests, key 9201, field 'target_datay'"), std::string::npos) << what;
-  }
+  test::expect_data_error([&] { design::quest_collect_required(env(), current, 2, 40036); },
+                          {"gdQuests, key 9201, field 'target_datay'"});
   env().table("gdQuests")->set(9202, "not a record");
   EXPECT_THROW(design::quest_info(env(), host(), 9202), DataError);
 }

@@ -4,6 +4,7 @@
 
 #include "core/record.h"
 #include "design/skills/genes.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 #include "table/text.h"
 
@@ -92,15 +93,9 @@ TEST(DesignGenes, WrongFieldTypesNameModuleKeyAndField) {
     const char* field;
   } cases[] = {{12, "dead"}, {13, "x"}, {14, "duration"}};
   for (const auto& c : cases) {
-    try {
-      gene_defaults(env, c.id);
-      ADD_FAILURE() << "expected a DataError for " << c.field;
-    } catch (const DataError& e) {
-      const std::string what = e.what();
-      EXPECT_NE(what.find("data/gene_data"), std::string::npos) << what;
-      EXPECT_NE(what.find("key " + number_to_text(c.id)), std::string::npos) << what;
-      EXPECT_NE(what.find(c.field), std::string::npos) << what;
-    }
+    SCOPED_TRACE(c.field);
+    const std::string key = "key " + number_to_text(c.id);
+    test::expect_data_error([&] { gene_defaults(env, c.id); }, {"data/gene_data", key.c_str(), c.field});
   }
 }
 

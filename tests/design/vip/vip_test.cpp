@@ -5,6 +5,7 @@
 
 #include "core/record.h"
 #include "design/vip/vip.h"
+#include "support/data_error.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
@@ -148,13 +149,7 @@ TEST_F(Vip, WrongFieldTypesAreDataErrors) {
   EXPECT_THROW(vip(3, "attradd"), DataError);
   EXPECT_THROW(design::vip_desc_lines(env(), 3), DataError);
   env().table("gdVIPEnum")->set(17, "flying");
-  try {
-    design::step_vip_data(data.layer());
-    FAIL() << "expected a DataError";
-  } catch (const DataError& e) {
-    const std::string what = e.what();
-    EXPECT_NE(what.find("gdVIP"), std::string::npos) << what;
-  }
+  test::expect_data_error([&] { design::step_vip_data(data.layer()); }, {"gdVIP"});
   // A privilege name the descriptions do not know is named in the error.
   env().table("gdVIP")->get(3).as_table().set("attradd", 1.5);
   EXPECT_THROW(design::vip_desc_lines(env(), 1), DataError);

@@ -1,0 +1,114 @@
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/store/hand_off.h"
+#include "commands.h"
+#include "sim/client.h"
+
+namespace rpg::app {
+
+namespace {
+
+// A text reading wholly as a decimal number ("12", "-3", "0.5").
+std::optional<double> decimal(std::string_view s) {
+  size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+  size_t digits = 0, dots = 0;
+  for (size_t j = i; j < s.size(); ++j) {
+    if (std::isdigit(static_cast<unsigned char>(s[j]))) {
+      ++digits;
+    } else if (s[j] == '.' && dots == 0) {
+      ++dots;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  return std::stod(std::string(s));
+}
+
+Value* field_named(client::EventFields& f, std::string_view name) {
+  if (name == "source") return &f.source;
+  if (name == "target") return &f.target;
+  if (name == "value_1") return &f.value_1;
+  if (name == "value_2") return &f.value_2;
+  if (name == "value_3") return &f.value_3;
+  if (name == "value_4") return &f.value_4;
+  if (name == "value_5") return &f.value_5;
+  return nullptr;
+}
+
+}  // namespace
+
+int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+  std::optional<std::string> name;
+  client::EventFields fields;
+  bool in_scene = false;
+  std::optional<double> pid;
+  for (size_t i = 0; i < args.rest.size(); ++i) {
+    const std::string& a = args.rest[i];
+    if (a == "--in-scene") {
+      in_scene = true;
+    } else if (a == "--pid") {
+      if (i + 1 >= args.rest.size() || !(pid = decimal(args.rest[i + 1]))) {
+        err << "client-event: --pid needs a number\n";
+        return 1;
+      }
+      ++i;
+    } else if (a.starts_with("--")) {
+      err << "client-event: unknown option '" << a << "'\n";
+      return 1;
+    } else if (!name) {
+      name = a;
+    } else {
+      size_t eq = a.find('=');
+      Value* field = eq == std::string::npos ? nullptr : field_named(fields, std::string_view(a).substr(0, eq));
+      if (!field) {
+        err << "client-event: expected FIELD=VALUE with FIELD source, target or value_1 to value_5, got '"
+            << a << "'\n";
+        return 1;
+      }
+      std::string value = a.substr(eq + 1);
+      auto number = decimal(value);
+      *field = number ? Value(*number) : Value(value);
+    }
+  }
+  if (!name) {
+    err << "client-event: missing the event NAME\n";
+    return 1;
+  }
+
+  sim::Client client(args.content);
+  try {
+    client.start();
+  } catch (const ModuleError& e) {
+    err << "client-event: module " << e.path() << " failed: " << e.reason() << "\n";
+    return 1;
+  }
+  client.clear_log();
+  client.clear_records();
+  if (in_scene) client.set_scene("has_enter_scene", 1);
+  if (pid) client.set_hero("pid", *pid);
+  try {
+    client.native_event(Value(*name), fields);
+  } catch (const std::exception& e) {
+    err << "client-event: the hand-off failed: " << e.what() << "\n";
+    return 1;
+  }
+  for (const auto& n : client.notes()) out << "note " << to_display(n.kind) << " " << to_display(n.text) << "\n";
+  static constexpr const char* kNames[] = {"source", "target", "value_1", "value_2",
+                                           "value_3", "value_4", "value_5"};
+  for (const auto& e : client.events()) {
+    out << "event " << to_display(e.name);
+    const Value* values[] = {&e.fields.source,  &e.fields.target,  &e.fields.value_1, &e.fields.value_2,
+                             &e.fields.value_3, &e.fields.value_4, &e.fields.value_5};
+    for (int i = 0; i < 7; ++i)
+      if (!values[i]->is_nil()) out << " " << kNames[i] << "=" << to_display(*values[i]);
+    out << "\n";
+  }
+  for (const auto& line : client.error_lines()) out << "error: " << line << "\n";
+  return 0;
+}
+
+}  // namespace rpg::app

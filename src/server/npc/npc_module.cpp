@@ -1,0 +1,10 @@
+#include "server/npc/npc_module.h"
+
+#include "server/hooks/server_layer.h"
+#include "server/npc/dungeon_entrances.h"
+
+namespace rpg::server {
+
+void step_npc_extension_data(ServerLayer& layer) { register_dungeon_pages(layer); }
+
+}  // namespace rpg::server

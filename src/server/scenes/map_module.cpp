@@ -1,0 +1,13 @@
+#include "server/scenes/map_module.h"
+
+#include "server/hooks/server_layer.h"
+#include "server/scenes/instance_frame.h"
+
+namespace rpg::server {
+
+void step_map_extension_data(ServerLayer& layer) {
+  register_instance_sides(layer);
+  register_race_and_small_instances(layer);
+}
+
+}  // namespace rpg::server

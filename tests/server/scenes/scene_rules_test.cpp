@@ -1,0 +1,181 @@
+// The map-script frame, the race maps, the small dungeons and the world events on the stand-in
+// with the shipped content and the real layer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "server/hooks/server_layer.h"
+#include "server/npc/npc_frame.h"
+#include "server/scenes/scene_frame.h"
+#include "sim/server.h"
+
+namespace rpg {
+namespace {
+
+using sim::JournalEntry;
+
+struct Rules : ::testing::Test {
+  Rules() : layer(server, RPG_TEST_CONTENT) {
+    layer.load();
+    server.controls().set_map_spawns(false);
+    server.advance(1000000);
+  }
+  server::EventId eid(const char* name) { return server::eid(layer, name); }
+  sim::SimScene& only(server::MapId map) { return *static_cast<sim::SimScene*>(server.gdScnMgr().getSceneBySid(map)); }
+  sim::Server server;
+  server::ServerLayer layer;
+};
+
+TEST_F(Rules, TopThreeKeepsVisitingOrderAmongEqualScores) {
+  struct Case {
+    std::vector<double> scores;
+    std::vector<size_t> ranked;  // indexes into scores, best first
+  };
+  const Case cases[] = {{{5, 9, 9, 7}, {1, 2, 3}}, {{0, 0}, {}}, {{3}, {0}}};
+  for (const Case& c : cases) {
+    sim::SimScene& s = server.open_map(2);
+    std::vector<sim::SimEntity*> ps;
+    for (double v : c.scores) {
+      ps.push_back(&server.add_player());
+      ps.back()->setProps(1, v);
+    }
+    const auto top = server::top_three(s, [&](server::Entity& e) {
+      for (auto* p : ps)
+        if (p == &e) return e.getProps(1);
+      return 0.0;
+    });
+    for (size_t i = 0; i < 3; ++i) {
+      if (i < c.ranked.size()) {
+        ASSERT_TRUE(top[i]);
+        EXPECT_EQ(top[i]->id, ps[c.ranked[i]]->getID());
+      } else {
+        EXPECT_FALSE(top[i]);
+      }
+    }
+    for (auto* p : ps) server.log_off(*p);
+  }
+}
+
+TEST_F(Rules, RaceStartOpensItsLineAfterThreeMinutes) {
+  const int64_t stop = server.unix_time() + 1800;
+  server.start_event(eid("mls"), stop);
+  sim::SimScene& start = only(270);
+  EXPECT_EQ(start.getProps(value_of(SceneProp::prop_scene_skill_limit)), eid("mls"));
+  sim::SimEntity& p = server.add_player();
+  server.scene_table().conveyentitytoscene(p, 270);
+  ASSERT_EQ(p.scene_id(), start.getID());
+  EXPECT_EQ(start.getProps(value_of(SceneProp::scene_time_remain)), 180);
+  EXPECT_EQ(p.getProps(value_of(EntityProp::attr_pkmode)), value_of(EntityProp::pk_Any));
+  EXPECT_EQ(server.input().walk(p, 40, 66), Error::Scene_Not_Allow);
+  server.advance(180000);
+  EXPECT_EQ(start.getProps(value_of(SceneProp::mls_begin_state)), 1);
+  EXPECT_EQ(start.getProps(value_of(SceneProp::scene_time_remain)), 1800 - 180);
+  EXPECT_EQ(server.input().walk(p, 40, 66), Error::Success);
+  std::vector<std::string> floats;
+  for (const auto& e : server.journal().of(JournalEntry::Kind::Float)) floats.push_back(e.text);
+  const std::vector<std::string> expected = {"比赛将在两分钟后开始!!!", "比赛将在一分钟后开始!!!", "比赛将在30秒后开始!!!",
+                                             "比赛将在20秒后开始!!!", "比赛将在10秒后开始!!!", "比赛开始!!!"};
+  EXPECT_EQ(floats, expected);
+  // Only the nine race skills.
+  for (auto [skill, answer] : {std::pair{2031, Error::Success}, {2045, Error::Success}, {1001, Error::Combat_InvalidSkill}})
+    EXPECT_EQ(server::call(layer.hooks().gdMapExtension, 271, &server::MapHooks::isskillallow, skill), answer);
+  server.stop_event(eid("mls"));
+  EXPECT_EQ(server.gdScnMgr().getSceneBySid(270), nullptr);
+  EXPECT_EQ(server.gdScnMgr().getSceneBySid(271), nullptr);
+}
+
+TEST_F(Rules, InstanceSides) {
+  sim::SimEntity& p = server.add_player();
+  ASSERT_EQ(server.scene_table().conveyentitytoNewInstance(p, 1015), Error::Success);
+  auto& s = *server.scene(p.scene_id());
+  EXPECT_EQ(p.getProps(value_of(EntityProp::attr_faction_id)), 100);
+  struct Case {
+    int32_t monster;
+    double faction;
+    EntityProp pk;
+  };
+  for (const Case& c : {Case{1088, 100, EntityProp::pk_Faction}, Case{1097, 102, EntityProp::pk_FactionMOnly},
+                        Case{19, 101, EntityProp::pk_Faction}}) {
+    server::Entity* m = s.addM(c.monster, 10, 10);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->getProps(value_of(EntityProp::attr_faction_id)), c.faction) << c.monster;
+    EXPECT_EQ(m->getProps(value_of(EntityProp::attr_pkmode)), value_of(c.pk)) << c.monster;
+  }
+}
+
+TEST_F(Rules, MiningDungeonClosesAfterFifteenMinutes) {
+  sim::SimEntity& p = server.add_player();
+  ASSERT_EQ(server.scene_table().conveyentitytoNewInstance(p, 1004), Error::Success);
+  const server::InstanceId id = p.scene_id();
+  server.advance(899999);
+  EXPECT_TRUE(server.scene(id));
+  server.advance(1);
+  EXPECT_FALSE(server.scene(id));
+}
+
+TEST_F(Rules, BonfireLivesTheRunAndSurvivesAReload) {
+  const int64_t now = server.unix_time();
+  TableRef other = TableRef::make();
+  other->set(Value(1), Value(3));
+  server.open_map(3);
+  server.start_event(eid("gh"), now + 600, other);
+  sim::SimScene& city = only(3);
+  std::vector<server::Entity*> points;
+  city.forEachEntity([&](server::Entity& e) {
+    if (e.getStaticID() == 100 && !e.isP()) points.push_back(&e);
+  });
+  ASSERT_EQ(points.size(), 8u);
+  EXPECT_EQ(points[0]->getProps(value_of(EntityProp::attr_time_to_live)), 600);
+  EXPECT_EQ(points[0]->getProps(value_of(EntityProp::attr_s_skill_ex_data)), 3);
+  EXPECT_EQ(city.block_flags(99, 67), 0x4000);
+  sim::SimEntity& a = server.add_player({.map = 3});
+  sim::SimEntity& b = server.add_player({.map = 3});
+  EXPECT_EQ(server.input().walk(a, 99, 67), Error::Success);
+  EXPECT_EQ(server.input().walk(b, 99, 67), Error::ThingsOverMax);
+  layer.loader().reload("data/event_extension_data", layer);
+  server.stop_event(eid("gh"));
+  int left = 0;
+  city.forEachEntity([&](server::Entity& e) { left += e.isP() ? 0 : 1; });
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(city.block_flags(99, 67), 0);
+}
+
+TEST_F(Rules, GeneratorsAndTheRoamingBoss) {
+  // Demon defence past a failing second generator: it stores 0 there and places the third.
+  server.controls().fail_addMG_call(2);
+  server.start_event(eid("tckm"), server.unix_time() + 600);
+  const auto d = server.Event().getEventData(eid("tckm"));
+  EXPECT_NE(d.x, 0);
+  EXPECT_EQ(d.y, 0);
+  EXPECT_NE(d.z, 0);
+  // Flower thief: no `wc` scene answers true and places nothing; a failing generator answers false.
+  EXPECT_TRUE(server.Event().isActive(eid("tckm")));
+  server.start_event(eid("chdd"), server.unix_time() + 600);
+  EXPECT_TRUE(server.Event().isActive(eid("chdd")));
+  server.stop_event(eid("chdd"));
+  server.open_map(2);
+  server.controls().fail_addMG_call(1);
+  server.start_event(eid("chdd"), server.unix_time() + 600);
+  EXPECT_FALSE(server.Event().isActive(eid("chdd")));
+  // Roaming boss with 10, 4 and 0 alive.
+  struct Case {
+    int alive;
+    int added;
+  };
+  for (const Case& c : {Case{10, 0}, Case{4, 7}, Case{0, 11}}) {
+    sim::SimScene& city = only(3);
+    city.forEachEntityM([&](server::Entity& m) { city.rmvEntity(m.getID()); });
+    for (int i = 0; i < c.alive; ++i) city.addM(5315, 50, 50);
+    server.start_event(eid("xrboss"), server.unix_time() + 60);
+    EXPECT_FALSE(server.Event().isActive(eid("xrboss")));
+    server.stop_event(eid("xrboss"));
+    EXPECT_EQ(city.getEntityMCount(), c.alive + c.added) << c.alive;
+    const std::string text = server.journal().of(JournalEntry::Kind::Float).back().text;
+    EXPECT_EQ(text, c.alive >= 10 ? "还有10只亢金龙残影藏在曼戈城野外， 大家快去寻找！"
+                                  : "亢金龙残影已在曼戈城多出刷新,各位勇士速速前往消灭");
+  }
+}
+
+}  // namespace
+}  // namespace rpg

@@ -81,6 +81,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_panels_and_keys(content));
   add(check_activity_events(content));
   add(check_items(content));
+  add(check_item_lists(content));
   add(check_maps(content));
   add(check_map_cells(content));
   add(check_map_spawns(content));

@@ -44,6 +44,15 @@ std::string get_pet_skill(const Env& env, const Value& id, const Value& field) {
   return text_at(member(skills, id), field);
 }
 
+void get_all_pet_skill(const Env& env, NativeClient& host) {
+  const Table* skills = member(env, "pet_data_fun", "NodePetSkill");
+  if (!skills) return;
+  skills->for_each([&](const Value& id, const Value& skill) {
+    if (!skill.is_table()) return;
+    host.addPetSkill(id, skill.as_table().get("res"), skill.as_table().get("name"));
+  });
+}
+
 TableRef get_plist_data(const Env& env, Host& host, const Value& key) {
   return plist_group(env, host, key);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/api/native_client.h"
 #include "core/host.h"
 #include "table/env.h"
 
@@ -15,6 +16,10 @@ namespace rpg::client {
 // `get_pet_skill` of `pet_data_fun` (id, field name): the text field of that pet skill; "" for
 // any other id or field.
 std::string get_pet_skill(const Env& env, const Value& id, const Value& field);
+
+// `get_all_pet_skill` of `pet_data_fun` (): the host's `addPetSkill` (id, icon path, name) once for
+// each pet skill, in ascending id order.
+void get_all_pet_skill(const Env& env, NativeClient& host);
 
 // `get_plist_data` (group key): the group's list, or null for a key that names no group, logged
 // as the error "get_plist_data failed, unknown key:" with the key (an absent key counts as "").

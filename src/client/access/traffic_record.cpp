@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/client_layer.h"
+#include "client/store/hand_off.h"
 #include "client/startup/startup.h"
 #include "table/table_printer.h"
 
@@ -131,6 +132,16 @@ void step_test(ClientLayer& layer) {
   set_anim(70001, "test_cloth_anim");
   set_anim(70002, "test_weapon_anim");
   set_anim(80000, "test_wing_anim");
+}
+
+void test_send_commands(ClientLayer& layer) {
+  for (const char* command : {"al 30", "ai 70000", "ai 70001", "ai 70002", "ai 80000"}) {
+    EventFields fields;
+    fields.source = Value("send_cmd");
+    fields.target = Value("CommandPanel");
+    fields.value_1 = Value(command);
+    g_dispatcherEvent(layer, Value("lua_change"), fields);
+  }
 }
 
 void test_reload_layout(ClientLayer& layer) { reload_script_data(layer, Value("layout/layout")); }

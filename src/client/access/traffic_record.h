@@ -46,6 +46,10 @@ std::string get_node_unit_name(const Value& id);
 // 70001 to `test_cloth_anim`, of 70002 to `test_weapon_anim` and of 80000 to `test_wing_anim`
 // (an item without a record is logged and passed over).
 void step_test(ClientLayer& layer);
+// The script's command sender, which running the module does not call: one "lua_change" event
+// from "send_cmd" to "CommandPanel" for each of the commands "al 30", "ai 70000", "ai 70001",
+// "ai 70002" and "ai 80000", the command in `value_1`.
+void test_send_commands(ClientLayer& layer);
 // The script's layout reload, which running the module does not call: runs `layout/layout` again.
 void test_reload_layout(ClientLayer& layer);
 

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "client/access/client_config.h"
+#include "client/access/default_settings.h"
 #include "client/access/random_texts.h"
 #include "client/access/word_filter.h"
 #include "client/startup/startup.h"
+#include "client/store/game_module_fun.h"
 #include "client/access/started_client.h"
 #include "support/content_fixture.h"
 
@@ -172,6 +174,62 @@ TEST_F(ClientTexts, RandomNamesAndTips) {
   EXPECT_EQ(g_get_random_tips(env(), client), tips.get(5).string_or("?"));
   apply("gdRandomTips = {}");
   EXPECT_EQ(g_get_random_tips(env(), client), "");
+}
+
+TEST_F(ClientTexts, DefaultSettings) {
+  namespace store = game_module_fun;
+  auto players = [&] { return store::get_data(client.layer(), Value("userData"), Value("data_depend_pid")); };
+  const Table& defaults = test::global_table(env(), "gdgameinit_data");
+  ASSERT_EQ(defaults.size(), 58u);
+  EXPECT_EQ(defaults.get("already_enter_game"), Value(1));
+  EXPECT_EQ(defaults.get("hide_wing"), Value(0));
+  EXPECT_EQ(defaults.get("pickitem_55__on"), Value(1));
+  struct Rule {
+    int rule;
+    int64_t v[4];
+  };
+  for (Rule r : {Rule{0, {0, 0, 0, 0}}, Rule{101, {1, 17, 70, 39003}}, Rule{102, {1, 1, 60, 39009}},
+                 Rule{103, {0, 1, 20, 30021}}, Rule{121, {1, 24, 70, 39007}}, Rule{122, {1, 1, 60, 39009}},
+                 Rule{140, {1, 1, 10, 30017}}, Rule{201, {1, 10, 70, 301}}})
+    for (int i = 0; i < 4; ++i) {
+      const std::string key = "update_functor_" + std::to_string(r.rule) + "_" + std::to_string(i + 1);
+      EXPECT_EQ(defaults.get(std::string_view(key)), Value(r.v[i])) << key;
+    }
+
+  // a first call: the new record is kept under the player id
+  g_init_default_setting(client.layer(), Value(1001));
+  ASSERT_TRUE(players().is_table());
+  const Value first = players().as_table().get(1001);
+  ASSERT_TRUE(first.is_table());
+  EXPECT_TRUE(deep_equal(first, Value(env().table("gdgameinit_data"))));
+  EXPECT_NE(first.table_ptr(), env().table("gdgameinit_data").get());  // a copy, not the defaults
+
+  // a second call resets only the listed fields; a numeric text is the same player
+  first.as_table().set("hide_wing", Value(1));
+  first.as_table().set("own_field", Value("kept"));
+  g_init_default_setting(client.layer(), Value("1001"));
+  const Table& again = players().as_table().get(1001).as_table();
+  EXPECT_EQ(&again, first.table_ptr());
+  EXPECT_EQ(again.get("hide_wing"), Value(0));
+  EXPECT_EQ(again.get("own_field"), Value("kept"));
+  EXPECT_EQ(players().as_table().size(), 1u);
+
+  // ids that are not whole numbers change nothing
+  for (const Value& id : {Value(), Value(1.5), Value("abc"), Value("1002.5"), Value(""), Value(true)})
+    g_init_default_setting(client.layer(), id);
+  EXPECT_EQ(players().as_table().size(), 1u);
+  EXPECT_TRUE(client.error_lines().empty());
+
+  // a player's record or the sub-module that is not a table is not replaced
+  players().as_table().set(7, Value("x"));
+  g_init_default_setting(client.layer(), Value(7));
+  EXPECT_EQ(players().as_table().get(7), Value("x"));
+  store::set_data(client.layer(), Value("userData"), Value("data_depend_pid"), Value(3));
+  g_init_default_setting(client.layer(), Value(1001));
+  EXPECT_EQ(players(), Value(3));
+  EXPECT_EQ(client.error_lines(),
+            (std::vector<std::string>{"g_init_default_setting: userData.data_depend_pid[7] is not a table",
+                                      "g_init_default_setting: userData.data_depend_pid is not a table"}));
 }
 
 TEST_F(ClientTexts, ScriptTablesAreAssignedAfreshOnReload) {

@@ -154,6 +154,16 @@ TEST_F(ClientLists, PetSkillsSheetsSoundsAndTips) {
   EXPECT_EQ(get_pet_skill(env(), Value(2), Value("name")), "摆摊");
   EXPECT_EQ(get_pet_skill(env(), Value(3), Value("name")), "");
   EXPECT_EQ(get_pet_skill(env(), Value(0), Value("icon")), "");
+  client.clear_records();
+  get_all_pet_skill(env(), client);
+  ASSERT_EQ(client.setter_calls().size(), 3u);
+  const char* const names[] = {"拾取", "背包", "摆摊"};
+  for (int64_t id = 0; id < 3; ++id) {
+    const sim::SetterCall& call = client.setter_calls()[static_cast<size_t>(id)];
+    EXPECT_EQ(call.name, "addPetSkill");
+    EXPECT_EQ(call.args, (std::vector<Value>{Value(id), Value(get_pet_skill(env(), Value(id), Value("res"))),
+                                             Value(names[id])}));
+  }
 
   EXPECT_EQ(get_plist_cnt(env(), client, Value("welcome")), 1);
   EXPECT_EQ(get_plist_file(env(), client, Value("welcome"), Value(1)), "");
@@ -262,6 +272,18 @@ TEST_F(ClientLists, DeveloperScriptIsInNoListAndSetsTheArtNames) {
   EXPECT_EQ(items.get(80000).as_table().get("anim"), Value("c_000"));
   EXPECT_EQ(env().get("test_wing_anim"), Value("c_000"));
   EXPECT_TRUE(client.error_lines().empty());
+
+  // its command sender raises five events for the command panel
+  client.clear_records();
+  test_send_commands(client.layer());
+  std::vector<std::string> commands;
+  for (const sim::ClientEvent& e : client.events()) {
+    EXPECT_EQ(e.name, Value("lua_change"));
+    EXPECT_EQ(e.fields.source, Value("send_cmd"));
+    EXPECT_EQ(e.fields.target, Value("CommandPanel"));
+    commands.emplace_back(e.fields.value_1.string_or("?"));
+  }
+  EXPECT_EQ(commands, (std::vector<std::string>{"al 30", "ai 70000", "ai 70001", "ai 70002", "ai 80000"}));
 
   // its layout reload runs layout/layout again, which assigns its table afresh
   TableRef before = env().table("layout");

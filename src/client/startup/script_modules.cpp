@@ -19,9 +19,7 @@ void fresh(ClientLayer& layer, std::string_view name) { layer.env().set(name, Ta
 }  // namespace
 
 void step_parse_prop(ClientLayer& l) { fresh(l, "parse_prop"); }
-void step_tasktips(ClientLayer& l) { fresh(l, "tasktips"); }
 void step_layer_data(ClientLayer& l) { fresh(l, "layer_data"); }
-void step_pet_data_fun(ClientLayer& l) { fresh(l, "pet_data_fun"); }
 void step_minimap(ClientLayer& l) { fresh(l, "minimap"); }
 void step_notification(ClientLayer& l) { notification::step(l); }
 void step_guide_fun(ClientLayer& l) { guard(l, "hvguide"); }

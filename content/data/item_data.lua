@@ -1079,3 +1079,8 @@ gdItems[40066] = {name = "离线经验丹(中)", icon = "item_40066", cate = 3, 
 gdItems[40067] = {name = "离线经验丹(大)", icon = "item_40067", cate = 3, type = 1}
 gdItems[30304] = {name = "小聚宝盆", icon = "item_30304", cate = 3, type = 1}
 gdItems[30305] = {name = "大聚宝盆", icon = "item_30305", cate = 3, type = 1}
+
+-- our own content: the binding charm (its use opens the binding panel; the binding message
+-- consumes one) and the experience charm the flash sale grants
+gdItems[40147] = {name = "绑定符", icon = "item_40147", cate = 3, type = 1}
+gdItems[30054] = {name = "6倍经验神符", icon = "item_30054", cate = 3, type = 1}

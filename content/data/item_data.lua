@@ -954,8 +954,8 @@ gdItems[60278] = {name = "绝世无双战甲(女)", icon = "item_60278", anim = 
   type = ItemType_Equip_Cloth, class = 0, gender = 2, req_level = 70,
   attr = {{type = 11, min = 0, max = 2}}}
 gdItems[30004] = {name = "双倍经验符(4小时)", icon = "item_30004", cate = 3, type = 1}
-gdItems[30054] = {name = "金币袋(小)", icon = "item_30054", cate = 3, type = 1}
-gdItems[30055] = {name = "金币袋(中)", icon = "item_30055", cate = 3, type = 1}
+gdItems[30054] = {name = "6倍经验神符", icon = "item_30054", cate = 3, type = 1}
+gdItems[30055] = {name = "经验神符", icon = "item_30055", cate = 3, type = 1}
 gdItems[30056] = {name = "金币袋(大)", icon = "item_30056", cate = 3, type = 1}
 gdItems[30057] = {name = "礼券袋(小)", icon = "item_30057", cate = 3, type = 1}
 gdItems[30058] = {name = "礼券袋(中)", icon = "item_30058", cate = 3, type = 1}
@@ -1083,4 +1083,3 @@ gdItems[30305] = {name = "大聚宝盆", icon = "item_30305", cate = 3, type = 1
 -- our own content: the binding charm (its use opens the binding panel; the binding message
 -- consumes one) and the experience charm the flash sale grants
 gdItems[40147] = {name = "绑定符", icon = "item_40147", cate = 3, type = 1}
-gdItems[30054] = {name = "6倍经验神符", icon = "item_30054", cate = 3, type = 1}

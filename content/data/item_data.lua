@@ -823,3 +823,9 @@ gdItems[70327] = {name = "85级道士散件", icon = "item_70327", cate = 1,
 gdItems[40130] = {name = "钻石", icon = "item_40130", cate = 2, type = 1}
 gdItems[40131] = {name = "血石", icon = "item_40131", cate = 2, type = 1}
 gdItems[40210] = {name = "种子", icon = "item_40210", cate = 3, type = 1}
+
+-- our own content: the demon-subduing dungeon's potions (their genes 60000 to 60002), taken back
+-- by the dungeon state gene 50900
+gdItems[39050] = {name = "避毒药剂", icon = "item_39050", cate = 3, type = 1}
+gdItems[39051] = {name = "攻击药剂", icon = "item_39051", cate = 3, type = 1}
+gdItems[39052] = {name = "防御药剂", icon = "item_39052", cate = 3, type = 1}

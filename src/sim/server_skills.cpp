@@ -238,7 +238,8 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
         if (entry.hooks->onDamage)
           for (server::EntityId id : c->clean_with_me())
             if (id >= first_new && !walls_.count(id)) {
-              walls_[id] = {caster_id, skill, wall_base_, wall_percent_};
+              walls_[id] = {caster_id, skill, std::string(record.raw_get(Value("script")).string_or("")),
+                            wall_base_, wall_percent_};
               burn(id, 0);
             }
       }
@@ -344,10 +345,11 @@ void SimSkills::burn(server::EntityId wall_id, uint64_t) {
     SimHookRunner::Scope scope(s_.runner());
     for (SimEntity* e : scene->live_members()) {
       if (e == wall || e == caster || !fighter(*e) || cells_apart(e->getPosition(), wall->getPosition()) > 0) continue;
-      const Table* skills = s_.core().design_table("gdSkills");
+      // the entry the wall was cast with: under the skill id, else under the record's handler name
       s_.runner().hook([&](const server::HookTables& t) {
-        const server::SkillEntry entry = server::find_skill(t.gdSkillExtension, skills, w.skill);
-        if (entry && entry.hooks->onDamage) entry.hooks->onDamage(*caster, *e, w.base, w.percent);
+        const server::SkillHooks* entry = t.gdSkillExtension.find(static_cast<int64_t>(w.skill));
+        if (!entry) entry = t.gdSkillExtension.find(std::string_view(w.script));
+        if (entry && entry->onDamage) entry->onDamage(*caster, *e, w.base, w.percent);
       });
     }
   }

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,7 @@ class SimSkills {
   struct Wall {
     server::EntityId caster;
     int32_t skill;
+    std::string script;  // the record's handler name when the wall was cast
     double base, percent;
   };
   std::map<server::EntityId, Wall> walls_;

@@ -1083,3 +1083,8 @@ gdItems[30305] = {name = "大聚宝盆", icon = "item_30305", cate = 3, type = 1
 -- our own content: the binding charm (its use opens the binding panel; the binding message
 -- consumes one) and the experience charm the flash sale grants
 gdItems[40147] = {name = "绑定符", icon = "item_40147", cate = 3, type = 1}
+-- our own content: the demon-subduing dungeon's potions (their genes 60000 to 60002), taken back
+-- by the dungeon state gene 50900
+gdItems[39050] = {name = "避毒药剂", icon = "item_39050", cate = 3, type = 1}
+gdItems[39051] = {name = "攻击药剂", icon = "item_39051", cate = 3, type = 1}
+gdItems[39052] = {name = "防御药剂", icon = "item_39052", cate = 3, type = 1}

@@ -366,11 +366,14 @@ class SimEntity final : public server::Entity {
   bool take_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason, int64_t detail);
   void give_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason, int64_t detail);
   void attach_gene(int32_t gene, GeneState state);
+  // What the server itself does for a gene's class while it is held (sign 1 attach, -1 detach).
+  void class_effect(const GeneState& g, double sign);
   void detach_gene(int32_t gene);
   std::unique_ptr<SimItem> take_instance(server::ItemIid iid);
   // Offers an experience gain to the exp jades the player carries.
   void feed_jades(double exp);
-  bool may_summon(const char* op) const;
+  bool may_summon(const char* op);
+  void count_dogs();
 
   Server& server_;
   EntityKind kind_;

@@ -43,6 +43,9 @@ class SimInput {
   //   instance) at once, the instance still in the bag.
   // - `bowlnoneedrmv`: the use counts; nothing is removed and `onUsed` is not called.
   // - any other code: refused; nothing is removed and the code is reported to the client.
+  // When a counted use of an entry with `onAttach` newly attaches a gene, the item's `onAttach`
+  // follows, and its `onDetach` runs once when that gene leaves (it runs out, is removed or is
+  // replaced in its group; a refresh calls neither).
   // A counted use answers `Success` (the client is told nothing else); a hook that fails counts
   // as refused with `Script`.
   Error client_use_item(SimEntity& player, server::ItemIid iid, double rid = 0, int64_t count = 1);

@@ -3,7 +3,8 @@
 // Genes: `addGene` takes the defaults of the `gdGenes` record (a gene without a record is not
 // attached). Adding a gene the entity holds refreshes its duration with no second `onAttach`;
 // a gene of the same non-zero group replaces the old one (its `onDetach`, then the new
-// `onAttach`); each attach gets exactly one detach. One gene tick per simulated second calls
+// `onAttach`); each attach gets exactly one detach. A used item's effect tied to a gene
+// (`tie_gene_to_item`) ends with it: the item's `onDetach` follows the gene's. One gene tick per simulated second calls
 // `onUpdate`; a timed gene ends (`onDetach`) when its seconds are used up.
 //
 // Gene classes the server acts on itself: 201 (poison: x HP lost each tick, the maxima of magic
@@ -97,6 +98,11 @@ void SimEntity::detach_gene(int32_t gene) {
   class_effect(held, -1);
   if (title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onDetach, *this);
   else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onDetach, *this);
+  auto tied = gene_items_.find(gene);
+  if (tied == gene_items_.end()) return;
+  const server::ItemSid sid = tied->second;
+  gene_items_.erase(tied);
+  server_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
 }
 
 void SimEntity::rmvGene(int32_t gene) { detach_gene(gene); }

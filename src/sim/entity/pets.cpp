@@ -67,9 +67,11 @@ Error SimEntity::addPet(int32_t pet, std::string_view name) {
   return Error::Success;
 }
 
+// Frees only an imprisoned pet of this very player; anything else is refused and changes nothing.
 Error SimEntity::releaseImprisonPet(int32_t pet) {
+  if (!isP() || imprisoned_pets_.erase(pet) == 0) return Error::InvalidEntity;
   server_.journal().add(JournalEntry::Kind::Service, "releaseImprisonPet", id_, {}, {Value(pet)});
-  return server_.controls().service_answer("releaseImprisonPet");
+  return Error::Success;
 }
 
 server::Entity* SimEntity::getSubEntity(int32_t pet, double pet_on) const {

@@ -4,7 +4,7 @@ namespace rpg::sim {
 
 void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text,
                      std::vector<Value> data) {
-  journal_.push_back({kind, std::move(op), target, std::move(text), std::move(data)});
+  journal_.push_back({kind, std::move(op), target, std::move(text), std::move(data), ledger_.size()});
 }
 
 void SimJournal::add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,

@@ -4,6 +4,7 @@
 // and items with its reason.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct JournalEntry {
   int64_t target = 0;   // the entity, instance or guild it concerns; 0 for the whole server
   std::string text;     // a message text or log line
   std::vector<Value> data;
+  // The ledger's size when the entry was added: what changed before it and what after.
+  size_t ledger_mark = 0;
 };
 
 // One change of a currency, of experience or of items, with the reason recorded for it (0 when

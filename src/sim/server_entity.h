@@ -348,6 +348,9 @@ class SimEntity final : public server::Entity {
   std::optional<int32_t>& last_safe_area() { return last_safe_area_; }
   std::map<int32_t, std::unique_ptr<SimQuest>>& quests() { return quests_; }
   std::map<int32_t, server::EntityId>& pets() { return pets_; }
+  // Test set-up: the player's pet of that id (added when he has none) is put in play
+  // (`attr_pet_on` its id); answers the pet.
+  SimEntity& put_pet_in_play(int32_t pet);
   // Generator bookkeeping: monsters it spawned, and the interval its refresh is armed with.
   std::vector<server::EntityId>& spawned() { return spawned_; }
   int64_t& refresh_interval_armed() { return refresh_armed_; }
@@ -370,6 +373,8 @@ class SimEntity final : public server::Entity {
   std::unique_ptr<SimItem> take_instance(server::ItemIid iid);
   // Offers an experience gain to the exp jades the player carries.
   void feed_jades(double exp);
+  // Levels a pet by `gdPetGrow`.
+  void level_pet(const Env* env);
   bool may_summon(const char* op) const;
 
   Server& server_;

@@ -43,12 +43,24 @@ void step_item_extension_data(ServerLayer& layer) {
   register_newbie_chain(layer);
   register_fireworks(layer);
   register_currency_items(layer);
+  register_skill_items(layer);
+  register_travel_items(layer);
+  register_improvement_items(layer);
+  register_exp_jades(layer);
+  register_prize_items(layer);
+  register_city_master_outfits(layer);
 }
 
 std::vector<int64_t> item_rule_items() {
   std::vector<int64_t> ids;
   newbie_chain_items(ids);
   currency_items(ids);
+  skill_items(ids);
+  travel_items(ids);
+  improvement_items(ids);
+  exp_jades(ids);
+  prize_items(ids);
+  city_master_outfits(ids);
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   return ids;

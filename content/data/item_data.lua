@@ -1390,3 +1390,124 @@ gdItems[82000] = {name = "珍宝82000", icon = "item_82000", cate = 2, type = 1}
 gdItems[82024] = {name = "珍宝82024", icon = "item_82024", cate = 2, type = 1}
 gdItems[82036] = {name = "珍宝82036", icon = "item_82036", cate = 2, type = 1}
 gdItems[83022] = {name = "珍宝83022", icon = "item_83022", cate = 2, type = 1}
+-- our own content: the records of the items the skill, travel, improvement, jade, prize and
+-- outfit rules serve, grant or take that had none (names are our own)
+-- skill books: each teaches the skill named in its text
+gdItems[30098] = {name = "技能书104", icon = "item_30098", cate = 3, type = 1, class = 1}
+gdItems[30102] = {name = "技能书114", icon = "item_30102", cate = 3, type = 1, class = 1}
+gdItems[30103] = {name = "技能书115", icon = "item_30103", cate = 3, type = 1, class = 1}
+gdItems[30105] = {name = "技能书124", icon = "item_30105", cate = 3, type = 1, class = 1}
+gdItems[30107] = {name = "技能书134", icon = "item_30107", cate = 3, type = 1, class = 1}
+gdItems[30139] = {name = "技能书144", icon = "item_30139", cate = 3, type = 1, class = 1}
+gdItems[30073] = {name = "技能书151", icon = "item_30073", cate = 3, type = 1, class = 1}
+gdItems[30074] = {name = "技能书152", icon = "item_30074", cate = 3, type = 1, class = 1}
+gdItems[30075] = {name = "技能书153", icon = "item_30075", cate = 3, type = 1, class = 1}
+gdItems[30076] = {name = "技能书154", icon = "item_30076", cate = 3, type = 1, class = 1}
+gdItems[30077] = {name = "技能书155", icon = "item_30077", cate = 3, type = 1, class = 1}
+gdItems[30111] = {name = "技能书204", icon = "item_30111", cate = 3, type = 1, class = 2}
+gdItems[30113] = {name = "技能书214", icon = "item_30113", cate = 3, type = 1, class = 2}
+gdItems[30115] = {name = "技能书224", icon = "item_30115", cate = 3, type = 1, class = 2}
+gdItems[30117] = {name = "技能书234", icon = "item_30117", cate = 3, type = 1, class = 2}
+gdItems[30119] = {name = "技能书244", icon = "item_30119", cate = 3, type = 1, class = 2}
+gdItems[30121] = {name = "技能书264", icon = "item_30121", cate = 3, type = 1, class = 2}
+gdItems[30122] = {name = "技能书265", icon = "item_30122", cate = 3, type = 1, class = 2}
+gdItems[30124] = {name = "技能书274", icon = "item_30124", cate = 3, type = 1, class = 2}
+gdItems[30078] = {name = "技能书281", icon = "item_30078", cate = 3, type = 1, class = 2}
+gdItems[30079] = {name = "技能书282", icon = "item_30079", cate = 3, type = 1, class = 2}
+gdItems[30080] = {name = "技能书283", icon = "item_30080", cate = 3, type = 1, class = 2}
+gdItems[30081] = {name = "技能书284", icon = "item_30081", cate = 3, type = 1, class = 2}
+gdItems[30082] = {name = "技能书285", icon = "item_30082", cate = 3, type = 1, class = 2}
+gdItems[30126] = {name = "技能书304", icon = "item_30126", cate = 3, type = 1, class = 3}
+gdItems[30128] = {name = "技能书314", icon = "item_30128", cate = 3, type = 1, class = 3}
+gdItems[30129] = {name = "技能书315", icon = "item_30129", cate = 3, type = 1, class = 3}
+gdItems[30100] = {name = "技能书324", icon = "item_30100", cate = 3, type = 1, class = 3}
+gdItems[30131] = {name = "技能书334", icon = "item_30131", cate = 3, type = 1, class = 3}
+gdItems[30133] = {name = "技能书344", icon = "item_30133", cate = 3, type = 1, class = 3}
+gdItems[30135] = {name = "技能书354", icon = "item_30135", cate = 3, type = 1, class = 3}
+gdItems[30366] = {name = "技能书364", icon = "item_30366", cate = 3, type = 1, class = 3}
+gdItems[30367] = {name = "技能书365", icon = "item_30367", cate = 3, type = 1, class = 3}
+gdItems[30083] = {name = "技能书371", icon = "item_30083", cate = 3, type = 1, class = 3}
+gdItems[30084] = {name = "技能书372", icon = "item_30084", cate = 3, type = 1, class = 3}
+gdItems[30085] = {name = "技能书373", icon = "item_30085", cate = 3, type = 1, class = 3}
+gdItems[30086] = {name = "技能书374", icon = "item_30086", cate = 3, type = 1, class = 3}
+gdItems[30087] = {name = "技能书375", icon = "item_30087", cate = 3, type = 1, class = 3}
+-- talismans: worn as magic weapons, stones or medals, so that two of one property fit at once
+gdItems[60287] = {name = "毒符1", icon = "item_60287", cate = 1, type = 13}
+gdItems[60288] = {name = "毒符2", icon = "item_60288", cate = 1, type = 13}
+gdItems[60289] = {name = "毒符3", icon = "item_60289", cate = 1, type = 13}
+gdItems[60290] = {name = "毒符4", icon = "item_60290", cate = 1, type = 13}
+gdItems[60291] = {name = "毒符5", icon = "item_60291", cate = 1, type = 13}
+gdItems[60308] = {name = "战符1", icon = "item_60308", cate = 1, type = 13}
+gdItems[60309] = {name = "战符2", icon = "item_60309", cate = 1, type = 13}
+gdItems[60310] = {name = "战符3", icon = "item_60310", cate = 1, type = 13}
+gdItems[60311] = {name = "战符4", icon = "item_60311", cate = 1, type = 13}
+gdItems[60312] = {name = "战符5", icon = "item_60312", cate = 1, type = 13}
+gdItems[60315] = {name = "法符1", icon = "item_60315", cate = 1, type = 13}
+gdItems[60316] = {name = "法符2", icon = "item_60316", cate = 1, type = 13}
+gdItems[60317] = {name = "法符3", icon = "item_60317", cate = 1, type = 13}
+gdItems[60318] = {name = "法符4", icon = "item_60318", cate = 1, type = 13}
+gdItems[60319] = {name = "法符5", icon = "item_60319", cate = 1, type = 13}
+gdItems[60294] = {name = "缓符1", icon = "item_60294", cate = 1, type = 13}
+gdItems[60295] = {name = "缓符2", icon = "item_60295", cate = 1, type = 13}
+gdItems[60296] = {name = "缓符3", icon = "item_60296", cate = 1, type = 13}
+gdItems[60297] = {name = "缓符4", icon = "item_60297", cate = 1, type = 13}
+gdItems[60298] = {name = "缓符5", icon = "item_60298", cate = 1, type = 13}
+gdItems[60301] = {name = "缓石1", icon = "item_60301", cate = 1, type = 10}
+gdItems[60302] = {name = "缓石2", icon = "item_60302", cate = 1, type = 10}
+gdItems[60303] = {name = "缓石3", icon = "item_60303", cate = 1, type = 10}
+gdItems[60304] = {name = "缓石4", icon = "item_60304", cate = 1, type = 10}
+gdItems[60305] = {name = "缓石5", icon = "item_60305", cate = 1, type = 10}
+gdItems[60322] = {name = "缓章1", icon = "item_60322", cate = 1, type = 5}
+gdItems[60323] = {name = "缓章2", icon = "item_60323", cate = 1, type = 5}
+gdItems[60324] = {name = "缓章3", icon = "item_60324", cate = 1, type = 5}
+gdItems[60325] = {name = "缓章4", icon = "item_60325", cate = 1, type = 5}
+gdItems[60326] = {name = "缓章5", icon = "item_60326", cate = 1, type = 5}
+-- scrolls and instance pills
+-- combine fragments, their products, the level-up item and the super blessing oil
+gdItems[30217] = {name = "神兽碎片", icon = "item_30217", cate = 3, type = 1}
+gdItems[30288] = {name = "青龙碎片", icon = "item_30288", cate = 3, type = 1}
+gdItems[30289] = {name = "白虎碎片", icon = "item_30289", cate = 3, type = 1}
+gdItems[30290] = {name = "朱雀碎片", icon = "item_30290", cate = 3, type = 1}
+gdItems[30291] = {name = "玄武碎片", icon = "item_30291", cate = 3, type = 1}
+gdItems[30032] = {name = "坐骑碎片", icon = "item_30032", cate = 3, type = 1}
+gdItems[30109] = {name = "秘籍残页", icon = "item_30109", cate = 3, type = 1}
+gdItems[30280] = {name = "宝石碎片1", icon = "item_30280", cate = 3, type = 1}
+gdItems[30281] = {name = "宝石碎片2", icon = "item_30281", cate = 3, type = 1}
+gdItems[30282] = {name = "宝石碎片3", icon = "item_30282", cate = 3, type = 1}
+gdItems[30283] = {name = "宝石碎片4", icon = "item_30283", cate = 3, type = 1}
+gdItems[30284] = {name = "宝石碎片5", icon = "item_30284", cate = 3, type = 1}
+gdItems[30285] = {name = "宝石碎片6", icon = "item_30285", cate = 3, type = 1}
+gdItems[30286] = {name = "宝石碎片7", icon = "item_30286", cate = 3, type = 1}
+gdItems[30019] = {name = "超级祝福油", icon = "item_30019", cate = 3, type = 1}
+-- exp jades
+gdItems[30072] = {name = "经验玉(小)", icon = "item_30072", cate = 3, type = 1}
+gdItems[30036] = {name = "经验玉(中)", icon = "item_30036", cate = 3, type = 1}
+gdItems[30037] = {name = "经验玉(小)", icon = "item_30037", cate = 3, type = 1}
+gdItems[30050] = {name = "经验玉(大)", icon = "item_30050", cate = 3, type = 1}
+gdItems[30066] = {name = "灵石(大)", icon = "item_30066", cate = 3, type = 1}
+gdItems[30067] = {name = "灵石(中)", icon = "item_30067", cate = 3, type = 1}
+gdItems[30068] = {name = "灵石(小)", icon = "item_30068", cate = 3, type = 1}
+-- chests and their prizes
+gdItems[30337] = {name = "国庆宝箱", icon = "item_30337", cate = 3, type = 1}
+gdItems[30356] = {name = "冲级至尊大礼包", icon = "item_30356", cate = 3, type = 1}
+-- the city-master outfits: ten for a male and ten for a female city master
+gdItems[81178] = {name = "城主套装1", icon = "item_81178", cate = 1, type = 12, gender = 1}
+gdItems[81179] = {name = "城主套装2", icon = "item_81179", cate = 1, type = 12, gender = 1}
+gdItems[81180] = {name = "城主套装3", icon = "item_81180", cate = 1, type = 12, gender = 1}
+gdItems[81181] = {name = "城主套装4", icon = "item_81181", cate = 1, type = 12, gender = 1}
+gdItems[81182] = {name = "城主套装5", icon = "item_81182", cate = 1, type = 12, gender = 1}
+gdItems[81183] = {name = "城主套装6", icon = "item_81183", cate = 1, type = 12, gender = 1}
+gdItems[81184] = {name = "城主套装7", icon = "item_81184", cate = 1, type = 12, gender = 1}
+gdItems[81185] = {name = "城主套装8", icon = "item_81185", cate = 1, type = 12, gender = 1}
+gdItems[81186] = {name = "城主套装9", icon = "item_81186", cate = 1, type = 12, gender = 1}
+gdItems[81187] = {name = "城主套装10", icon = "item_81187", cate = 1, type = 12, gender = 1}
+gdItems[81189] = {name = "城主套装1", icon = "item_81189", cate = 1, type = 12, gender = 2}
+gdItems[81190] = {name = "城主套装2", icon = "item_81190", cate = 1, type = 12, gender = 2}
+gdItems[81191] = {name = "城主套装3", icon = "item_81191", cate = 1, type = 12, gender = 2}
+gdItems[81192] = {name = "城主套装4", icon = "item_81192", cate = 1, type = 12, gender = 2}
+gdItems[81193] = {name = "城主套装5", icon = "item_81193", cate = 1, type = 12, gender = 2}
+gdItems[81194] = {name = "城主套装6", icon = "item_81194", cate = 1, type = 12, gender = 2}
+gdItems[81195] = {name = "城主套装7", icon = "item_81195", cate = 1, type = 12, gender = 2}
+gdItems[81196] = {name = "城主套装8", icon = "item_81196", cate = 1, type = 12, gender = 2}
+gdItems[81197] = {name = "城主套装9", icon = "item_81197", cate = 1, type = 12, gender = 2}
+gdItems[81198] = {name = "城主套装10", icon = "item_81198", cate = 1, type = 12, gender = 2}

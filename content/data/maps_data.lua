@@ -297,7 +297,21 @@ gdMaps = {
       {id = 3, srcx = 30, srcy = 56, tgtx = 318, tgty = 144},
     },
     relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
-    sound = "music_other", type = 2,
+    -- an ordinary map (type 1): scrolls travel from the city palace, where the siege test decides
+    sound = "music_other", type = 1,
+  },
+  -- our own content: the siege city, a copy of the castle district with walls and towers; a
+  -- scene of the siege event gcz (7), where the guild return scroll leads while the siege runs
+  [7] = {
+    id = 7, name = "曼戈城(攻城)", area = {},
+    backnpc = 0, block = 0, defaultx = 294, defaulty = 146, eventid = 7,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {},
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 3, relivemode = 0, resource = "tucheng", sizex = 380, sizey = 300,
+    sound = "music_tucheng", type = 2,
   },
   -- our own content: the siege palace, reached from the main city; a scene of the siege event
   -- gcz (7)

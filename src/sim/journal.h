@@ -4,6 +4,7 @@
 // and items with its reason.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

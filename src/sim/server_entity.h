@@ -356,6 +356,9 @@ class SimEntity final : public server::Entity {
   bool pet_imprisoned(int32_t pet) const { return imprisoned_pets_.count(pet) != 0; }
   // A used item's effect rides on `gene`: the item's `onDetach` runs once when the gene leaves.
   void tie_gene_to_item(int32_t gene, server::ItemSid sid) { gene_items_[gene] = sid; }
+  // Test set-up: the player's pet of that id (added when he has none) is put in play
+  // (`attr_pet_on` its id); answers the pet.
+  SimEntity& put_pet_in_play(int32_t pet);
   // Generator bookkeeping: monsters it spawned, and the interval its refresh is armed with.
   std::vector<server::EntityId>& spawned() { return spawned_; }
   int64_t& refresh_interval_armed() { return refresh_armed_; }
@@ -380,6 +383,8 @@ class SimEntity final : public server::Entity {
   std::unique_ptr<SimItem> take_instance(server::ItemIid iid);
   // Offers an experience gain to the exp jades the player carries.
   void feed_jades(double exp);
+  // Levels a pet by `gdPetGrow`.
+  void level_pet(const Env* env);
   bool may_summon(const char* op);
   void count_dogs();
 

@@ -182,16 +182,16 @@ TEST(ServerLayer, ItemCallsReachTheirEntry) {
   server::ServerLayer layer(server, RPG_TEST_CONTENT);
   layer.load();
   sim::SimEntity& player = server.add_player(at_level(20));
-  sim::SimItem& jade = player.store(30036, 1);
+  sim::SimItem& jade = player.store(39998, 1);
 
   const server::HookTables& host = *server.hook_tables();
   const auto& items = host.gdItemExtension;
-  EXPECT_FALSE(has_hook(items, 30036, &server::ItemHooks::onUse));
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onUse, player, 5.0, 1), Error::Success);
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onAddExp, jade, 10.0), std::nullopt);
+  EXPECT_FALSE(has_hook(items, 39998, &server::ItemHooks::onUse));
+  EXPECT_EQ(call(items, 39998, &server::ItemHooks::onUse, player, 5.0, 1), Error::Success);
+  EXPECT_EQ(call(items, 39998, &server::ItemHooks::onAddExp, jade, 10.0), std::nullopt);
 
   std::vector<std::string> calls;
-  auto& entry = layer.hooks().gdItemExtension.add(30036);
+  auto& entry = layer.hooks().gdItemExtension.add(39998);
   entry.onUse = [&](server::Entity&, double rid, int64_t count) {
     calls.push_back("onUse " + number_to_text(rid) + " " + std::to_string(count));
     return server::HookResult(Error::bowlnoneedrmv);
@@ -201,14 +201,14 @@ TEST(ServerLayer, ItemCallsReachTheirEntry) {
     return exp / 2;
   };
   entry.onPuton = [&](server::Entity&, double, int64_t) { return server::HookResult(); };
-  EXPECT_TRUE(has_hook(items, 30036, &server::ItemHooks::onUse));
-  EXPECT_TRUE(has_hook(items, 30036, &server::ItemHooks::onAddExp));
-  EXPECT_FALSE(has_hook(items, 30036, &server::ItemHooks::onUsed));
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onUse, player, 2.5, 3), Error::bowlnoneedrmv);
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onAddExp, jade, 10.0), 5.0);
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onPuton, player, 0.0, 1), Error::Success);  // answered nothing
-  EXPECT_EQ(call(items, 30036, &server::ItemHooks::onPutOn, player, 0.0, 1), Error::Success);  // no such hook
-  EXPECT_EQ(calls, (std::vector<std::string>{"onUse 2.5 3", "onAddExp 30036"}));
+  EXPECT_TRUE(has_hook(items, 39998, &server::ItemHooks::onUse));
+  EXPECT_TRUE(has_hook(items, 39998, &server::ItemHooks::onAddExp));
+  EXPECT_FALSE(has_hook(items, 39998, &server::ItemHooks::onUsed));
+  EXPECT_EQ(call(items, 39998, &server::ItemHooks::onUse, player, 2.5, 3), Error::bowlnoneedrmv);
+  EXPECT_EQ(call(items, 39998, &server::ItemHooks::onAddExp, jade, 10.0), 5.0);
+  EXPECT_EQ(call(items, 39998, &server::ItemHooks::onPuton, player, 0.0, 1), Error::Success);  // answered nothing
+  EXPECT_EQ(call(items, 39998, &server::ItemHooks::onPutOn, player, 0.0, 1), Error::Success);  // no such hook
+  EXPECT_EQ(calls, (std::vector<std::string>{"onUse 2.5 3", "onAddExp 39998"}));
 }
 
 // NPC calls: the handler under the page id and entry number (one table shared by two pages),

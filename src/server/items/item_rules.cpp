@@ -45,6 +45,12 @@ void step_item_extension_data(ServerLayer& layer) {
   register_fireworks(layer);
   register_currency_items(layer);
   register_use_families(layer);
+  register_skill_items(layer);
+  register_travel_items(layer);
+  register_improvement_items(layer);
+  register_exp_jades(layer);
+  register_prize_items(layer);
+  register_city_master_outfits(layer);
 }
 
 std::vector<int64_t> item_rule_items() {
@@ -53,6 +59,12 @@ std::vector<int64_t> item_rule_items() {
   currency_items(ids);
   const NamedData named = use_family_names();
   ids.insert(ids.end(), named.items.begin(), named.items.end());
+  skill_items(ids);
+  travel_items(ids);
+  improvement_items(ids);
+  exp_jades(ids);
+  prize_items(ids);
+  city_master_outfits(ids);
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   return ids;

@@ -124,9 +124,13 @@ void SimEntity::addExp(double amount, server::ReasonCode reason, int64_t detail)
   server_.journal().add_change(id_, "exp", 0, amount, reason, detail);
   // Experience a jade hands out does not fill a jade again.
   if (isP() && reason != value_of(Opcode::Op_Item_UseExpJade)) feed_jades(amount);
+  const Env* env = server_.core().layer_env();
+  if (isPet()) {
+    level_pet(env);
+    return;
+  }
   // Level-ups follow `gdlevelupexp`: row L is the total at the end of level L, so level L
   // takes row L minus row L - 1.
-  const Env* env = server_.core().layer_env();
   TableRef curve = env ? env->table("gdlevelupexp") : TableRef();
   if (!curve) return;
   bool changed = false;
@@ -142,6 +146,21 @@ void SimEntity::addExp(double amount, server::ReasonCode reason, int64_t detail)
     changed = true;
   }
   if (changed) setProps(value_of(EntityProp::attr_level_change_time), static_cast<double>(server_.unix_time()));
+}
+
+// A pet grows by `gdPetGrow`: row P's `exp` is what level P needs, and a level without a row
+// above it is the pet's last (its experience then stays held).
+void SimEntity::level_pet(const Env* env) {
+  TableRef grow = env ? env->table("gdPetGrow") : TableRef();
+  if (!grow) return;
+  for (;;) {
+    const Value* row = grow->find(static_cast<int64_t>(level_));
+    if (!row || !row->is_table() || !grow->find(static_cast<int64_t>(level_) + 1)) break;
+    const double need = row->as_table().raw_get("exp").number_or(0);
+    if (need <= 0 || exp_ < need) break;
+    exp_ -= need;
+    ++level_;
+  }
 }
 
 // The jades (items whose entry has `onAddExp`) in bag order: the first is offered the whole gain,

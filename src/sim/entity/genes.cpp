@@ -146,8 +146,29 @@ void SimEntity::rmvEffect(int32_t effect) {
   server_.journal().add(JournalEntry::Kind::Sync, "rmvEffect", id_, {}, {Value(effect)});
 }
 
+// Learning asks what a real server asks: a skill listed in a family of the player's career in
+// `gdPlayerSkill` (`Item_NoMatchClass` otherwise), and the level of its `gdSkills` record
+// (`NotEnoughLevel` below `reqlvl`). Without the tables loaded nothing is asked.
 Error SimEntity::studySkill(int32_t skill) {
   if (skills_.count(skill)) return Error::AlreadyGet;
+  const Env* env = server_.core().layer_env();
+  TableRef careers = env ? env->table("gdPlayerSkill") : TableRef();
+  if (careers) {
+    const Value* families = careers->find(static_cast<int64_t>(getStaticID()));
+    bool listed = false;
+    if (families && families->is_table()) {
+      families->as_table().for_each([&](const Value&, const Value& family) {
+        if (!family.is_table()) return;
+        family.as_table().for_each([&](const Value& key, const Value& member) {
+          if (key.is_number() && member.is_number() && member.as_number() == skill) listed = true;
+        });
+      });
+    }
+    if (!listed) return Error::Item_NoMatchClass;
+  }
+  if (const Table* rec = server_.core().record("gdSkills", skill)) {
+    if (static_cast<double>(level_) < rec->raw_get("reqlvl").number_or(0)) return Error::NotEnoughLevel;
+  }
   return addSkill(skill);
 }
 

@@ -82,4 +82,10 @@ server::Entity* SimEntity::getSubEntity(int32_t pet, double pet_on) const {
   return nullptr;
 }
 
+SimEntity& SimEntity::put_pet_in_play(int32_t pet) {
+  if (!pets_.count(pet)) addPet(pet, "");
+  setProps(value_of(EntityProp::attr_pet_on), pet);
+  return *server_.entity(pets_.at(pet));
+}
+
 }  // namespace rpg::sim

@@ -1,7 +1,9 @@
 // The stand-in's client entries (sim/input.h): chat, function messages, portals, revives,
 // pick-ups, skill casts and walking.
+#include <utility>
 #include <cmath>
 
+#include "core/whole.h"
 #include "design/maps/maps.h"
 #include "sim/input.h"
 #include "sim/server_core.h"
@@ -14,6 +16,15 @@ constexpr int32_t kSystemChannel = 1;
 constexpr int32_t kGmChannel = 8;
 constexpr int32_t kPrivateChannel = 6;
 }  // namespace
+
+// The game server refuses what a dead player asks to do until he is revived; this stand-in's
+// policy for that rule: item uses, NPC pages and menu choices, portal steps and skill casts are
+// refused with `InvalidEntity` (reported to his client) before any check or hook runs, so
+// nothing changes. Chat, function messages and the revive itself stay open to him.
+std::optional<Error> SimInput::refuse_dead(SimEntity& player, std::string_view op) {
+  if (player.isAlive()) return std::nullopt;
+  return s_.core().report(&player, op, Error::InvalidEntity);
+}
 
 Error SimInput::chat(SimEntity& player, int32_t channel, std::string_view text, const Value& extra,
                                std::optional<server::GlobalId> partner) {
@@ -39,12 +50,13 @@ Error SimInput::client_func_msg(server::GlobalId gid, int32_t func, const Value&
                                           const Value& dataz) {
   SimEntity* p = s_.player(gid);
   if (!p) return Error::Player_is_OffLine;
-  // Numbers only, none negative, except the worn position (negative) that `bind_item` names in
-  // datay.
+  // Each number a client sends is 0 or more (except the worn position, negative, that
+  // `bind_item` names in datay) and within the range an integer holds exactly (a rule reads it
+  // as an id, a count or a choice through to_whole); a fraction is the rule's to judge.
   const bool worn_position = func == value_of(FuncProp::bind_item);
   for (const Value* v : {&datax, &datay, &dataz}) {
     if (v->is_nil()) continue;
-    if (!v->is_number() || !std::isfinite(v->as_number()) ||
+    if (!v->is_number() || !std::isfinite(v->as_number()) || whole_fault(*v) == WholeFault::OutOfRange ||
         (v->as_number() < 0 && !(worn_position && v == &datay)))
       return s_.core().report(p, "client_func_msg", Error::InvalidParam);
   }
@@ -55,6 +67,7 @@ Error SimInput::client_func_msg(server::GlobalId gid, int32_t func, const Value&
 }
 
 Error SimInput::step_on_portal(SimEntity& player, int64_t portal_index) {
+  if (const std::optional<Error> dead = refuse_dead(player, "step_on_portal")) return *dead;
   SimScene* s = s_.scene(player.scene_id());
   if (!s) return s_.core().report(&player, "step_on_portal", Error::InvalidScene);
   const std::optional<design::MapView> m = s_.core().layer_env() ? design::find_map(*s_.core().layer_env(), s->getStaticID()) : std::nullopt;
@@ -62,6 +75,7 @@ Error SimInput::step_on_portal(SimEntity& player, int64_t portal_index) {
   if (portal_index < 1 || portal_index > static_cast<int64_t>(portals.size()))
     return s_.core().report(&player, "step_on_portal", Error::InvalidParam);
   const design::Portal& p = portals[static_cast<size_t>(portal_index - 1)];
+  if (!std::in_range<server::MapId>(p.id)) return s_.core().report(&player, "step_on_portal", Error::InvalidScene);
   // The map's hook is handed the portal's row itself.
   const Table& portal = m->record().raw_get("portals").as_table().raw_get(Value(portal_index)).as_table();
   SimHookRunner::Scope scope(s_.runner());
@@ -116,8 +130,8 @@ Error SimInput::use_skill(SimEntity& player, int32_t skill, std::optional<server
   constexpr std::string_view kOp = "client_use_skill";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   SimScene* s = s_.scene(player.scene_id());
+  if (const std::optional<Error> dead = refuse_dead(player, kOp)) return *dead;
   if (!s) return s_.core().report(&player, kOp, Error::InvalidScene);
-  if (!player.isAlive()) return s_.core().report(&player, kOp, Error::InvalidEntity);
   if (!player.hasSkill(skill)) return s_.core().report(&player, kOp, Error::NotLearnSkill);
   SimHookRunner::Scope scope(s_.runner());
   return s_.skills().cast_player(player, skill, target, cell);
@@ -127,7 +141,11 @@ Error SimInput::walk(SimEntity& e, double x, double y) {
   constexpr std::string_view kOp = "walk";
   SimScene* s = s_.scene(e.scene_id());
   if (!s) return s_.core().report(&e, kOp, Error::InvalidScene);
-  const auto cx = static_cast<int32_t>(std::floor(x)), cy = static_cast<int32_t>(std::floor(y));
+  // The cell the client names: a point no cell holds (NaN, infinite, beyond every coordinate)
+  // is refused.
+  const std::optional<int32_t> wx = to_whole<int32_t>(std::floor(x)), wy = to_whole<int32_t>(std::floor(y));
+  if (!wx || !wy) return s_.core().report(&e, kOp, Error::InvalidParam);
+  const int32_t cx = *wx, cy = *wy;
   const int32_t flags = s->block_flags(cx, cy);
   if (flags & 0x8000) return s_.core().report(&e, kOp, Error::Scene_Not_Allow);
   if (flags & 0x4000) {
@@ -135,7 +153,7 @@ Error SimInput::walk(SimEntity& e, double x, double y) {
     s->forEachEntityP([&](server::Entity& other) {
       if (&other == &e) return;
       const server::Cell c = other.getPosition();
-      taken = taken || (static_cast<int32_t>(std::floor(c.x)) == cx && static_cast<int32_t>(std::floor(c.y)) == cy);
+      taken = taken || (std::floor(c.x) == cx && std::floor(c.y) == cy);
     });
     if (taken) return s_.core().report(&e, kOp, Error::ThingsOverMax);
   }

@@ -1,6 +1,8 @@
 // The stand-in server's client entries: what a player's client asks of the server, checked as a
 // real server checks it before any hook runs. A refusal is reported to the player's client
-// (journal kind Refusal) and changes nothing. Reached through `Server::input()`; the code is in
+// (journal kind Refusal) and changes nothing. A dead player's item uses, NPC pages and menu
+// choices, portal steps and skill casts are refused with `InvalidEntity` until he is revived.
+// Reached through `Server::input()`; the code is in
 // input.cpp, input_items.cpp (item use and wearing) and input_npc.cpp (NPC pages and menus).
 #pragma once
 
@@ -95,6 +97,10 @@ class SimInput {
  private:
   Error use_skill(SimEntity& player, int32_t skill, std::optional<server::EntityId> target,
                   std::optional<server::Cell> cell);
+  // The refusal of an action a dead player may not take (see input.cpp), or nothing while he
+  // lives.
+  std::optional<Error> refuse_dead(SimEntity& player, std::string_view op);
+
   Server& s_;
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/whole.h"
 #include "design/items/items.h"
 #include "sim/input.h"
 #include "sim/server_core.h"
@@ -31,9 +32,11 @@ bool is_currency_item(server::ItemSid sid) { return sid == 1 || sid == 2 || sid 
 Error SimInput::client_use_item(SimEntity& player, server::ItemIid iid, double rid, int64_t count) {
   constexpr std::string_view kOp = "client_use_item";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
+  if (const std::optional<Error> dead = refuse_dead(player, kOp)) return *dead;
   SimItem* item = player.bag_item(iid);
   if (!item) return s_.core().report(&player, kOp, Error::InvalidItem);
-  if (count < 1 || count > item->count() || !std::isfinite(rid) || rid < 0)
+  // The client's rid names a pet or an item: a whole number that an integer holds, 0 or more.
+  if (count < 1 || count > item->count() || !to_whole<int64_t>(rid) || rid < 0)
     return s_.core().report(&player, kOp, Error::InvalidParam);
   // Every hook but the currency items' gives one unit's effect: only those take more at once.
   if (count > 1 && !is_currency_item(item->getSID())) return s_.core().report(&player, kOp, Error::InvalidParam);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/whole.h"
 #include "design/npc/npc_pages.h"
 #include "sim/input.h"
 #include "sim/server_core.h"
@@ -28,6 +29,7 @@ const Table* menu_entry(const Table& page, int32_t numid) {
 
 Error SimInput::client_open_npc_page(SimEntity& player, int32_t page) {
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
+  if (const std::optional<Error> dead = refuse_dead(player, "client_open_npc_page")) return *dead;
   const Table* rec = s_.core().record("gdNPC", page);
   if (!rec) return s_.core().report(&player, "client_open_npc_page", Error::InvalidParam);
   SimHookRunner::Scope scope(s_.runner());
@@ -42,9 +44,8 @@ Error SimInput::client_open_npc_page(SimEntity& player, int32_t page) {
     menu.as_table().for_each([&](const Value&, const Value& entry) {
       if (!entry.is_table() || entry.as_table().raw_get("show") == Value(0)) return;
       const Value numid = entry.as_table().raw_get("numid");
-      if (!numid.is_number()) return;
-      const auto n = static_cast<int32_t>(numid.as_number());
-      if (s_.runner().entry_shown(player, page, n)) shown.push_back(numid);
+      const std::optional<int32_t> n = to_whole<int32_t>(numid);
+      if (n && s_.runner().entry_shown(player, page, *n)) shown.push_back(numid);
     });
   }
   s_.journal().add(JournalEntry::Kind::Sync, "npc_menu", player.getID(), {}, std::move(shown));
@@ -54,6 +55,7 @@ Error SimInput::client_open_npc_page(SimEntity& player, int32_t page) {
 Error SimInput::client_npc_menu(SimEntity& player, int32_t page, int32_t numid) {
   constexpr std::string_view kOp = "client_npc_menu";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
+  if (const std::optional<Error> dead = refuse_dead(player, kOp)) return *dead;
   const Table* rec = s_.core().record("gdNPC", page);
   const Table* entry = rec ? menu_entry(*rec, numid) : nullptr;
   if (!entry || entry->raw_get("ntype") != Value(design::kMenuServerHandler) || entry->raw_get("show") == Value(0))

@@ -1,5 +1,7 @@
 // The stand-in server's core (sim/server_core.h): lookups, reports, design records, entity
 // placement and removal, scene creation and closing, conveyance and deaths.
+#include <utility>
+#include "core/whole.h"
 #include "sim/server_core.h"
 
 #include <algorithm>
@@ -108,7 +110,7 @@ SimEntity* SimCore::make_monster(int32_t monster) {
   if (r) {
     m.set_name(r->name());
     // A record without `lvl` makes a level 1 monster here (the view reads it as 0).
-    m.set_level(r->table().has("lvl") ? static_cast<int32_t>(r->lvl()) : 1);
+    m.set_level(r->table().has("lvl") && std::in_range<int32_t>(r->lvl()) ? static_cast<int32_t>(r->lvl()) : 1);
     // The maximum HP is the record's attribute entry of the HP code (the view requires `attr`).
     if (r->table().has("attr"))
       for (const design::AttrEntry& a : r->attr()) {
@@ -286,10 +288,10 @@ void SimCore::pay_kill(SimEntity& monster) {
   if (exp == 0 && r && r->table().has("exp")) exp = r->exp();  // the view requires `exp`
   if (exp > 0) p.addExp(exp);
   // The monster's loot: `attr_m_reward_id`, else the loot table its record names.
-  int64_t loot = static_cast<int64_t>(monster.getProps(value_of(EntityProp::attr_m_reward_id)));
+  int64_t loot = to_whole<int32_t>(monster.getProps(value_of(EntityProp::attr_m_reward_id))).value_or(0);
   if (loot == 0 && r && env_)
     if (const std::optional<std::string> name = r->reward()) loot = design::loot_id_by_name(*env_, *name).value_or(0);
-  if (loot != 0) host_.Loot().callReward(p, static_cast<int32_t>(loot), value_of(Opcode::Op_Loot));
+  if (loot != 0 && std::in_range<int32_t>(loot)) host_.Loot().callReward(p, static_cast<int32_t>(loot), value_of(Opcode::Op_Loot));
 }
 
 }  // namespace rpg::sim

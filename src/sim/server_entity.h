@@ -21,6 +21,12 @@ namespace rpg::sim {
 class Server;
 class SimEntity;
 
+// The ceiling of every whole-unit balance and count the stand-in keeps (gold, money, coupons,
+// honour, the units of one item a player holds): 2^53 - 1, the largest count a number states
+// exactly, so a balance read back as a number is the balance itself. Experience and guild
+// contribution stop at the same figure. A grant that would pass it is refused whole.
+inline constexpr int64_t kCountCeiling = 9007199254740991;
+
 enum class EntityKind { Player, Monster, Pet, Dog, Generator, Object, GroundItem };
 
 const char* kind_name(EntityKind k) noexcept;
@@ -374,8 +380,13 @@ class SimEntity final : public server::Entity {
  private:
   friend class SimCombat;
   Error grant(server::ItemSid sid, int64_t count, server::ReasonCode reason, bool bound);
-  bool take_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason, int64_t detail);
-  void give_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason, int64_t detail);
+  // Units of an item in the bag, and with `everywhere` also worn and in storage.
+  int64_t units_held(server::ItemSid sid, bool everywhere) const;
+  // Whole units, exact: a charge the balance cannot cover, or a grant past kCountCeiling, is
+  // refused (false) and changes nothing.
+  bool take_currency(int64_t& balance, const char* what, int64_t units, server::ReasonCode reason, int64_t detail);
+  bool give_currency(int64_t& balance, const char* what, int64_t units, server::ReasonCode reason, int64_t detail);
+  bool give_exp(double amount, server::ReasonCode reason, int64_t detail);
   void attach_gene(int32_t gene, GeneState state);
   // What the server itself does for a gene's class while it is held (sign 1 attach, -1 detach).
   void class_effect(const GeneState& g, double sign);

@@ -5,6 +5,7 @@
 // granted with the caller's reason, bound for `LootItemBind`; a drop that does not fit is not
 // granted and is journaled. Drops of tables in `gdBroadcastLootID` or of items in
 // `gdBroadcastItemID` are announced to the whole server.
+#include "core/whole.h"
 #include "design/items/items.h"
 #include "sim/server_core.h"
 #include "sim/server_services.h"
@@ -58,12 +59,13 @@ void SimLootTable::draw(SimEntity& p, int32_t loot, server::ReasonCode reason, b
     }
   }
   if (!pick) return;
-  const auto sid = static_cast<int32_t>(pick->raw_get("sid").int_or(0));
-  if (pick->raw_get("type").int_or(0) == 1) {
+  const auto sid = to_whole<int32_t>(pick->raw_get("sid")).value_or(0);
+  if (pick->raw_get("type") == Value(1)) {
     draw(p, sid, reason, bound, depth + 1);
     return;
   }
-  const int64_t lo = pick->raw_get("min").int_or(1), hi = pick->raw_get("max").int_or(lo);
+  const int64_t lo = to_whole<int64_t>(pick->raw_get("min")).value_or(1);
+  const int64_t hi = to_whole<int64_t>(pick->raw_get("max")).value_or(lo);
   const int64_t count = hi > lo ? lo + s_.random_int(hi - lo + 1) - 1 : lo;
   if (count <= 0) return;
   const Error code = bound ? p.addBindItem(sid, count, reason) : p.addItem(sid, count, reason);

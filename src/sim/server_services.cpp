@@ -2,6 +2,7 @@
 // items, repairs, the red-name clearing, revives, escorts) answer the code a test set with
 // `set_service_answer`, Success by default, and record their call in the journal. Daily target
 // counts, head titles and their genes are kept for real.
+#include "core/whole.h"
 #include "design/titles/head_titles.h"
 #include "sim/server_core.h"
 #include "sim/server_services.h"
@@ -45,7 +46,7 @@ int32_t SimHeadTitleTable::title_gene(const SimEntity& player, int32_t title) co
   const Value genes = rec->raw_get("geneid");
   if (!genes.is_table()) return 0;
   const int64_t slot = 2 * (player.getStaticID() - 1) + player.getGender();
-  return static_cast<int32_t>(genes.as_table().raw_get(Value(slot)).int_or(0));
+  return to_whole<int32_t>(genes.as_table().raw_get(Value(slot))).value_or(0);
 }
 
 Error SimHeadTitleTable::entityGetHeadTitle(server::Entity& entity, int32_t title) {

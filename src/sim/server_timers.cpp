@@ -9,6 +9,7 @@
 // the timer's own handler. Timers due at the same moment run in arming order.
 #include <cmath>
 
+#include "core/whole.h"
 #include "sim/server_core.h"
 #include "sim/server_services.h"
 
@@ -159,8 +160,18 @@ void SimCore::meet_objects(SimEntity& e) {
 // unset) monsters of `attr_mg_refresh_sid_begin` within `attr_mg_refresh_range` cells, up to
 // `attr_mg_refresh_limit_begin` alive (the count when unset). The kind given to `addMG` is ignored.
 
+namespace {
+
+// A generator setting read as a whole count, its fraction dropped; 0 (unset) for a value no
+// count holds.
+int64_t prop_count(const SimEntity& g, EntityProp prop) {
+  return to_whole<int64_t>(std::trunc(g.getProps(value_of(prop)))).value_or(0);
+}
+
+}  // namespace
+
 void SimCore::configure_generator(SimEntity& g) {
-  const auto interval = static_cast<int64_t>(g.getProps(value_of(EntityProp::attr_mg_refresh_interval)));
+  const int64_t interval = prop_count(g, EntityProp::attr_mg_refresh_interval);
   if (interval <= 0) {
     g.refresh_interval_armed() = 0;
     g.refresh_arming() = 0;
@@ -182,13 +193,13 @@ void SimCore::refresh_generator(server::EntityId id, uint64_t arming) {
   SimScene* s = scene(g->scene_id());
   if (!s) return;
   SimHookRunner::Scope scope(host_.runner());
-  const auto sid = static_cast<int32_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_sid_begin)));
+  const auto sid = to_whole<int32_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_sid_begin))).value_or(0);
   if (sid == 0) return;
-  auto count = static_cast<int64_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_count_begin)));
+  int64_t count = prop_count(*g, EntityProp::attr_mg_refresh_count_begin);
   if (count <= 0) count = 1;
-  auto limit = static_cast<int64_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_limit_begin)));
+  int64_t limit = prop_count(*g, EntityProp::attr_mg_refresh_limit_begin);
   if (limit <= 0) limit = count;
-  const auto range = static_cast<int64_t>(g->getProps(value_of(EntityProp::attr_mg_refresh_range)));
+  const int64_t range = prop_count(*g, EntityProp::attr_mg_refresh_range);
   auto& spawned = g->spawned();
   std::erase_if(spawned, [&](server::EntityId m) {
     SimEntity* e = entity(m);

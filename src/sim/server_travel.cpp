@@ -14,6 +14,8 @@
 //   to that map uses the same instance. Nobody's allowance or level is checked.
 // - `conveytoSafeArea` without an area: the last safe area the player was sent to, else the
 //   first area of the current map's `area` list, else area 2.
+#include <utility>
+#include "core/whole.h"
 #include "design/maps/maps.h"
 #include "sim/server_core.h"
 #include "sim/server_services.h"
@@ -114,8 +116,8 @@ void SimSceneTable::conveyentitytoNPC(server::Entity& entity, int32_t npc) {
       if (!npcs.is_table()) return true;
       for (int64_t i = 1; i <= npcs.as_table().length(); ++i) {
         const Value p = npcs.as_table().raw_get(Value(i));
-        if (!p.is_table() || p.as_table().raw_get("id").int_or(-1) != npc) continue;
-        map = static_cast<server::MapId>(key.int_or(0));
+        if (!p.is_table() || p.as_table().raw_get("id") != Value(npc)) continue;
+        map = to_whole<server::MapId>(key).value_or(0);
         cell = {p.as_table().raw_get("posx").number_or(0), p.as_table().raw_get("posy").number_or(0) + 1};
         return false;
       }
@@ -197,12 +199,12 @@ Error SimSceneTable::conveytoSafeArea(server::Entity& entity, std::optional<int3
   } else if (const SimScene* here = s_.scene(e.scene_id()); here && s_.core().layer_env()) {
     if (const std::optional<design::MapView> rec = design::find_map(*s_.core().layer_env(), here->getStaticID())) {
       const std::vector<int64_t> areas = rec->area();
-      if (!areas.empty()) a = static_cast<int32_t>(areas.front());
+      if (!areas.empty() && std::in_range<int32_t>(areas.front())) a = static_cast<int32_t>(areas.front());
     }
   }
   const std::optional<design::AreaView> ar =
       s_.core().layer_env() ? design::find_area(*s_.core().layer_env(), Value(a)) : std::nullopt;
-  if (!ar) return s_.core().report(&e, "conveytoSafeArea", Error::InvalidParam);
+  if (!ar || !std::in_range<server::MapId>(ar->map())) return s_.core().report(&e, "conveytoSafeArea", Error::InvalidParam);
   const auto map = static_cast<server::MapId>(ar->map());
   SimScene* t = target_of(map);
   if (!t) return s_.core().report(&e, "conveytoSafeArea", Error::InvalidScene);

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "sim/server_fixture.h"
@@ -75,6 +79,135 @@ TEST(ServerInput, UncheckedSpendsAndGrantsRefuseBadAmounts) {
   f.p.useMoney(20, value_of(Opcode::Op_Activity), 210);
   EXPECT_EQ(f.p.getMoney(), 30);
   EXPECT_EQ(f.server.journal().ledger().back().detail, 210);
+}
+
+// Near the ceiling every balance is compared and changed as an exact integer: a grant past it
+// is refused whole, a charge no balance can cover is short, and nothing rounds to a wrong count.
+TEST(ServerInput, BalancesNearTheCeilingStayExact) {
+  InputFixture f;
+  f.p.set_gold(0);
+  struct Step {
+    std::function<Error(sim::SimEntity&)> act;
+    const char* what;
+    Error code;
+    int64_t gold_after;
+  };
+  auto grant = [](double amount) {
+    return [amount](sim::SimEntity& p) {
+      p.addGold(amount);
+      return Error::Success;
+    };
+  };
+  auto charge = [](Value amount) { return [amount](sim::SimEntity& p) { return p.useGold(amount); }; };
+  const Step steps[] = {
+      {grant(9223372036854774784.0), "grant beyond the ceiling", Error::Success, 0},
+      {grant(1000), "grant", Error::Success, 1000},
+      {charge(Value("9223372036854775808")), "charge 2^63 as text", Error::NotEnoughGold, 1000},
+      {charge(Value(9223372036854775808.0)), "charge 2^63", Error::NotEnoughGold, 1000},
+      {charge(Value("99999999999999999999999")), "charge past every integer", Error::NotEnoughGold, 1000},
+      {grant(static_cast<double>(sim::kCountCeiling - 1000)), "grant up to the ceiling", Error::Success,
+       sim::kCountCeiling},
+      {grant(1), "grant past the ceiling", Error::Success, sim::kCountCeiling},
+      {[](sim::SimEntity& p) { return p.addItem(3, 1); }, "gold item past the ceiling", Error::UpToLimit,
+       sim::kCountCeiling},
+      {charge(Value("9007199254740992")), "charge one above the balance", Error::NotEnoughGold, sim::kCountCeiling},
+      {charge(Value("9007199254740990")), "charge all but one", Error::Success, 1},
+      {charge(Value(1)), "charge the last", Error::Success, 0},
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(s.act(f.p), s.code) << s.what;
+    EXPECT_EQ(f.p.getGold(), s.gold_after) << s.what;
+  }
+
+  // The other balances and counters share the ceiling.
+  InputFixture g;
+  g.p.set_money(sim::kCountCeiling);
+  g.p.set_coupon(sim::kCountCeiling);
+  g.p.set_honor(sim::kCountCeiling);
+  g.p.set_exp(static_cast<double>(sim::kCountCeiling));
+  const size_t before = g.ledger();
+  g.p.addMoney(1);
+  g.p.addCoupon(1);
+  g.p.addHonor(1);
+  g.p.addExp(1);
+  g.p.addGuildContribution(1e300, false);
+  EXPECT_EQ(g.p.addItem(2, 1), Error::UpToLimit);
+  EXPECT_EQ(g.p.addItem(30001, sim::kCountCeiling + 1), Error::UpToLimit);
+  EXPECT_EQ(g.p.addItem(30001, std::numeric_limits<int64_t>::max()), Error::UpToLimit);
+  EXPECT_EQ(g.p.getMoney(), sim::kCountCeiling);
+  EXPECT_EQ(g.p.getCoupon(), sim::kCountCeiling);
+  EXPECT_EQ(g.p.getHonor(), sim::kCountCeiling);
+  EXPECT_EQ(g.p.getExp(), static_cast<double>(sim::kCountCeiling));
+  EXPECT_EQ(g.p.getProps(value_of(EntityProp::attr_guild_contribution)), 0);
+  EXPECT_EQ(g.p.getItemCount(30001), 0);
+  EXPECT_EQ(g.ledger(), before);
+}
+
+// A dead player may not use an item, open an NPC page or choose from its menu, step onto a
+// portal or cast a skill: each is refused with a code and changes nothing until he is revived.
+TEST(ServerInput, ADeadPlayerActsOnlyOnceRevived) {
+  ServerFixture f(
+      "gdMaps = {[2] = {portals = {{id = 3, tgtx = 5, tgty = 6}}}, [3] = {}}\n"
+      "gdNPC = {[40] = {nFunction = {{numid = 1, ntype = 4}}}}\n"
+      "gdSkills = {[1001] = {id = 1001, target = 3}}\n");
+  sim::SimEntity& p = f.server.add_player();
+  p.addItem(30001, 2);
+  p.addSkill(1001);
+  const server::ItemIid iid = p.getItemLastAdd()->getIID();
+  f.hooks().gdItemExtension.add(30001).onUse = no_answer([&](server::Entity&, double, int64_t) { f.log("onUse", 30001); });
+  server::NPCHooks& page = f.hooks().gdNPCExtension.add(40);
+  page.onClick = no_answer([&](server::Entity&) { f.log("onClick", 40); });
+  page.handlers[1] = no_answer([&](server::Entity&) { f.log("handler", 1); });
+  struct Action {
+    const char* what;
+    std::function<Error()> act;
+  };
+  const Action actions[] = {
+      {"use an item", [&] { return f.server.input().client_use_item(p, iid); }},
+      {"open an NPC page", [&] { return f.server.input().client_open_npc_page(p, 40); }},
+      {"choose from the menu", [&] { return f.server.input().client_npc_menu(p, 40, 1); }},
+      {"cast a skill", [&] { return f.server.input().client_use_skill(p, 1001); }},
+      {"step onto a portal", [&] { return f.server.input().step_on_portal(p, 1); }},
+  };
+  p.getCombatSys()->updateHP(-1e9);
+  ASSERT_FALSE(p.isAlive());
+  const size_t casts = f.server.journal().of(JournalEntry::Kind::Service).size();
+  for (const Action& a : actions) EXPECT_EQ(a.act(), Error::InvalidEntity) << a.what;
+  EXPECT_TRUE(f.calls.empty());
+  EXPECT_EQ(p.getItemCount(30001), 2);
+  EXPECT_EQ(p.getScene()->getStaticID(), 2);
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Service).size(), casts);
+  EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Refusal).size(), std::size(actions));
+
+  ASSERT_EQ(f.server.input().safe_revive(p), Error::Success);
+  for (const Action& a : actions) EXPECT_EQ(a.act(), Error::Success) << a.what;
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"onUse 30001", "onClick 40", "handler 1"}));
+  EXPECT_EQ(p.getItemCount(30001), 1);
+  EXPECT_EQ(p.getScene()->getStaticID(), 3);
+}
+
+// Numbers a client sends that no cell or integer holds are refused before any hook runs.
+TEST(ServerInput, ClientNumbersBeyondEveryIntegerAreRefused) {
+  InputFixture f;
+  f.p.addItem(30001, 1);
+  const server::ItemIid iid = f.p.getItemLastAdd()->getIID();
+  f.hooks().gdItemExtension.add(30001).onUse = no_answer([&](server::Entity&, double, int64_t) { f.log("onUse", 30001); });
+  f.hooks().gdFuncExtension.add(3).ClientResponse =
+      no_answer([&](server::Entity&, const server::FuncData&) { f.log("ClientResponse", 3); });
+  const server::Cell at = f.p.getPosition();
+  for (double n : {1e19, 9.3e18, 9007199254740992.0, 1e300}) {
+    EXPECT_EQ(f.server.input().client_use_item(f.p, iid, n), Error::InvalidParam) << n;
+    EXPECT_EQ(f.server.input().client_func_msg(f.p.getGlobalID(), 3, Value(n)), Error::InvalidParam) << n;
+  }
+  EXPECT_EQ(f.server.input().client_use_item(f.p, iid, 0.5), Error::InvalidParam);  // an id is whole
+  for (double n : {1e19, -1e19, 3e9, std::nan(""), HUGE_VAL}) {
+    EXPECT_EQ(f.server.input().walk(f.p, n, 1), Error::InvalidParam) << n;
+    EXPECT_EQ(f.server.input().walk(f.p, 1, n), Error::InvalidParam) << n;
+  }
+  EXPECT_TRUE(f.calls.empty());
+  EXPECT_EQ(f.p.getItemCount(30001), 1);
+  EXPECT_EQ(f.p.getPosition().x, at.x);
+  EXPECT_EQ(f.p.getPosition().y, at.y);
 }
 
 TEST(ServerInput, ItemsThePlayerDoesNotHold) {

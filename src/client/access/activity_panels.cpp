@@ -2,6 +2,7 @@
 
 #include "design/design_lookup.h"
 #include "core/record.h"
+#include "core/whole.h"
 
 namespace rpg::client {
 
@@ -146,8 +147,9 @@ void step_options_data(Layer& layer) {
   for (std::string_view list : kLists) {
     TableRef tabs = env.table(list);
     if (!tabs) continue;
+    const std::string where = table_where(kOptionsModule, list);
     tabs->for_each([&](const Value& key, const Value&) {
-      if (key.is_integer()) panel_tab(env, list, static_cast<int64_t>(key.as_number()));
+      if (const std::optional<int64_t> n = row_key(where, key)) panel_tab(env, list, *n);
     });
   }
 }
@@ -157,7 +159,7 @@ void step_combinedserver_data(Layer& layer) {
   TableRef texts = env.table("gdActivityText");
   if (!texts) return;
   texts->for_each([&](const Value& key, const Value&) {
-    if (key.is_integer()) activity_window(env, static_cast<int64_t>(key.as_number()));
+    if (const std::optional<int64_t> n = row_key(kTextWhere, key)) activity_window(env, *n);
   });
 }
 

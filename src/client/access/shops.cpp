@@ -26,13 +26,7 @@ const Table& as_record(std::string_view where, const Value& key, const Value& va
 
 // `new` of an entry's `price`, 0 when absent.
 int64_t new_price(const RecordReader& entry, const Table& price) {
-  const Value* v = price.find("new");
-  if (!v) return 0;
-  if (!v->is_number())
-    entry.fail("price.new", std::string("expected a number, got a ") + type_name(v->type()));
-  if (!v->is_integer())
-    entry.fail("price.new", "expected a whole number, got " + number_to_text(v->as_number()));
-  return static_cast<int64_t>(v->as_number());
+  return entry.nested("price", price).integer_or("new", 0);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Stand-in bags and items: a fixed number of cells; an item stacks up to its record's `stack`,
 // else 1 for wearable equipment (category 1) and 999 for everything else; bound and unbound units
 // never share a stack; the virtual currency items 1, 2, 3, 4 and 6 need no cell; a grant that
-// does not fit answers `Item_BagisFull` and changes nothing.
+// does not fit answers `Item_BagisFull` and changes nothing; one that would take the units of
+// the item a player holds (or the currency it stands for) past kCountCeiling answers
+// `UpToLimit` and changes nothing.
 #include <algorithm>
 
+#include "core/whole.h"
 #include "design/items/items.h"
 #include "sim/server_core.h"
 #include "sim/server_services.h"
@@ -118,13 +121,27 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
     server_.log_error("addItem: refused count " + std::to_string(count) + " of item " + std::to_string(sid));
     return Error::InvalidParam;
   }
+  // A grant the ceiling cannot take is refused whole: compared as kCountCeiling - held, which
+  // cannot pass any integer as the sum could.
+  if (count > kCountCeiling) {
+    server_.log_error("addItem: refused count " + std::to_string(count) + " of item " + std::to_string(sid) +
+                      ", at most " + std::to_string(kCountCeiling));
+    return Error::UpToLimit;
+  }
+  const auto granted = [](bool ok) { return ok ? Error::Success : Error::UpToLimit; };
   switch (sid) {
-    case 1: addExp(static_cast<double>(count), reason); return Error::Success;
-    case 2: give_currency(money_, "money", static_cast<double>(count), reason, 0); return Error::Success;
-    case 3: give_currency(gold_, "gold", static_cast<double>(count), reason, 0); return Error::Success;
-    case 4: give_currency(coupon_, "coupon", static_cast<double>(count), reason, 0); return Error::Success;
-    case 6: give_currency(honor_, "honor", static_cast<double>(count), reason, 0); return Error::Success;
+    case 1: return granted(give_exp(static_cast<double>(count), reason, 0));
+    case 2: return granted(give_currency(money_, "money", count, reason, 0));
+    case 3: return granted(give_currency(gold_, "gold", count, reason, 0));
+    case 4: return granted(give_currency(coupon_, "coupon", count, reason, 0));
+    case 6: return granted(give_currency(honor_, "honor", count, reason, 0));
     default: break;
+  }
+  const int64_t held = units_held(sid, true);
+  if (count > kCountCeiling - held) {
+    server_.log_error("addItem: refused count " + std::to_string(count) + " of item " + std::to_string(sid) + ", " +
+                      std::to_string(held) + " held, at most " + std::to_string(kCountCeiling));
+    return Error::UpToLimit;
   }
   const Env* env = server_.core().layer_env();
   const std::optional<design::ItemView> rec = env ? design::find_item(*env, sid) : std::nullopt;
@@ -132,8 +149,8 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
   int64_t stack = kDefaultStack;
   if (rec) {
     // The item view has no `stack` field: it is read from the record.
-    const double s = rec->record().raw_get("stack").number_or(0);
-    if (s >= 1) stack = static_cast<int64_t>(s);
+    const std::optional<int64_t> s = to_whole<int64_t>(rec->record().raw_get("stack"));
+    if (s && *s >= 1) stack = *s;
     else if (rec->cate() == 1) stack = 1;
   }
   // Room: the open stacks of this item and binding first, then the empty cells.
@@ -169,20 +186,21 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
 
 bool SimEntity::hasItem(server::ItemSid sid, int64_t count, std::optional<int32_t> containers) const {
   if (count <= 0) return true;
-  int64_t held = getItemCount(sid);
-  if (containers && *containers == value_of(ItemProp::Bag_All)) {
-    for (const auto& [pos, w] : worn_)
-      if (w->getSID() == sid) held += w->count();
-    for (const auto& s : storage_)
-      if (s->getSID() == sid) held += s->count();
-  }
-  return held >= count;
+  return units_held(sid, containers && *containers == value_of(ItemProp::Bag_All)) >= count;
 }
 
-int64_t SimEntity::getItemCount(server::ItemSid sid) const {
+int64_t SimEntity::getItemCount(server::ItemSid sid) const { return units_held(sid, false); }
+
+// Grants keep each item's units at kCountCeiling at most, so these sums stay exact.
+int64_t SimEntity::units_held(server::ItemSid sid, bool everywhere) const {
   int64_t n = 0;
   for (const auto& c : cells_)
     if (c && c->getSID() == sid) n += c->count();
+  if (!everywhere) return n;
+  for (const auto& [pos, w] : worn_)
+    if (w->getSID() == sid) n += w->count();
+  for (const auto& s : storage_)
+    if (s->getSID() == sid) n += s->count();
   return n;
 }
 

@@ -13,6 +13,8 @@
 //
 // Skills: learning another level of a family the entity owns runs `onDetach` with the old
 // level's record, drops that level, then runs `onAttach` with the new one.
+
+#include "core/whole.h"
 #include "sim/server_core.h"
 #include "sim/server_services.h"
 
@@ -38,12 +40,12 @@ void SimEntity::addGene(int32_t gene) {
     return;
   }
   GeneState g;
-  g.group = static_cast<int32_t>(rec->raw_get("groupid").int_or(0));
-  g.gene_class = static_cast<int32_t>(rec->raw_get("class").int_or(0));
+  g.group = to_whole<int32_t>(rec->raw_get("groupid")).value_or(0);
+  g.gene_class = to_whole<int32_t>(rec->raw_get("class")).value_or(0);
   g.remaining_s = rec->raw_get("duration").number_or(0);
   g.timed = g.remaining_s > 0;
   const Value dead = rec->raw_get("dead");
-  g.dead = dead.is_bool() ? (dead.as_bool() ? 1 : 0) : static_cast<int32_t>(dead.int_or(0));
+  g.dead = dead.is_bool() ? (dead.as_bool() ? 1 : 0) : to_whole<int32_t>(dead).value_or(0);
   const Value data = rec->raw_get("data");
   if (data.is_table()) {
     g.x = data.as_table().raw_get("x").number_or(0);
@@ -213,7 +215,7 @@ void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, doub
   if (group == ep.GT_Combat && event == ep.EID_Be_Attacked && entity) last_attacker_ = entity->getID();
   if (event == ep.EID_Be_Collided) {
     // Pushed by the distance (d2) straight away from the caster (d3).
-    if (SimEntity* caster = server_.entity(static_cast<server::EntityId>(d3))) {
+    if (SimEntity* caster = server_.entity(to_whole<server::EntityId>(d3).value_or(0))) {
       auto sign = [](double v) { return static_cast<double>((v > 0) - (v < 0)); };
       pos_.x += sign(pos_.x - caster->pos_.x) * d2;
       pos_.y += sign(pos_.y - caster->pos_.y) * d2;

@@ -1,6 +1,7 @@
 // Stand-in entities: summoned beasts and pets.
 #include <string>
 
+#include "core/whole.h"
 #include "sim/server_core.h"
 #include "sim/server_services.h"
 
@@ -34,8 +35,13 @@ void SimEntity::count_dogs() {
 
 void SimEntity::summonDog(double datax) {
   if (!may_summon("summonDog")) return;
+  const std::optional<int32_t> kind = to_whole<int32_t>(datax);
+  if (!kind) {
+    server_.log_error("summonDog: no beast " + number_to_text(datax));
+    return;
+  }
   SimScene* s = server_.scene(scene_);
-  SimEntity& dog = server_.core().make_entity(EntityKind::Dog, static_cast<int32_t>(datax));
+  SimEntity& dog = server_.core().make_entity(EntityKind::Dog, *kind);
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
   server_.core().enter(dog, *s, pos_);
@@ -45,8 +51,13 @@ void SimEntity::summonDog(double datax) {
 
 void SimEntity::summonDogEx(double datax, double datay, double dataz) {
   if (!may_summon("summonDogEx")) return;
+  const std::optional<int32_t> kind = to_whole<int32_t>(datax);
+  if (!kind) {
+    server_.log_error("summonDogEx: no beast " + number_to_text(datax));
+    return;
+  }
   SimScene* s = server_.scene(scene_);
-  SimEntity& dog = server_.core().make_entity(EntityKind::Dog, static_cast<int32_t>(datax));
+  SimEntity& dog = server_.core().make_entity(EntityKind::Dog, *kind);
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
   server_.core().enter(dog, *s, pos_);

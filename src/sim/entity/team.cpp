@@ -28,11 +28,13 @@ void SimEntity::createTeam() {
 server::Guild* SimEntity::getGuild() const { return guild_ ? server_.guild(guild_) : nullptr; }
 
 void SimEntity::addGuildContribution(double amount, bool flag) {
-  if (!(amount >= 0)) {
+  // The contribution is a counter: a gain past the ceiling is refused and changes nothing.
+  const server::PropId prop = value_of(EntityProp::attr_guild_contribution);
+  if (!(amount >= 0) || amount > static_cast<double>(kCountCeiling) - getProps(prop)) {
     server_.log_error("addGuildContribution: refused amount " + number_to_text(amount));
     return;
   }
-  props_.add(value_of(EntityProp::attr_guild_contribution), amount);
+  props_.add(prop, amount);
   server_.journal().add(JournalEntry::Kind::Service, "addGuildContribution", id_, {}, {Value(amount), Value(flag)});
 }
 

@@ -185,6 +185,15 @@ TEST(ActivityPanels, WrongFieldTypesNameTableKeyAndField) {
   EXPECT_NE(text.find("'activityendtime'"), std::string::npos) << text;
   std::string options = dir.load_failure("data/options_data");
   EXPECT_NE(options.find("'ctrlid'"), std::string::npos) << options;
+  // A whole-number key no integer holds is refused at load, not cast.
+  for (const char* list : {"gdSportsOptions", "gdActivityText"}) {
+    const bool texts = std::string_view(list) == "gdActivityText";
+    dir.write(texts ? "data/combinedserver_data" : "data/options_data",
+              std::string(list) + " = { [1e19] = {id = 1, name = 'x'} }\n");
+    const std::string failure = dir.load_failure(texts ? "data/combinedserver_data" : "data/options_data");
+    EXPECT_NE(failure.find(std::string(list) + ", key 10000000000000000000"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("out of range"), std::string::npos) << failure;
+  }
 }
 
 TEST(ActivityPanels, ReloadBringsBackTheDesignRecords) {

@@ -132,6 +132,10 @@ TEST_F(Shops, WrongFieldTypesAreDataErrors) {
   guild_items().set(1, Value(e));
   test::expect_data_error([&] { client::g_get_shop_item_price_by_sid(env(), 1, 1); },
                           {"gdShops[17].items", "'sid'"});
+  // A whole price no integer holds is refused, not cast.
+  guild_items().set(1, Value(entry(424250, 3, Value(1e19))));
+  test::expect_data_error([&] { client::g_get_shop_item_price_by_sid(env(), 424250, 3); },
+                          {"gdShops[17].items", "'price.new'", "out of range"});
 }
 
 TEST_F(Shops, ReloadReplacesTheCatalogueAndKeepsTheNames) {

@@ -90,24 +90,30 @@ int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& e
   client.clear_records();
   if (in_scene) client.set_scene("has_enter_scene", 1);
   if (pid) client.set_hero("pid", *pid);
+  // Notes, raised events and error lines, printed in the order the layer produced them.
+  client.on_note([&out](const sim::ClientNote& n) {
+    out << "note " << to_display(n.kind) << " " << to_display(n.text) << "\n";
+  });
+  client.on_event([&out](const sim::ClientEvent& e) {
+    static constexpr const char* kNames[] = {"source",  "target",  "value_1", "value_2",
+                                             "value_3", "value_4", "value_5"};
+    const Value* values[] = {&e.fields.source,  &e.fields.target,  &e.fields.value_1,
+                             &e.fields.value_2, &e.fields.value_3, &e.fields.value_4,
+                             &e.fields.value_5};
+    out << "event " << to_display(e.name);
+    for (int i = 0; i < 7; ++i)
+      if (!values[i]->is_nil()) out << " " << kNames[i] << "=" << to_display(*values[i]);
+    out << "\n";
+  });
+  client.on_line([&out](const sim::LogLine& l) {
+    if (l.kind == sim::LogLine::Kind::Error) out << "error: " << l.text << "\n";
+  });
   try {
     client.native_event(Value(*name), fields);
   } catch (const std::exception& e) {
     err << "client-event: the hand-off failed: " << e.what() << "\n";
     return 1;
   }
-  for (const auto& n : client.notes()) out << "note " << to_display(n.kind) << " " << to_display(n.text) << "\n";
-  static constexpr const char* kNames[] = {"source", "target", "value_1", "value_2",
-                                           "value_3", "value_4", "value_5"};
-  for (const auto& e : client.events()) {
-    out << "event " << to_display(e.name);
-    const Value* values[] = {&e.fields.source,  &e.fields.target,  &e.fields.value_1, &e.fields.value_2,
-                             &e.fields.value_3, &e.fields.value_4, &e.fields.value_5};
-    for (int i = 0; i < 7; ++i)
-      if (!values[i]->is_nil()) out << " " << kNames[i] << "=" << to_display(*values[i]);
-    out << "\n";
-  }
-  for (const auto& line : client.error_lines()) out << "error: " << line << "\n";
   return 0;
 }
 

@@ -980,4 +980,20 @@ gdRepayReward = {
     },
     text = "装备强化达6级可领取：",
   },
+  -- our own content: the units of the two flash sales as their activity patches store them
+  [14001] = {
+    id = 14001, eventid = 6015, req = 100, canrepeat = 0,
+    reward = {
+      { itemID = 40116, itemIsBind = true, itemcnt = 5, itemname = "藏宝图" },
+      { itemID = 30054, itemIsBind = true, itemcnt = 1, itemname = "6倍经验神符" },
+    },
+    text = "100元宝礼包,限购10个：",
+  },
+  [15001] = {
+    id = 15001, eventid = 6025, req = 100, canrepeat = 0,
+    reward = {
+      { itemID = 40116, itemIsBind = true, itemcnt = 5, itemname = "藏宝图" },
+    },
+    text = "100元宝礼包,剩余数量：",
+  },
 }

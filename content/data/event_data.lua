@@ -84,6 +84,13 @@ gdEventData = {
   -- gold spent, the draws made and the draws left in the player event data of this id (`xydzp`).
   [6000] = {id = 6000, name = "幸运大转盘", datax = 0, datay = 0, dataz = 0, dates = {},
     openworldid = 20417, gdID = 6000, req = 0, getcnt = 0, canrepeat = 0},
+  -- our own content: the two flash-sale events as their activity patches insert them, except
+  -- `req`: the server charges the price of a unit (in gold) from the event's `req`, so its copy
+  -- holds the 100 that the sale rows' captions name where the patches write 0.
+  [6015] = {id = 6015, name = "马上抢购", datax = 0, datay = 0, dataz = 0, dates = {},
+    openworldid = 20418, gdID = 14001, req = 100, getcnt = 3, canrepeat = 1},
+  [6025] = {id = 6025, name = "疯狂抢购", datax = 0, datay = 0, dataz = 0, dates = {},
+    openworldid = 20419, gdID = 15001, req = 100, getcnt = 3, limitcnt = 100, worldid = 10200, canrepeat = 1},
   -- our own content: the dungeon events; datax is the number of entries a day, name the shown name
   [118] = {id = 118, name = "初级试炼", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 30},
   [116] = {id = 116, name = "中级试炼", datax = 2, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
@@ -122,7 +129,7 @@ gdEventAbbr = {
   mrmrfb = 201, mrmrjdc = 202, mrmrqf = 203, mrmrsc = 204, mrmrzs = 205,
   -- item and shop events
   biggold = 301, smallgold = 302, itjylsd = 303, itjylsx = 304, itjylsz = 305, itjyyd = 306,
-  itjyyx = 307, itjyyz = 308, xydzp = 6000,
+  itjyyx = 307, itjyyz = 308, xydzp = 6000, msqg = 6015, fkqg = 6025,
   -- names read by the NPC talk
   bwlb = 401, embhs = 402, freeclearredname = 403, gzlm = 404, hjhd = 405, hscbd = 406, jwxg = 407,
   mymy = 408, qfxzqfz = 409, syjj = 410, tdxm = 411, ygkd = 412, ymsm = 413,

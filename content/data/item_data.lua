@@ -823,6 +823,171 @@ gdItems[70327] = {name = "85级道士散件", icon = "item_70327", cate = 1,
 gdItems[40130] = {name = "钻石", icon = "item_40130", cate = 2, type = 1}
 gdItems[40131] = {name = "血石", icon = "item_40131", cate = 2, type = 1}
 gdItems[40210] = {name = "种子", icon = "item_40210", cate = 3, type = 1}
+
+-- our own content: items that the client's special item lists (junk, quick use, batch use, rebirth
+-- forging, wing merge) and the default automatic-use settings name, where no record stood yet
+gdItems[30101] = {name = "治愈术", icon = "item_30101", cate = 3, type = 1, class = 3, req_level = 7}
+gdItems[30118] = {name = "雷电术", icon = "item_30118", cate = 3, type = 1, class = 2, req_level = 17}
+gdItems[30120] = {name = "灵魂火符", icon = "item_30120", cate = 3, type = 1, class = 3, req_level = 18}
+gdItems[30123] = {name = "召唤骷髅", icon = "item_30123", cate = 3, type = 1, class = 3, req_level = 19}
+gdItems[30136] = {name = "刺杀剑术", icon = "item_30136", cate = 3, type = 1, class = 1, req_level = 25}
+gdItems[30138] = {name = "冲锋", icon = "item_30138", cate = 3, type = 1, class = 1, req_level = 30}
+gdItems[39000] = {name = "金创药(小)", icon = "item_39000", cate = 3, type = 1}
+gdItems[39001] = {name = "金创药(中)", icon = "item_39001", cate = 3, type = 1}
+gdItems[39004] = {name = "魔法药(小)", icon = "item_39004", cate = 3, type = 1}
+gdItems[39005] = {name = "魔法药(中)", icon = "item_39005", cate = 3, type = 1}
+gdItems[40017] = {name = "铁矿", icon = "item_40017", cate = 2, type = 1}
+gdItems[40018] = {name = "铜矿", icon = "item_40018", cate = 2, type = 1}
+gdItems[40019] = {name = "银矿", icon = "item_40019", cate = 2, type = 1}
+gdItems[40020] = {name = "金矿", icon = "item_40020", cate = 2, type = 1}
+gdItems[40021] = {name = "钻石矿", icon = "item_40021", cate = 2, type = 1}
+gdItems[70031] = {name = "铁剑", icon = "item_70031", anim = "w_002", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 8,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70032] = {name = "乌木剑", icon = "item_70032", anim = "w_003", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 8,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70033] = {name = "短杖", icon = "item_70033", anim = "w_004", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 8,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70034] = {name = "布帽", icon = "item_70034", cate = 1,
+  type = ItemType_Equip_Helmet, class = 0, gender = 0, req_level = 5,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70035] = {name = "铁项链", icon = "item_70035", cate = 1,
+  type = ItemType_Equip_Neckless, class = 0, gender = 0, req_level = 5,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70036] = {name = "铁戒指", icon = "item_70036", cate = 1,
+  type = ItemType_Equip_Ring, class = 0, gender = 0, req_level = 5,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70037] = {name = "铁护腕", icon = "item_70037", cate = 1,
+  type = ItemType_Equip_Bangle, class = 0, gender = 0, req_level = 5,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70038] = {name = "布鞋", icon = "item_70038", cate = 1,
+  type = ItemType_Equip_Shoes, class = 0, gender = 0, req_level = 5,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70039] = {name = "布腰带", icon = "item_70039", cate = 1,
+  type = ItemType_Equip_Belt, class = 0, gender = 0, req_level = 5,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70040] = {name = "轻型盔甲(男)", icon = "item_70040", anim = "m_002", cate = 1,
+  type = ItemType_Equip_Cloth, class = 0, gender = 1, req_level = 10,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70041] = {name = "轻型盔甲(女)", icon = "item_70041", anim = "m_003", cate = 1,
+  type = ItemType_Equip_Cloth, class = 0, gender = 2, req_level = 10,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70042] = {name = "修罗斧", icon = "item_70042", anim = "w_005", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 15,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70043] = {name = "凌风剑", icon = "item_70043", anim = "w_006", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 15,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70044] = {name = "降魔杖", icon = "item_70044", anim = "w_007", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 15,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70045] = {name = "骨戒", icon = "item_70045", cate = 1,
+  type = ItemType_Equip_Ring, class = 0, gender = 0, req_level = 12,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70046] = {name = "骨项链", icon = "item_70046", cate = 1,
+  type = ItemType_Equip_Neckless, class = 0, gender = 0, req_level = 12,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70047] = {name = "骨护腕", icon = "item_70047", cate = 1,
+  type = ItemType_Equip_Bangle, class = 0, gender = 0, req_level = 12,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70048] = {name = "皮靴", icon = "item_70048", cate = 1,
+  type = ItemType_Equip_Shoes, class = 0, gender = 0, req_level = 12,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70049] = {name = "皮腰带", icon = "item_70049", cate = 1,
+  type = ItemType_Equip_Belt, class = 0, gender = 0, req_level = 12,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70050] = {name = "魔法长袍(男)", icon = "item_70050", anim = "m_004", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 1, req_level = 15,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70051] = {name = "魔法长袍(女)", icon = "item_70051", anim = "m_005", cate = 1,
+  type = ItemType_Equip_Cloth, class = 2, gender = 2, req_level = 15,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70052] = {name = "灵魂战衣(男)", icon = "item_70052", anim = "m_006", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 1, req_level = 15,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70053] = {name = "灵魂战衣(女)", icon = "item_70053", anim = "m_007", cate = 1,
+  type = ItemType_Equip_Cloth, class = 3, gender = 2, req_level = 15,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70054] = {name = "铁盔", icon = "item_70054", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 12,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70179] = {name = "藤域剑", icon = "item_70179", anim = "w_014", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 25,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70180] = {name = "藤域杖", icon = "item_70180", anim = "w_015", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 25,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70181] = {name = "藤域扇", icon = "item_70181", anim = "w_016", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 25,
+  attr = {{type = 5, min = 2, max = 6}}}
+gdItems[70182] = {name = "藤域头盔", icon = "item_70182", cate = 1,
+  type = ItemType_Equip_Helmet, class = 0, gender = 0, req_level = 25,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70187] = {name = "藤域项链", icon = "item_70187", cate = 1,
+  type = ItemType_Equip_Neckless, class = 0, gender = 0, req_level = 25,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70188] = {name = "藤域护腕", icon = "item_70188", cate = 1,
+  type = ItemType_Equip_Bangle, class = 0, gender = 0, req_level = 25,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70189] = {name = "藤域腰带", icon = "item_70189", cate = 1,
+  type = ItemType_Equip_Belt, class = 0, gender = 0, req_level = 25,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70191] = {name = "藤域战靴", icon = "item_70191", cate = 1,
+  type = ItemType_Equip_Shoes, class = 0, gender = 0, req_level = 25,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70192] = {name = "藤域勋章", icon = "item_70192", cate = 1,
+  type = ItemType_Equip_Medal, class = 0, gender = 0, req_level = 25,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[70193] = {name = "藤域戒指", icon = "item_70193", cate = 1,
+  type = ItemType_Equip_Ring, class = 0, gender = 0, req_level = 25,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[30021] = {name = "回城卷", icon = "item_30021", cate = 3, type = 1}
+gdItems[30023] = {name = "地牢逃脱卷", icon = "item_30023", cate = 3, type = 1}
+gdItems[30022] = {name = "传送石", icon = "item_30022", cate = 3, type = 1}
+gdItems[30020] = {name = "幸运水", icon = "item_30020", cate = 3, type = 1}
+gdItems[60277] = {name = "绝世无双战甲(男)", icon = "item_60277", anim = "m_070", cate = 1,
+  type = ItemType_Equip_Cloth, class = 0, gender = 1, req_level = 70,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[60278] = {name = "绝世无双战甲(女)", icon = "item_60278", anim = "m_071", cate = 1,
+  type = ItemType_Equip_Cloth, class = 0, gender = 2, req_level = 70,
+  attr = {{type = 11, min = 0, max = 2}}}
+gdItems[30004] = {name = "双倍经验符(4小时)", icon = "item_30004", cate = 3, type = 1}
+gdItems[30054] = {name = "6倍经验神符", icon = "item_30054", cate = 3, type = 1}
+gdItems[30055] = {name = "经验神符", icon = "item_30055", cate = 3, type = 1}
+gdItems[30056] = {name = "金币袋(大)", icon = "item_30056", cate = 3, type = 1}
+gdItems[30057] = {name = "礼券袋(小)", icon = "item_30057", cate = 3, type = 1}
+gdItems[30058] = {name = "礼券袋(中)", icon = "item_30058", cate = 3, type = 1}
+gdItems[30059] = {name = "礼券袋(大)", icon = "item_30059", cate = 3, type = 1}
+gdItems[30061] = {name = "金砖", icon = "item_30061", cate = 3, type = 1}
+gdItems[30070] = {name = "铜宝箱", icon = "item_30070", cate = 3, type = 1}
+gdItems[30071] = {name = "银宝箱", icon = "item_30071", cate = 3, type = 1}
+gdItems[30158] = {name = "声望令", icon = "item_30158", cate = 3, type = 1}
+gdItems[30160] = {name = "荣誉令(小)", icon = "item_30160", cate = 3, type = 1}
+gdItems[30161] = {name = "荣誉令(中)", icon = "item_30161", cate = 3, type = 1}
+gdItems[30162] = {name = "荣誉令(大)", icon = "item_30162", cate = 3, type = 1}
+gdItems[30163] = {name = "荣誉令(特)", icon = "item_30163", cate = 3, type = 1}
+gdItems[30166] = {name = "3倍经验神符(8小时)", icon = "item_30166", cate = 3, type = 1}
+gdItems[30189] = {name = "百万经验丹", icon = "item_30189", cate = 3, type = 1}
+gdItems[30190] = {name = "五百万经验丹", icon = "item_30190", cate = 3, type = 1}
+gdItems[30210] = {name = "特级真元丹", icon = "item_30210", cate = 3, type = 1}
+gdItems[30250] = {name = "宠物口粮(一)", icon = "item_30250", cate = 3, type = 1}
+gdItems[30251] = {name = "宠物口粮(二)", icon = "item_30251", cate = 3, type = 1}
+gdItems[30252] = {name = "宠物口粮(三)", icon = "item_30252", cate = 3, type = 1}
+gdItems[30253] = {name = "宠物口粮(四)", icon = "item_30253", cate = 3, type = 1}
+gdItems[30254] = {name = "宠物口粮(五)", icon = "item_30254", cate = 3, type = 1}
+gdItems[30255] = {name = "宠物口粮(六)", icon = "item_30255", cate = 3, type = 1}
+gdItems[30256] = {name = "宠物口粮(七)", icon = "item_30256", cate = 3, type = 1}
+gdItems[30257] = {name = "宠物口粮(八)", icon = "item_30257", cate = 3, type = 1}
+gdItems[80012] = {name = "天使之翼", icon = "item_80012", anim = "c_012", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 1, data = 50}}}
+gdItems[80013] = {name = "恶魔之翼", icon = "item_80013", anim = "c_013", cate = 1,
+  type = ItemType_Equip_Wings, class = 0, gender = 0, req_level = 1,
+  attr = {{type = 1, data = 50}}}
+gdItems[39009] = {name = "太阳水", icon = "item_39009", cate = 3, type = 1}
+
 -- our own content: the quest mirror's trial token
 gdItems[84024] = {name = "试炼令牌", icon = "item_84024", cate = 2, type = 1}
 
@@ -846,24 +1011,6 @@ gdItems[40037] = {name = "经验丹", icon = "item_40037", cate = 3, type = 1}
 gdItems[40041] = {name = "洗炼丹", icon = "item_40041", cate = 2, type = 1}
 gdItems[40045] = {name = "任务完成符", icon = "item_40045", cate = 3, type = 1}
 gdItems[40050] = {name = "回城符", icon = "item_40050", cate = 3, type = 1}
-gdItems[70033] = {name = "20级战士武器", icon = "item_70033", cate = 1,
-  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 20}
-gdItems[70037] = {name = "20级战士头盔", icon = "item_70037", cate = 1,
-  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 20}
-gdItems[70038] = {name = "20级战士护腕", icon = "item_70038", cate = 1,
-  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 20}
-gdItems[70041] = {name = "20级法师武器", icon = "item_70041", cate = 1,
-  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 20}
-gdItems[70043] = {name = "20级法师头盔", icon = "item_70043", cate = 1,
-  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 20}
-gdItems[70046] = {name = "20级法师护腕", icon = "item_70046", cate = 1,
-  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 20}
-gdItems[70048] = {name = "20级道士武器", icon = "item_70048", cate = 1,
-  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 20}
-gdItems[70051] = {name = "20级道士头盔", icon = "item_70051", cate = 1,
-  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 20}
-gdItems[70052] = {name = "20级道士护腕", icon = "item_70052", cate = 1,
-  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 20}
 gdItems[70073] = {name = "25级战士武器", icon = "item_70073", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 25}
 gdItems[70074] = {name = "25级战士头盔", icon = "item_70074", cate = 1,
@@ -884,18 +1031,6 @@ gdItems[70207] = {name = "10级道士衣服(男)", icon = "item_70207", cate = 1
   type = ItemType_Equip_Cloth, class = 3, gender = 1, req_level = 10}
 gdItems[70208] = {name = "10级道士衣服(女)", icon = "item_70208", cate = 1,
   type = ItemType_Equip_Cloth, class = 3, gender = 2, req_level = 10}
-gdItems[70034] = {name = "20级战士衣服(男)", icon = "item_70034", cate = 1,
-  type = ItemType_Equip_Cloth, class = 1, gender = 1, req_level = 20}
-gdItems[70035] = {name = "20级战士衣服(女)", icon = "item_70035", cate = 1,
-  type = ItemType_Equip_Cloth, class = 1, gender = 2, req_level = 20}
-gdItems[70042] = {name = "20级法师衣服(男)", icon = "item_70042", cate = 1,
-  type = ItemType_Equip_Cloth, class = 2, gender = 1, req_level = 20}
-gdItems[70045] = {name = "20级法师衣服(女)", icon = "item_70045", cate = 1,
-  type = ItemType_Equip_Cloth, class = 2, gender = 2, req_level = 20}
-gdItems[70049] = {name = "20级道士衣服(男)", icon = "item_70049", cate = 1,
-  type = ItemType_Equip_Cloth, class = 3, gender = 1, req_level = 20}
-gdItems[70050] = {name = "20级道士衣服(女)", icon = "item_70050", cate = 1,
-  type = ItemType_Equip_Cloth, class = 3, gender = 2, req_level = 20}
 gdItems[60065] = {name = "30级战士武器", icon = "item_60065", cate = 1,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 30}
 gdItems[60125] = {name = "30级法师武器", icon = "item_60125", cate = 1,
@@ -931,27 +1066,12 @@ gdItems[30156] = {name = "烟花(13)", icon = "item_30156", cate = 3, type = 1}
 
 -- our own content: the amount items (money, coupons and honour in fixed or drawn amounts, money
 -- chests, experience items)
-gdItems[30056] = {name = "一千万金币", icon = "item_30056", cate = 3, type = 1}
-gdItems[30058] = {name = "金币福袋", icon = "item_30058", cate = 3, type = 1}
-gdItems[30061] = {name = "五百万金币", icon = "item_30061", cate = 3, type = 1}
-gdItems[30166] = {name = "一百礼券", icon = "item_30166", cate = 3, type = 1}
 gdItems[30172] = {name = "十万金币", icon = "item_30172", cate = 3, type = 1}
 gdItems[30173] = {name = "五十万金币", icon = "item_30173", cate = 3, type = 1}
 gdItems[30174] = {name = "一百万金币", icon = "item_30174", cate = 3, type = 1}
-gdItems[30189] = {name = "一百万经验", icon = "item_30189", cate = 3, type = 1}
-gdItems[30190] = {name = "五万经验", icon = "item_30190", cate = 3, type = 1}
 gdItems[30199] = {name = "五百万经验", icon = "item_30199", cate = 3, type = 1}
-gdItems[30210] = {name = "三千真元", icon = "item_30210", cate = 3, type = 1}
 gdItems[30214] = {name = "真元福袋", icon = "item_30214", cate = 3, type = 1}
 gdItems[30215] = {name = "礼券福袋", icon = "item_30215", cate = 3, type = 1}
-gdItems[30250] = {name = "金币宝箱(1)", icon = "item_30250", cate = 3, type = 1}
-gdItems[30251] = {name = "金币宝箱(2)", icon = "item_30251", cate = 3, type = 1}
-gdItems[30252] = {name = "金币宝箱(3)", icon = "item_30252", cate = 3, type = 1}
-gdItems[30253] = {name = "金币宝箱(4)", icon = "item_30253", cate = 3, type = 1}
-gdItems[30254] = {name = "金币宝箱(5)", icon = "item_30254", cate = 3, type = 1}
-gdItems[30255] = {name = "金币宝箱(6)", icon = "item_30255", cate = 3, type = 1}
-gdItems[30256] = {name = "金币宝箱(7)", icon = "item_30256", cate = 3, type = 1}
-gdItems[30257] = {name = "金币宝箱(8)", icon = "item_30257", cate = 3, type = 1}
 
 -- our own content: the offline-experience pills and the gold bowls the function messages name
 gdItems[40065] = {name = "离线经验丹(小)", icon = "item_40065", cate = 3, type = 1}
@@ -959,3 +1079,7 @@ gdItems[40066] = {name = "离线经验丹(中)", icon = "item_40066", cate = 3, 
 gdItems[40067] = {name = "离线经验丹(大)", icon = "item_40067", cate = 3, type = 1}
 gdItems[30304] = {name = "小聚宝盆", icon = "item_30304", cate = 3, type = 1}
 gdItems[30305] = {name = "大聚宝盆", icon = "item_30305", cate = 3, type = 1}
+
+-- our own content: the binding charm (its use opens the binding panel; the binding message
+-- consumes one) and the experience charm the flash sale grants
+gdItems[40147] = {name = "绑定符", icon = "item_40147", cate = 3, type = 1}

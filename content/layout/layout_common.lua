@@ -1,2 +1,7 @@
--- layout/layout_common: kept through a reload; its screens' values are filled member by member.
+-- layout/layout_common: the layout values of module "common", by section kind; its screens' entries are
+-- added here as they are built.
+-- On every load the global is made a table, then assigned a complete new table: nothing written
+-- into it at run time survives a reload.
 layout_common = init_table_safely(layout_common)
+layout_common = {
+}

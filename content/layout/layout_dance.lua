@@ -1,5 +1,7 @@
--- layout/layout_dance: kept through a reload; its screens' values are filled member by member.
+-- layout/layout_dance: the layout values of module "dance", by section kind; its screens' entries are
+-- added here as they are built.
+-- On every load the global is made a table, then assigned a complete new table: nothing written
+-- into it at run time survives a reload.
 layout_dance = init_table_safely(layout_dance)
--- The beat charts of the dance mini-game, read by the native client by these names.
-dacneOption_code_E = {}
-dacneOption_code_D = {}
+layout_dance = {
+}

@@ -1,2 +1,7 @@
--- layout/layout_guild: kept through a reload; its screens' values are filled member by member.
+-- layout/layout_guild: the layout values of module "guild", by section kind; its screens' entries are
+-- added here as they are built.
+-- On every load the global is made a table, then assigned a complete new table: nothing written
+-- into it at run time survives a reload.
 layout_guild = init_table_safely(layout_guild)
+layout_guild = {
+}

@@ -35,6 +35,7 @@ void Client::dispatcher(const Value& name) {
     if (name.as_string() == "ui_close") open_panels_.erase(panel);
   }
   events_.push_back(std::move(e));
+  if (on_event_) on_event_(events_.back());
 }
 
 void Client::send(const Value& value_5, const Value& value_4, const Value& value_3,
@@ -45,6 +46,7 @@ void Client::send(const Value& value_5, const Value& value_4, const Value& value
 void Client::addNote(const Value& text, const Value& kind) {
   bool shown = text.is_string() ? !text.as_string().empty() : text.truthy();
   notes_.push_back({text, kind, shown});
+  if (on_note_) on_note_(notes_.back());
 }
 
 Value Client::getItemSID(const Value& instance) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -83,6 +84,10 @@ class Client final : public SimHost<client::NativeClient> {
   // Panels open now: "ui_open" / "ui_close" with target "GameUI", the panel in `value_1`.
   const std::set<std::string>& open_panels() const { return open_panels_; }
   void clear_records();
+  // Called with each note and each raised event as it is recorded (the command-line program
+  // prints them in call order, beside the log lines of `on_line`).
+  void on_note(std::function<void(const ClientNote&)> f) { on_note_ = std::move(f); }
+  void on_event(std::function<void(const ClientEvent&)> f) { on_event_ = std::move(f); }
 
   // Item instances `getItemSID` knows (instance id -> item id).
   void set_item_instance(int64_t instance, int64_t item_id) { instances_[instance] = item_id; }
@@ -115,6 +120,8 @@ class Client final : public SimHost<client::NativeClient> {
   std::set<std::string> open_panels_;
   std::map<int64_t, int64_t> instances_;
   size_t journal_seen_ = 0;
+  std::function<void(const ClientNote&)> on_note_;
+  std::function<void(const ClientEvent&)> on_event_;
 };
 
 }  // namespace rpg::sim

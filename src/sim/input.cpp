@@ -39,9 +39,13 @@ Error SimInput::client_func_msg(server::GlobalId gid, int32_t func, const Value&
                                           const Value& dataz) {
   SimEntity* p = s_.player(gid);
   if (!p) return Error::Player_is_OffLine;
+  // Numbers only, none negative, except the worn position (negative) that `bind_item` names in
+  // datay.
+  const bool worn_position = func == value_of(FuncProp::bind_item);
   for (const Value* v : {&datax, &datay, &dataz}) {
     if (v->is_nil()) continue;
-    if (!v->is_number() || !std::isfinite(v->as_number()) || v->as_number() < 0)
+    if (!v->is_number() || !std::isfinite(v->as_number()) ||
+        (v->as_number() < 0 && !(worn_position && v == &datay)))
       return s_.core().report(p, "client_func_msg", Error::InvalidParam);
   }
   SimHookRunner::Scope scope(s_.runner());

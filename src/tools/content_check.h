@@ -152,6 +152,12 @@ Findings check_items(const Content& content);
 // unknown item, so a pack would grant nothing and still answer `Success`.
 Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items);
 
+// The client's special item lists (script/itemspecial_data, data/rubish_data,
+// data/special_reborn_item) and the items of the default automatic-use rules (script/init_data):
+// every item they name has a `gdItems` record; a junk row's `resId` is its key and its `resName`
+// the item's name; a rebirth-forging row's `Id` is its key.
+Findings check_item_lists(const Content& content);
+
 // The map tables agree: every map named in `MapID` (names of lower-case letters and digits), its
 // `id` its key, a name and a resource, an `eventid` that `gdEventAbbr` lists (the event of its
 // short name when that is an abbreviation); its default cell, spawn groups, NPCs and portals on

@@ -38,5 +38,31 @@ TEST(ClientEventCommand, StartsQuietlyAndHandsTheEventOver) {
   EXPECT_TRUE(err.empty());
 }
 
+TEST(ClientEventCommand, PrintsNotesEventsAndErrorsInCallOrder) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {{"msg_finish", "value_1=22"}, "note 1 你的等级不够!\n"},
+      {{"msg_finish", "value_1=x22"}, "note 1 错误 errorcode = x22\n"},
+      {{"msg_finish", "source=HandleMessageLoginResponse", "value_1=0"}, "note 1 登录成功！\n"},
+      {{"msg_change", "value_1=5002"}, ""},  // not in a scene yet
+      {{"msg_change", "value_1=5002", "--in-scene"}, "note 1 你已退出了当前队伍\n"},
+      {{"msg_change", "value_1=5000", "value_2=Ann", "value_3=5", "--in-scene", "--pid", "5"},
+       "note 1 你进入了队伍\n"},
+      {{"msg_change", "source=S", "target=T", "value_1=1", "value_2=4", "--in-scene"},
+       "error: getOperationMsg: ST400\nnote 1 \n"},
+      {{"msg_change", "value_1=230", "value_2=999999", "--in-scene"},
+       "error: cb_get_skill_data, unknown skillID:999999\n"
+       "error: hvnotification.on_hv_event, msg_change, invalid noteType. opcode = 230\n"},
+  };
+  for (const auto& cs : cases) {
+    std::string out, err;
+    EXPECT_EQ(run(cs.args, out, err), 0) << cs.args[1];
+    EXPECT_EQ(out, cs.out) << cs.args[1];
+    EXPECT_TRUE(err.empty()) << err;
+  }
+}
+
 }  // namespace
 }  // namespace rpg

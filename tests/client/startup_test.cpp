@@ -90,8 +90,9 @@ TEST(ClientStartup, ReloadKeepsGuardedTablesAndReplacesAssignedOnes) {
   client.clear_log();
   client::reload_client_data(client.layer());
   EXPECT_EQ(client.info_lines(), expected_lines("Success to reload ", false));
-  EXPECT_EQ(env.table("layout_chat"), chat);
-  EXPECT_EQ(chat->get("added").as_number(), 1);
+  // a layout module assigns its whole table afresh: nothing written at run time survives
+  EXPECT_NE(env.table("layout_chat"), chat);
+  EXPECT_FALSE(env.table("layout_chat")->has("added"));
   EXPECT_EQ(env.table("gdhalvek"), store);
   EXPECT_EQ(store->get("kept").as_number(), 2);
   EXPECT_EQ(env.table("gdItems"), items);

@@ -1,6 +1,8 @@
 #include "client/startup/client_modules.h"
 
 #include "client/access/activity_panels.h"
+#include "client/access/anim_order.h"
+#include "client/access/traffic_record.h"
 #include "client/client_layer.h"
 #include "client/startup/script_modules.h"
 #include "client/startup/startup.h"
@@ -82,7 +84,7 @@ constexpr Row kClientModules[] = {
     {"data/rewardex_data", true, Row::layer_step<design::step_rewardex_data>, {Data}},
     {"data/rubish_data", true, nullptr, {Data}},
     {"data/vip_data", true, Row::layer_step<design::step_vip_data>, {Data}},
-    {"data/anim_order_data", true, nullptr, {Data}},
+    {"data/anim_order_data", true, step_anim_order_data, {Data}},
     {"data/headtitile_data", true, nullptr, {Data}},
     {"data/special_reborn_item", true, nullptr, {Data}},
     {"data/copynotify_data", true, nullptr, {Data}},
@@ -91,15 +93,15 @@ constexpr Row kClientModules[] = {
     {"data/ActivityCfgVer", true, nullptr, {Data}},
     {"data/video_data", true, nullptr, {Data}},
     // the script modules
-    {"script/name_data", false, nullptr, {Script}},
-    {"script/plist_loader", false, nullptr, {Script}},
+    {"script/name_data", true, nullptr, {Script}},
+    {"script/plist_loader", true, nullptr, {Script}},
     {"script/common_fun", false, nullptr, {Script}},
     {"script/parse_prop", false, step_parse_prop, {Script}},
     {"script/npc_fun", false, nullptr, {Script}},
-    {"script/notification", false, step_notification, {Script}},
-    {"script/tasktips", false, step_tasktips, {Script}},
+    {"script/notification", true, step_notification, {Script}},
+    {"script/tasktips", true, nullptr, {Script}},
     {"script/layer_data", false, step_layer_data, {Script}},
-    {"script/pet_data_fun", false, step_pet_data_fun, {Script}},
+    {"script/pet_data_fun", true, nullptr, {Script}},
     {"script/game_module_fun", false, step_game_module_fun, {Script}},
     {"script/guide_fun", false, step_guide_fun, {Script}},
     {"script/tip_fun", false, step_tip_fun, {Script}},
@@ -108,14 +110,16 @@ constexpr Row kClientModules[] = {
     {"script/minimap", false, step_minimap, {Script}},
     {"script/activity_func", false, nullptr, {Script}},
     {"script/chat_func", false, nullptr, {Script}},
-    {"script/sound_loader", false, nullptr, {Script}},
-    {"script/init_data", false, nullptr, {Script}},
-    {"script/filter_data", false, nullptr, {Script}},
+    {"script/sound_loader", true, nullptr, {Script}},
+    {"script/init_data", true, nullptr, {Script}},
+    {"script/filter_data", true, nullptr, {Script}},
     {"script/func_data", false, step_func_data, {Script}},
-    {"script/itemspecial_data", false, nullptr, {Script}},
-    {"script/__record", false, nullptr, {Script}},
+    {"script/itemspecial_data", true, nullptr, {Script}},
+    {"script/__record", true, step___record, {Script}},
     // the start-up module, which the host loads before calling `main_initialize`
     {"script/main", false, step_main, {None}},
+    // the developer script, run by hand: no start-up list loads it
+    {"script/test", true, step_test, {None}},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "client/access/func_data.h"
 #include "client/client_layer.h"
+#include "client/notice/notification.h"
 #include "client/store/game_module_fun.h"
 #include "client/store/hand_off.h"
 
@@ -19,11 +20,9 @@ void fresh(ClientLayer& layer, std::string_view name) { layer.env().set(name, Ta
 }  // namespace
 
 void step_parse_prop(ClientLayer& l) { fresh(l, "parse_prop"); }
-void step_tasktips(ClientLayer& l) { fresh(l, "tasktips"); }
 void step_layer_data(ClientLayer& l) { fresh(l, "layer_data"); }
-void step_pet_data_fun(ClientLayer& l) { fresh(l, "pet_data_fun"); }
 void step_minimap(ClientLayer& l) { fresh(l, "minimap"); }
-void step_notification(ClientLayer& l) { guard(l, "hvnotification"); }
+void step_notification(ClientLayer& l) { notification::step(l); }
 void step_guide_fun(ClientLayer& l) { guard(l, "hvguide"); }
 void step_tip_fun(ClientLayer& l) { guard(l, "hvtip"); }
 void step_game_module_fun(ClientLayer& l) { game_module_fun::step(l); }

@@ -9,12 +9,10 @@ class ClientLayer;
 
 // Assigned afresh on every run.
 void step_parse_prop(ClientLayer& layer);  // parse_prop
-void step_tasktips(ClientLayer& layer);    // tasktips
 void step_layer_data(ClientLayer& layer);  // layer_data
-void step_pet_data_fun(ClientLayer& layer);  // pet_data_fun
 void step_minimap(ClientLayer& layer);     // minimap
 // Kept through a reload (`init_table_safely`).
-void step_notification(ClientLayer& layer);     // hvnotification
+void step_notification(ClientLayer& layer);     // hvnotification and its on_hv_event
 void step_guide_fun(ClientLayer& layer);        // hvguide
 void step_tip_fun(ClientLayer& layer);          // hvtip
 void step_game_module_fun(ClientLayer& layer);  // gdhalvek

@@ -46,6 +46,7 @@ constexpr int32_t kExchangeShopOpenId = 20403;
 std::vector<int64_t> func_rule_items() {
   std::vector<int64_t> ids(std::begin(kOfflinePills), std::end(kOfflinePills));
   for (const Bowl& b : kBowls) ids.push_back(b.item);
+  for (int64_t sid : activity_rule_items()) ids.push_back(sid);
   return ids;
 }
 

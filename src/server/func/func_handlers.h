@@ -2,7 +2,9 @@
 // (func_rules.cpp lists them in the message table).
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "server/api/func_hooks.h"
 
@@ -27,6 +29,15 @@ void daily_reward_handlers(ServerLayer& layer, FuncHooks& entry);
 void offline_exp_handlers(ServerLayer& layer, FuncHooks& entry);
 void goldbowl_handlers(ServerLayer& layer, FuncHooks& entry);
 void change_item_handlers(ServerLayer& layer, FuncHooks& entry);
+
+// The operations-activity messages (func_activity.cpp).
+void lucky_circle_handlers(ServerLayer& layer, FuncHooks& entry);
+void repay_reward_handlers(ServerLayer& layer, FuncHooks& entry);
+void bind_item_handlers(ServerLayer& layer, FuncHooks& entry);
+void msqg_handlers(ServerLayer& layer, FuncHooks& entry);
+void fkqg_handlers(ServerLayer& layer, FuncHooks& entry);
+// Item ids those messages name by number (the binding charm).
+std::vector<int64_t> activity_rule_items();
 
 // A message number as a whole number, or nothing when absent.
 inline std::optional<int64_t> whole(const std::optional<double>& v) {

@@ -38,12 +38,12 @@ constexpr FuncMessage kMessages[] = {
     {FuncProp::changeItem, S::None, true, "back: datax exchange key, datay item wanted, dataz count (unread)",
      change_item_handlers},
     {FuncProp::maildata, S::None, true, "back: datax gift index", gift_handlers},
-    {FuncProp::luckycircle, S::Rule, true, "to client: the drawn wheel row; back: a draw", nullptr},
-    {FuncProp::repayreward, S::None, true, "back: a claim", nullptr},
+    {FuncProp::luckycircle, S::Rule, true, "to client: datax the drawn wheel position; back: a draw", lucky_circle_handlers},
+    {FuncProp::repayreward, S::None, true, "back: datax repay row key", repay_reward_handlers},
     {FuncProp::rename, S::None, false, "", nullptr},
-    {FuncProp::bind_item, S::None, true, "back: binding an equipped item", nullptr},
-    {FuncProp::MSQG, S::None, true, "back: a flash-sale purchase", nullptr},
-    {FuncProp::FKQG, S::None, true, "back: a limited flash-sale purchase", nullptr},
+    {FuncProp::bind_item, S::None, true, "back: datax binding charm sid, datay worn position (negative), dataz 1", bind_item_handlers},
+    {FuncProp::MSQG, S::None, true, "back: datax sale row key", msqg_handlers},
+    {FuncProp::FKQG, S::None, true, "back: datax sale row key", fkqg_handlers},
 };
 
 // The four settings a client may change, and whether each changes the shown appearance.

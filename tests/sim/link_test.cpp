@@ -217,7 +217,9 @@ TEST(Demo, PlaysTheFireworkChain) {
                            "server  hook      gdItemExtension[30150].onUse -> 0 Success",
                            "client  FuncHandler 3 30150 nil nil nil -> gdFuncData[3] item_use",
                            "client  raises    ui_notify 'useFireworks' 'GameUI' 0 30150 nil nil nil",
-                           "client  takes     msg_change 'HandleMessageChange' nil 419 30150 1 0 nil"})
+                           "client  takes     msg_change 'HandleMessageChange' nil 419 30150 1 0 nil",
+                           // the notices of the refusal and of the removal
+                           "client  note      kind 1 你的等级不够!", "client  note      kind 4 使用烟花(7)x1"})
     EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
 }
 

@@ -1,7 +1,8 @@
 // rpglayer demo: the first request end to end. A player in the main city holds a firework; his
 // client uses it at level 39 (refused) and at level 40 (played), through the server layer on the
 // stand-in server and the client layer on the stand-in client, linked. Every step is printed as
-// one line, the side that takes it first.
+// one line, the side that takes it first; a step that does not happen (the notices included)
+// ends the demo with its reason.
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,9 +131,16 @@ bool Demo::use_at(int32_t level) {
   line("server", "bag", "item " + std::to_string(kFirework) + " x" + std::to_string(held) + " -> x" +
                             std::to_string(player_->getItemCount(kFirework)));
   line("server", "answers", code_text(reply.code));
-  bool refusal = false, message = false, fireworks = false, removal = false;
+  bool refusal = false, message = false, fireworks = false, removal = false, noted = false;
+  auto shows_note = [](const sim::LinkDelivery& d) {
+    for (const sim::ClientNote& n : d.shown)
+      if (n.shown) return true;
+    return false;
+  };
   for (const sim::LinkDelivery& d : reply.delivered) {
     print(d);
+    if (d.kind == sim::LinkDelivery::Kind::Refusal || d.kind == sim::LinkDelivery::Kind::ItemChange)
+      noted |= shows_note(d);
     refusal |= d.kind == sim::LinkDelivery::Kind::Refusal && d.event.value_1 == Value(value_of(Error::NotEnoughLevel));
     message |= d.kind == sim::LinkDelivery::Kind::FuncMsg && d.message[0] == Value(value_of(FuncProp::item_use)) &&
                d.message[1] == Value(kFirework);
@@ -149,6 +157,7 @@ bool Demo::use_at(int32_t level) {
     else if (server_->bless_tree_count() != tree) failure_ = at + "the refused use fed the blessing tree";
     else if (!refusal) failure_ = at + "the refusal did not reach the client as msg_finish";
     else if (message || fireworks) failure_ = at + "the refused use still sent the fireworks";
+    else if (!noted) failure_ = at + "the client showed no notice of the refusal";
   } else {
     if (reply.code != Error::Success) failure_ = at + "the use answered " + code_text(reply.code);
     else if (server_->bless_tree_count() != tree + 1) failure_ = at + "the blessing tree was not fed";
@@ -156,6 +165,7 @@ bool Demo::use_at(int32_t level) {
     else if (!message) failure_ = at + "no item_use message reached FuncHandler";
     else if (!fireworks) failure_ = at + "the client raised no ui_notify of the fireworks";
     else if (!removal) failure_ = at + "the removal did not reach the client as msg_change";
+    else if (!noted) failure_ = at + "the client showed no note of the removal";
   }
   return failure_.empty();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -221,6 +222,26 @@ TEST(Demo, PlaysTheFireworkChain) {
                            // the notices of the refusal and of the removal
                            "client  note      kind 1 你的等级不够!", "client  note      kind 4 使用烟花(7)x1"})
     EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
+}
+
+TEST(Demo, StopsWithOneLineWhenItCannotRun) {
+  struct Case {
+    const char* what;
+    std::filesystem::path content;
+    std::vector<std::string> rest;
+  };
+  for (const Case& c : {Case{"an argument", RPG_TEST_CONTENT, {"extra"}},
+                        Case{"no content", std::filesystem::path(RPG_TEST_FIXTURES) / "no_such_folder", {}}}) {
+    SCOPED_TRACE(c.what);
+    std::ostringstream out, err;
+    app::CommandArgs args;
+    args.content = c.content;
+    args.rest = c.rest;
+    EXPECT_EQ(app::cmd_demo(args, out, err), 1);
+    const std::string e = err.str();
+    ASSERT_FALSE(e.empty());
+    EXPECT_EQ(e.find('\n'), e.size() - 1) << e;
+  }
 }
 
 }  // namespace

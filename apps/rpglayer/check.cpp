@@ -1,10 +1,12 @@
 #include <filesystem>
 
 #include "commands.h"
+#include "server/combat/skill_extension.h"
 #include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/dungeon_entrances.h"
 #include "server/items/item_rules.h"
+#include "server/items/use_families.h"
 #include "sim/client.h"
 #include "sim/server.h"
 #include "tools/content_check.h"
@@ -39,11 +41,16 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   const auto& skills = layer.hooks().gdSkillExtension;
   tools::RuleKeys rules;
   rules.skills.names = skills.names();
+  for (std::string_view name : server::skill_handlers_to_come()) rules.skills.names.emplace_back(name);
   rules.skills.ids = skills.ids();
   for (const auto& e : server::entrance_pages())
     rules.entrances.push_back({e.page, std::string(e.dungeon), e.has_map});
   rules.rule_items = server::item_rule_items();
   for (int64_t sid : server::func_rule_items()) rules.rule_items.push_back(sid);
+  const server::NamedData named = server::use_family_names();
+  rules.rule_genes = named.genes;
+  rules.rule_titles = named.titles;
+  rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

@@ -175,3 +175,33 @@ gdGenes[70005] = {id = 70005, name = "秘法光环", class = 100, data = {x = 5,
 
 -- the ancestors' aura
 gdGenes[70006] = {id = 70006, name = "先祖光环", class = 100, data = {x = 20, y = 0, z = 0}, dead = false, desc = "杀怪经验增加5%", duration = 1800, groupid = 76, icon = "label_tubiao_jingu.png", save = 0}
+
+-- our own content: the stat genes of mounts and skills that the rules attach by id
+gdGenes[10103] = {id = 10103, name = "坐骑魔御", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "魔法防御上限+10%", duration = 0, groupid = 0, icon = 0, save = 0}
+gdGenes[10104] = {id = 10104, name = "坐骑物御", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "物理防御上限+10%", duration = 0, groupid = 0, icon = 0, save = 0}
+gdGenes[20004] = {id = 20004, name = "毒云", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "每秒损失生命", duration = 10, groupid = 0, icon = 0, save = 0}
+gdGenes[20005] = {id = 20005, name = "毒云", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "每秒损失生命", duration = 10, groupid = 0, icon = 0, save = 0}
+gdGenes[20006] = {id = 20006, name = "毒云", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "每秒损失生命", duration = 10, groupid = 0, icon = 0, save = 0}
+gdGenes[20007] = {id = 20007, name = "毒云", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "每秒损失生命，攻击速度降低", duration = 10, groupid = 0, icon = 0, save = 0}
+gdGenes[20008] = {id = 20008, name = "铁壁", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御+10%", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20009] = {id = 20009, name = "铁壁", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御+15%", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20010] = {id = 20010, name = "铁壁", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御+10%，受到的伤害降低", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20011] = {id = 20011, name = "铁壁", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御+15%，受到的伤害降低", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20017] = {id = 20017, name = "守关", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御与生命上限提高", duration = 20, groupid = 0, icon = 0, save = 0}
+gdGenes[20018] = {id = 20018, name = "守关", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御与生命上限提高", duration = 20, groupid = 0, icon = 0, save = 0}
+gdGenes[20019] = {id = 20019, name = "守关", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御与生命上限提高", duration = 20, groupid = 0, icon = 0, save = 0}
+gdGenes[20020] = {id = 20020, name = "守关", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "防御、攻击与生命上限提高", duration = 20, groupid = 0, icon = 0, save = 0}
+gdGenes[20021] = {id = 20021, name = "驯魔", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击速度提高", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20022] = {id = 20022, name = "驯魔", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击提高，攻击速度提高", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20023] = {id = 20023, name = "驯魔", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击+10%", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20024] = {id = 20024, name = "驯魔", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击+15%", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20025] = {id = 20025, name = "焚天", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击提高，受到的伤害增加", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20026] = {id = 20026, name = "焚天", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击提高，受到的伤害增加", duration = 15, groupid = 0, icon = 0, save = 0}
+gdGenes[20028] = {id = 20028, name = "冰天", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击速度降低", duration = 5, groupid = 0, icon = 0, save = 0}
+gdGenes[20029] = {id = 20029, name = "冰天", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击速度降低", duration = 5, groupid = 0, icon = 0, save = 0}
+gdGenes[20030] = {id = 20030, name = "冰天", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击速度降低", duration = 5, groupid = 0, icon = 0, save = 0}
+gdGenes[20031] = {id = 20031, name = "冰天", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击速度降低", duration = 5, groupid = 0, icon = 0, save = 0}
+gdGenes[20032] = {id = 20032, name = "冰天", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击速度与魔法防御降低", duration = 5, groupid = 0, icon = 0, save = 0}
+gdGenes[20036] = {id = 20036, name = "咆哮", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击力增加10%", duration = 8, groupid = 0, icon = 0, save = 0}
+gdGenes[20037] = {id = 20037, name = "咆哮", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击力减少10%", duration = 8, groupid = 0, icon = 0, save = 0}
+gdGenes[20040] = {id = 20040, name = "熔岩霸主", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "受到的魔法伤害降低", duration = 20, groupid = 0, icon = 0, save = 0}

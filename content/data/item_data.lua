@@ -913,7 +913,8 @@ gdItems[70053] = {name = "灵魂战衣(女)", icon = "item_70053", anim = "m_007
 gdItems[70054] = {name = "铁盔", icon = "item_70054", cate = 1,
   type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 12,
   attr = {{type = 11, min = 0, max = 2}}}
-gdItems[70179] = {name = "藤域剑", icon = "item_70179", anim = "w_014", cate = 1,
+-- 70179 stacks: the guild packs 30180 to 30182 grant two of it in one cell
+gdItems[70179] = {name = "藤域剑", icon = "item_70179", anim = "w_014", cate = 1, stack = 99,
   type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 25,
   attr = {{type = 5, min = 2, max = 6}}}
 gdItems[70180] = {name = "藤域杖", icon = "item_70180", anim = "w_015", cate = 1,
@@ -1083,3 +1084,309 @@ gdItems[30305] = {name = "大聚宝盆", icon = "item_30305", cate = 3, type = 1
 -- our own content: the binding charm (its use opens the binding panel; the binding message
 -- consumes one) and the experience charm the flash sale grants
 gdItems[40147] = {name = "绑定符", icon = "item_40147", cate = 3, type = 1}
+-- our own content: the demon-subduing dungeon's potions (their genes 60000 to 60002), taken back
+-- by the dungeon state gene 50900
+gdItems[39050] = {name = "避毒药剂", icon = "item_39050", cate = 3, type = 1}
+gdItems[39051] = {name = "攻击药剂", icon = "item_39051", cate = 3, type = 1}
+gdItems[39052] = {name = "防御药剂", icon = "item_39052", cate = 3, type = 1}
+-- our own content: the consumables of the potion, pack, box, soul-stone and lucky-bag
+-- families (used items, with placeholder names where the shown name is not known)
+gdItems[30026] = {name = "道具30026", icon = "item_30026", cate = 3, type = 1}
+gdItems[30031] = {name = "道具30031", icon = "item_30031", cate = 3, type = 1}
+gdItems[30039] = {name = "道具30039", icon = "item_30039", cate = 3, type = 1}
+gdItems[30040] = {name = "道具30040", icon = "item_30040", cate = 3, type = 1}
+gdItems[30041] = {name = "道具30041", icon = "item_30041", cate = 3, type = 1}
+gdItems[30044] = {name = "道具30044", icon = "item_30044", cate = 3, type = 1}
+gdItems[30047] = {name = "道具30047", icon = "item_30047", cate = 3, type = 1}
+gdItems[30048] = {name = "道具30048", icon = "item_30048", cate = 3, type = 1}
+gdItems[30049] = {name = "道具30049", icon = "item_30049", cate = 3, type = 1}
+gdItems[30062] = {name = "道具30062", icon = "item_30062", cate = 3, type = 1}
+gdItems[30159] = {name = "道具30159", icon = "item_30159", cate = 3, type = 1}
+gdItems[30167] = {name = "道具30167", icon = "item_30167", cate = 3, type = 1}
+gdItems[30168] = {name = "道具30168", icon = "item_30168", cate = 3, type = 1}
+gdItems[30169] = {name = "道具30169", icon = "item_30169", cate = 3, type = 1}
+gdItems[30170] = {name = "道具30170", icon = "item_30170", cate = 3, type = 1}
+gdItems[30171] = {name = "道具30171", icon = "item_30171", cate = 3, type = 1}
+gdItems[30175] = {name = "道具30175", icon = "item_30175", cate = 3, type = 1}
+gdItems[30176] = {name = "道具30176", icon = "item_30176", cate = 3, type = 1}
+gdItems[30180] = {name = "道具30180", icon = "item_30180", cate = 3, type = 1}
+gdItems[30181] = {name = "道具30181", icon = "item_30181", cate = 3, type = 1}
+gdItems[30182] = {name = "道具30182", icon = "item_30182", cate = 3, type = 1}
+gdItems[30186] = {name = "道具30186", icon = "item_30186", cate = 3, type = 1}
+gdItems[30187] = {name = "道具30187", icon = "item_30187", cate = 3, type = 1}
+gdItems[30188] = {name = "道具30188", icon = "item_30188", cate = 3, type = 1}
+gdItems[30193] = {name = "道具30193", icon = "item_30193", cate = 3, type = 1}
+gdItems[30194] = {name = "道具30194", icon = "item_30194", cate = 3, type = 1}
+gdItems[30195] = {name = "道具30195", icon = "item_30195", cate = 3, type = 1}
+gdItems[30196] = {name = "道具30196", icon = "item_30196", cate = 3, type = 1}
+gdItems[30220] = {name = "道具30220", icon = "item_30220", cate = 3, type = 1}
+gdItems[30221] = {name = "道具30221", icon = "item_30221", cate = 3, type = 1}
+gdItems[30223] = {name = "道具30223", icon = "item_30223", cate = 3, type = 1}
+gdItems[30224] = {name = "道具30224", icon = "item_30224", cate = 3, type = 1}
+gdItems[30225] = {name = "道具30225", icon = "item_30225", cate = 3, type = 1}
+gdItems[30227] = {name = "道具30227", icon = "item_30227", cate = 3, type = 1}
+gdItems[30228] = {name = "道具30228", icon = "item_30228", cate = 3, type = 1}
+gdItems[30230] = {name = "道具30230", icon = "item_30230", cate = 3, type = 1}
+gdItems[30231] = {name = "道具30231", icon = "item_30231", cate = 3, type = 1}
+gdItems[30232] = {name = "道具30232", icon = "item_30232", cate = 3, type = 1}
+gdItems[30233] = {name = "道具30233", icon = "item_30233", cate = 3, type = 1}
+gdItems[30234] = {name = "道具30234", icon = "item_30234", cate = 3, type = 1}
+gdItems[30235] = {name = "道具30235", icon = "item_30235", cate = 3, type = 1}
+gdItems[30237] = {name = "道具30237", icon = "item_30237", cate = 3, type = 1}
+gdItems[30238] = {name = "道具30238", icon = "item_30238", cate = 3, type = 1}
+gdItems[30239] = {name = "道具30239", icon = "item_30239", cate = 3, type = 1}
+gdItems[30240] = {name = "道具30240", icon = "item_30240", cate = 3, type = 1}
+gdItems[30241] = {name = "道具30241", icon = "item_30241", cate = 3, type = 1}
+gdItems[30259] = {name = "道具30259", icon = "item_30259", cate = 3, type = 1}
+gdItems[30260] = {name = "道具30260", icon = "item_30260", cate = 3, type = 1}
+gdItems[30262] = {name = "道具30262", icon = "item_30262", cate = 3, type = 1}
+gdItems[30263] = {name = "道具30263", icon = "item_30263", cate = 3, type = 1}
+gdItems[30264] = {name = "道具30264", icon = "item_30264", cate = 3, type = 1}
+gdItems[30265] = {name = "道具30265", icon = "item_30265", cate = 3, type = 1}
+gdItems[30266] = {name = "道具30266", icon = "item_30266", cate = 3, type = 1}
+gdItems[30267] = {name = "道具30267", icon = "item_30267", cate = 3, type = 1}
+gdItems[30268] = {name = "道具30268", icon = "item_30268", cate = 3, type = 1}
+gdItems[30274] = {name = "道具30274", icon = "item_30274", cate = 3, type = 1}
+gdItems[30275] = {name = "道具30275", icon = "item_30275", cate = 3, type = 1}
+gdItems[30276] = {name = "道具30276", icon = "item_30276", cate = 3, type = 1}
+gdItems[30277] = {name = "道具30277", icon = "item_30277", cate = 3, type = 1}
+gdItems[30294] = {name = "道具30294", icon = "item_30294", cate = 3, type = 1}
+gdItems[30295] = {name = "道具30295", icon = "item_30295", cate = 3, type = 1}
+gdItems[30296] = {name = "道具30296", icon = "item_30296", cate = 3, type = 1}
+gdItems[30297] = {name = "道具30297", icon = "item_30297", cate = 3, type = 1}
+gdItems[30298] = {name = "道具30298", icon = "item_30298", cate = 3, type = 1}
+gdItems[30300] = {name = "道具30300", icon = "item_30300", cate = 3, type = 1}
+gdItems[30301] = {name = "道具30301", icon = "item_30301", cate = 3, type = 1}
+gdItems[30302] = {name = "道具30302", icon = "item_30302", cate = 3, type = 1}
+gdItems[30306] = {name = "道具30306", icon = "item_30306", cate = 3, type = 1}
+gdItems[30307] = {name = "道具30307", icon = "item_30307", cate = 3, type = 1}
+gdItems[30308] = {name = "道具30308", icon = "item_30308", cate = 3, type = 1}
+gdItems[30309] = {name = "道具30309", icon = "item_30309", cate = 3, type = 1}
+gdItems[30310] = {name = "道具30310", icon = "item_30310", cate = 3, type = 1}
+gdItems[30311] = {name = "道具30311", icon = "item_30311", cate = 3, type = 1}
+gdItems[30312] = {name = "道具30312", icon = "item_30312", cate = 3, type = 1}
+gdItems[30313] = {name = "道具30313", icon = "item_30313", cate = 3, type = 1}
+gdItems[30318] = {name = "道具30318", icon = "item_30318", cate = 3, type = 1}
+gdItems[30319] = {name = "道具30319", icon = "item_30319", cate = 3, type = 1}
+gdItems[30320] = {name = "道具30320", icon = "item_30320", cate = 3, type = 1}
+gdItems[30321] = {name = "道具30321", icon = "item_30321", cate = 3, type = 1}
+gdItems[30322] = {name = "道具30322", icon = "item_30322", cate = 3, type = 1}
+gdItems[30323] = {name = "道具30323", icon = "item_30323", cate = 3, type = 1}
+gdItems[30325] = {name = "道具30325", icon = "item_30325", cate = 3, type = 1}
+gdItems[30326] = {name = "道具30326", icon = "item_30326", cate = 3, type = 1}
+gdItems[30327] = {name = "道具30327", icon = "item_30327", cate = 3, type = 1}
+gdItems[30330] = {name = "道具30330", icon = "item_30330", cate = 3, type = 1}
+gdItems[30331] = {name = "道具30331", icon = "item_30331", cate = 3, type = 1}
+gdItems[30332] = {name = "道具30332", icon = "item_30332", cate = 3, type = 1}
+gdItems[30333] = {name = "道具30333", icon = "item_30333", cate = 3, type = 1}
+gdItems[30334] = {name = "道具30334", icon = "item_30334", cate = 3, type = 1}
+gdItems[30335] = {name = "道具30335", icon = "item_30335", cate = 3, type = 1}
+gdItems[30336] = {name = "道具30336", icon = "item_30336", cate = 3, type = 1}
+gdItems[30338] = {name = "道具30338", icon = "item_30338", cate = 3, type = 1}
+gdItems[30339] = {name = "道具30339", icon = "item_30339", cate = 3, type = 1}
+gdItems[30340] = {name = "道具30340", icon = "item_30340", cate = 3, type = 1}
+gdItems[30341] = {name = "道具30341", icon = "item_30341", cate = 3, type = 1}
+gdItems[30342] = {name = "道具30342", icon = "item_30342", cate = 3, type = 1}
+gdItems[30343] = {name = "道具30343", icon = "item_30343", cate = 3, type = 1}
+gdItems[30344] = {name = "道具30344", icon = "item_30344", cate = 3, type = 1}
+gdItems[30346] = {name = "道具30346", icon = "item_30346", cate = 3, type = 1}
+gdItems[30347] = {name = "道具30347", icon = "item_30347", cate = 3, type = 1}
+gdItems[30348] = {name = "道具30348", icon = "item_30348", cate = 3, type = 1}
+gdItems[30349] = {name = "道具30349", icon = "item_30349", cate = 3, type = 1}
+gdItems[30350] = {name = "道具30350", icon = "item_30350", cate = 3, type = 1}
+gdItems[30353] = {name = "道具30353", icon = "item_30353", cate = 3, type = 1}
+gdItems[30354] = {name = "道具30354", icon = "item_30354", cate = 3, type = 1}
+gdItems[30355] = {name = "道具30355", icon = "item_30355", cate = 3, type = 1}
+gdItems[30357] = {name = "道具30357", icon = "item_30357", cate = 3, type = 1}
+gdItems[30358] = {name = "道具30358", icon = "item_30358", cate = 3, type = 1}
+gdItems[30361] = {name = "道具30361", icon = "item_30361", cate = 3, type = 1}
+gdItems[30362] = {name = "道具30362", icon = "item_30362", cate = 3, type = 1}
+gdItems[30363] = {name = "道具30363", icon = "item_30363", cate = 3, type = 1}
+gdItems[30364] = {name = "道具30364", icon = "item_30364", cate = 3, type = 1}
+gdItems[30378] = {name = "道具30378", icon = "item_30378", cate = 3, type = 1}
+gdItems[30380] = {name = "道具30380", icon = "item_30380", cate = 3, type = 1}
+gdItems[30438] = {name = "道具30438", icon = "item_30438", cate = 3, type = 1}
+gdItems[38002] = {name = "道具38002", icon = "item_38002", cate = 3, type = 1}
+gdItems[39002] = {name = "道具39002", icon = "item_39002", cate = 3, type = 1}
+gdItems[39006] = {name = "道具39006", icon = "item_39006", cate = 3, type = 1}
+gdItems[39008] = {name = "道具39008", icon = "item_39008", cate = 3, type = 1}
+gdItems[39013] = {name = "道具39013", icon = "item_39013", cate = 3, type = 1}
+gdItems[39014] = {name = "道具39014", icon = "item_39014", cate = 3, type = 1}
+gdItems[39021] = {name = "道具39021", icon = "item_39021", cate = 3, type = 1}
+gdItems[39022] = {name = "道具39022", icon = "item_39022", cate = 3, type = 1}
+gdItems[39023] = {name = "道具39023", icon = "item_39023", cate = 3, type = 1}
+gdItems[39025] = {name = "道具39025", icon = "item_39025", cate = 3, type = 1}
+gdItems[39027] = {name = "道具39027", icon = "item_39027", cate = 3, type = 1}
+gdItems[39030] = {name = "道具39030", icon = "item_39030", cate = 3, type = 1}
+gdItems[39031] = {name = "道具39031", icon = "item_39031", cate = 3, type = 1}
+gdItems[39032] = {name = "道具39032", icon = "item_39032", cate = 3, type = 1}
+gdItems[39033] = {name = "道具39033", icon = "item_39033", cate = 3, type = 1}
+gdItems[39034] = {name = "道具39034", icon = "item_39034", cate = 3, type = 1}
+gdItems[39035] = {name = "道具39035", icon = "item_39035", cate = 3, type = 1}
+gdItems[39036] = {name = "道具39036", icon = "item_39036", cate = 3, type = 1}
+gdItems[39037] = {name = "道具39037", icon = "item_39037", cate = 3, type = 1}
+gdItems[39038] = {name = "道具39038", icon = "item_39038", cate = 3, type = 1}
+gdItems[39040] = {name = "道具39040", icon = "item_39040", cate = 3, type = 1}
+gdItems[39041] = {name = "道具39041", icon = "item_39041", cate = 3, type = 1}
+gdItems[39042] = {name = "道具39042", icon = "item_39042", cate = 3, type = 1}
+gdItems[39045] = {name = "道具39045", icon = "item_39045", cate = 3, type = 1}
+gdItems[39046] = {name = "道具39046", icon = "item_39046", cate = 3, type = 1}
+gdItems[39047] = {name = "道具39047", icon = "item_39047", cate = 3, type = 1}
+
+-- our own content: the soul stones 10007 to 10111, seven a level (level L starts at 10007 + 7 (L - 1))
+gdItems[10007] = {name = "1级灵魂石(1)", icon = "item_10007", cate = 2, type = 1}
+gdItems[10008] = {name = "1级灵魂石(2)", icon = "item_10008", cate = 2, type = 1}
+gdItems[10009] = {name = "1级灵魂石(3)", icon = "item_10009", cate = 2, type = 1}
+gdItems[10010] = {name = "1级灵魂石(4)", icon = "item_10010", cate = 2, type = 1}
+gdItems[10011] = {name = "1级灵魂石(5)", icon = "item_10011", cate = 2, type = 1}
+gdItems[10012] = {name = "1级灵魂石(6)", icon = "item_10012", cate = 2, type = 1}
+gdItems[10013] = {name = "1级灵魂石(7)", icon = "item_10013", cate = 2, type = 1}
+gdItems[10014] = {name = "2级灵魂石(1)", icon = "item_10014", cate = 2, type = 1}
+gdItems[10015] = {name = "2级灵魂石(2)", icon = "item_10015", cate = 2, type = 1}
+gdItems[10016] = {name = "2级灵魂石(3)", icon = "item_10016", cate = 2, type = 1}
+gdItems[10017] = {name = "2级灵魂石(4)", icon = "item_10017", cate = 2, type = 1}
+gdItems[10018] = {name = "2级灵魂石(5)", icon = "item_10018", cate = 2, type = 1}
+gdItems[10019] = {name = "2级灵魂石(6)", icon = "item_10019", cate = 2, type = 1}
+gdItems[10020] = {name = "2级灵魂石(7)", icon = "item_10020", cate = 2, type = 1}
+gdItems[10021] = {name = "3级灵魂石(1)", icon = "item_10021", cate = 2, type = 1}
+gdItems[10022] = {name = "3级灵魂石(2)", icon = "item_10022", cate = 2, type = 1}
+gdItems[10023] = {name = "3级灵魂石(3)", icon = "item_10023", cate = 2, type = 1}
+gdItems[10024] = {name = "3级灵魂石(4)", icon = "item_10024", cate = 2, type = 1}
+gdItems[10025] = {name = "3级灵魂石(5)", icon = "item_10025", cate = 2, type = 1}
+gdItems[10026] = {name = "3级灵魂石(6)", icon = "item_10026", cate = 2, type = 1}
+gdItems[10027] = {name = "3级灵魂石(7)", icon = "item_10027", cate = 2, type = 1}
+gdItems[10028] = {name = "4级灵魂石(1)", icon = "item_10028", cate = 2, type = 1}
+gdItems[10029] = {name = "4级灵魂石(2)", icon = "item_10029", cate = 2, type = 1}
+gdItems[10030] = {name = "4级灵魂石(3)", icon = "item_10030", cate = 2, type = 1}
+gdItems[10031] = {name = "4级灵魂石(4)", icon = "item_10031", cate = 2, type = 1}
+gdItems[10036] = {name = "5级灵魂石(2)", icon = "item_10036", cate = 2, type = 1}
+gdItems[10037] = {name = "5级灵魂石(3)", icon = "item_10037", cate = 2, type = 1}
+gdItems[10038] = {name = "5级灵魂石(4)", icon = "item_10038", cate = 2, type = 1}
+gdItems[10042] = {name = "6级灵魂石(1)", icon = "item_10042", cate = 2, type = 1}
+gdItems[10043] = {name = "6级灵魂石(2)", icon = "item_10043", cate = 2, type = 1}
+gdItems[10044] = {name = "6级灵魂石(3)", icon = "item_10044", cate = 2, type = 1}
+gdItems[10045] = {name = "6级灵魂石(4)", icon = "item_10045", cate = 2, type = 1}
+gdItems[10049] = {name = "7级灵魂石(1)", icon = "item_10049", cate = 2, type = 1}
+gdItems[10050] = {name = "7级灵魂石(2)", icon = "item_10050", cate = 2, type = 1}
+gdItems[10051] = {name = "7级灵魂石(3)", icon = "item_10051", cate = 2, type = 1}
+gdItems[10052] = {name = "7级灵魂石(4)", icon = "item_10052", cate = 2, type = 1}
+gdItems[10057] = {name = "8级灵魂石(2)", icon = "item_10057", cate = 2, type = 1}
+gdItems[10058] = {name = "8级灵魂石(3)", icon = "item_10058", cate = 2, type = 1}
+gdItems[10059] = {name = "8级灵魂石(4)", icon = "item_10059", cate = 2, type = 1}
+gdItems[10063] = {name = "9级灵魂石(1)", icon = "item_10063", cate = 2, type = 1}
+gdItems[10064] = {name = "9级灵魂石(2)", icon = "item_10064", cate = 2, type = 1}
+gdItems[10065] = {name = "9级灵魂石(3)", icon = "item_10065", cate = 2, type = 1}
+gdItems[10066] = {name = "9级灵魂石(4)", icon = "item_10066", cate = 2, type = 1}
+gdItems[10071] = {name = "10级灵魂石(2)", icon = "item_10071", cate = 2, type = 1}
+gdItems[10072] = {name = "10级灵魂石(3)", icon = "item_10072", cate = 2, type = 1}
+gdItems[10073] = {name = "10级灵魂石(4)", icon = "item_10073", cate = 2, type = 1}
+gdItems[10077] = {name = "11级灵魂石(1)", icon = "item_10077", cate = 2, type = 1}
+gdItems[10078] = {name = "11级灵魂石(2)", icon = "item_10078", cate = 2, type = 1}
+gdItems[10079] = {name = "11级灵魂石(3)", icon = "item_10079", cate = 2, type = 1}
+gdItems[10080] = {name = "11级灵魂石(4)", icon = "item_10080", cate = 2, type = 1}
+gdItems[10084] = {name = "12级灵魂石(1)", icon = "item_10084", cate = 2, type = 1}
+gdItems[10085] = {name = "12级灵魂石(2)", icon = "item_10085", cate = 2, type = 1}
+gdItems[10086] = {name = "12级灵魂石(3)", icon = "item_10086", cate = 2, type = 1}
+gdItems[10087] = {name = "12级灵魂石(4)", icon = "item_10087", cate = 2, type = 1}
+gdItems[10088] = {name = "12级灵魂石(5)", icon = "item_10088", cate = 2, type = 1}
+gdItems[10089] = {name = "12级灵魂石(6)", icon = "item_10089", cate = 2, type = 1}
+gdItems[10090] = {name = "12级灵魂石(7)", icon = "item_10090", cate = 2, type = 1}
+gdItems[10091] = {name = "13级灵魂石(1)", icon = "item_10091", cate = 2, type = 1}
+gdItems[10092] = {name = "13级灵魂石(2)", icon = "item_10092", cate = 2, type = 1}
+gdItems[10093] = {name = "13级灵魂石(3)", icon = "item_10093", cate = 2, type = 1}
+gdItems[10094] = {name = "13级灵魂石(4)", icon = "item_10094", cate = 2, type = 1}
+gdItems[10095] = {name = "13级灵魂石(5)", icon = "item_10095", cate = 2, type = 1}
+gdItems[10096] = {name = "13级灵魂石(6)", icon = "item_10096", cate = 2, type = 1}
+gdItems[10097] = {name = "13级灵魂石(7)", icon = "item_10097", cate = 2, type = 1}
+gdItems[10098] = {name = "14级灵魂石(1)", icon = "item_10098", cate = 2, type = 1}
+gdItems[10099] = {name = "14级灵魂石(2)", icon = "item_10099", cate = 2, type = 1}
+gdItems[10100] = {name = "14级灵魂石(3)", icon = "item_10100", cate = 2, type = 1}
+gdItems[10101] = {name = "14级灵魂石(4)", icon = "item_10101", cate = 2, type = 1}
+gdItems[10102] = {name = "14级灵魂石(5)", icon = "item_10102", cate = 2, type = 1}
+gdItems[10103] = {name = "14级灵魂石(6)", icon = "item_10103", cate = 2, type = 1}
+gdItems[10104] = {name = "14级灵魂石(7)", icon = "item_10104", cate = 2, type = 1}
+gdItems[10105] = {name = "15级灵魂石(1)", icon = "item_10105", cate = 2, type = 1}
+gdItems[10106] = {name = "15级灵魂石(2)", icon = "item_10106", cate = 2, type = 1}
+gdItems[10107] = {name = "15级灵魂石(3)", icon = "item_10107", cate = 2, type = 1}
+gdItems[10108] = {name = "15级灵魂石(4)", icon = "item_10108", cate = 2, type = 1}
+gdItems[10109] = {name = "15级灵魂石(5)", icon = "item_10109", cate = 2, type = 1}
+gdItems[10110] = {name = "15级灵魂石(6)", icon = "item_10110", cate = 2, type = 1}
+gdItems[10111] = {name = "15级灵魂石(7)", icon = "item_10111", cate = 2, type = 1}
+
+-- our own content: equipment the packs grant (two tiers of three careers' sets; the piece's kind
+-- by its place in the set) and the two summer outfits
+gdItems[60040] = {name = "天尊武器·一", icon = "item_60040", cate = 1, type = 1, class = 3, gender = 0, req_level = 50}
+gdItems[60042] = {name = "天尊战衣(男)·一", icon = "item_60042", cate = 1, type = 6, class = 3, gender = 1, req_level = 50}
+gdItems[60043] = {name = "天尊战衣(女)·一", icon = "item_60043", cate = 1, type = 6, class = 3, gender = 2, req_level = 50}
+gdItems[60044] = {name = "天尊项链·一", icon = "item_60044", cate = 1, type = 3, class = 3, gender = 0, req_level = 50}
+gdItems[60045] = {name = "天尊戒指·一", icon = "item_60045", cate = 1, type = 4, class = 3, gender = 0, req_level = 50}
+gdItems[60046] = {name = "天尊手镯·一", icon = "item_60046", cate = 1, type = 9, class = 3, gender = 0, req_level = 50}
+gdItems[60047] = {name = "天尊腰带·一", icon = "item_60047", cate = 1, type = 8, class = 3, gender = 0, req_level = 50}
+gdItems[60048] = {name = "天尊战靴·一", icon = "item_60048", cate = 1, type = 7, class = 3, gender = 0, req_level = 50}
+gdItems[60050] = {name = "天尊武器·二", icon = "item_60050", cate = 1, type = 1, class = 3, gender = 0, req_level = 60}
+gdItems[60052] = {name = "天尊战衣(男)·二", icon = "item_60052", cate = 1, type = 6, class = 3, gender = 1, req_level = 60}
+gdItems[60053] = {name = "天尊战衣(女)·二", icon = "item_60053", cate = 1, type = 6, class = 3, gender = 2, req_level = 60}
+gdItems[60054] = {name = "天尊项链·二", icon = "item_60054", cate = 1, type = 3, class = 3, gender = 0, req_level = 60}
+gdItems[60055] = {name = "天尊戒指·二", icon = "item_60055", cate = 1, type = 4, class = 3, gender = 0, req_level = 60}
+gdItems[60056] = {name = "天尊手镯·二", icon = "item_60056", cate = 1, type = 9, class = 3, gender = 0, req_level = 60}
+gdItems[60057] = {name = "天尊腰带·二", icon = "item_60057", cate = 1, type = 8, class = 3, gender = 0, req_level = 60}
+gdItems[60058] = {name = "天尊战靴·二", icon = "item_60058", cate = 1, type = 7, class = 3, gender = 0, req_level = 60}
+gdItems[60100] = {name = "战神武器·一", icon = "item_60100", cate = 1, type = 1, class = 1, gender = 0, req_level = 50}
+gdItems[60101] = {name = "战神头盔·一", icon = "item_60101", cate = 1, type = 2, class = 1, gender = 0, req_level = 50}
+gdItems[60102] = {name = "战神战衣(男)·一", icon = "item_60102", cate = 1, type = 6, class = 1, gender = 1, req_level = 50}
+gdItems[60103] = {name = "战神战衣(女)·一", icon = "item_60103", cate = 1, type = 6, class = 1, gender = 2, req_level = 50}
+gdItems[60104] = {name = "战神项链·一", icon = "item_60104", cate = 1, type = 3, class = 1, gender = 0, req_level = 50}
+gdItems[60105] = {name = "战神戒指·一", icon = "item_60105", cate = 1, type = 4, class = 1, gender = 0, req_level = 50}
+gdItems[60106] = {name = "战神手镯·一", icon = "item_60106", cate = 1, type = 9, class = 1, gender = 0, req_level = 50}
+gdItems[60107] = {name = "战神腰带·一", icon = "item_60107", cate = 1, type = 8, class = 1, gender = 0, req_level = 50}
+gdItems[60108] = {name = "战神战靴·一", icon = "item_60108", cate = 1, type = 7, class = 1, gender = 0, req_level = 50}
+gdItems[60110] = {name = "战神武器·二", icon = "item_60110", cate = 1, type = 1, class = 1, gender = 0, req_level = 60}
+gdItems[60111] = {name = "战神头盔·二", icon = "item_60111", cate = 1, type = 2, class = 1, gender = 0, req_level = 60}
+gdItems[60112] = {name = "战神战衣(男)·二", icon = "item_60112", cate = 1, type = 6, class = 1, gender = 1, req_level = 60}
+gdItems[60113] = {name = "战神战衣(女)·二", icon = "item_60113", cate = 1, type = 6, class = 1, gender = 2, req_level = 60}
+gdItems[60114] = {name = "战神项链·二", icon = "item_60114", cate = 1, type = 3, class = 1, gender = 0, req_level = 60}
+gdItems[60115] = {name = "战神戒指·二", icon = "item_60115", cate = 1, type = 4, class = 1, gender = 0, req_level = 60}
+gdItems[60116] = {name = "战神手镯·二", icon = "item_60116", cate = 1, type = 9, class = 1, gender = 0, req_level = 60}
+gdItems[60117] = {name = "战神腰带·二", icon = "item_60117", cate = 1, type = 8, class = 1, gender = 0, req_level = 60}
+gdItems[60118] = {name = "战神战靴·二", icon = "item_60118", cate = 1, type = 7, class = 1, gender = 0, req_level = 60}
+gdItems[60160] = {name = "法神武器·一", icon = "item_60160", cate = 1, type = 1, class = 2, gender = 0, req_level = 50}
+gdItems[60161] = {name = "法神头盔·一", icon = "item_60161", cate = 1, type = 2, class = 2, gender = 0, req_level = 50}
+gdItems[60162] = {name = "法神战衣(男)·一", icon = "item_60162", cate = 1, type = 6, class = 2, gender = 1, req_level = 50}
+gdItems[60163] = {name = "法神战衣(女)·一", icon = "item_60163", cate = 1, type = 6, class = 2, gender = 2, req_level = 50}
+gdItems[60164] = {name = "法神项链·一", icon = "item_60164", cate = 1, type = 3, class = 2, gender = 0, req_level = 50}
+gdItems[60165] = {name = "法神戒指·一", icon = "item_60165", cate = 1, type = 4, class = 2, gender = 0, req_level = 50}
+gdItems[60166] = {name = "法神手镯·一", icon = "item_60166", cate = 1, type = 9, class = 2, gender = 0, req_level = 50}
+gdItems[60167] = {name = "法神腰带·一", icon = "item_60167", cate = 1, type = 8, class = 2, gender = 0, req_level = 50}
+gdItems[60168] = {name = "法神战靴·一", icon = "item_60168", cate = 1, type = 7, class = 2, gender = 0, req_level = 50}
+gdItems[60170] = {name = "法神武器·二", icon = "item_60170", cate = 1, type = 1, class = 2, gender = 0, req_level = 60}
+gdItems[60171] = {name = "法神头盔·二", icon = "item_60171", cate = 1, type = 2, class = 2, gender = 0, req_level = 60}
+gdItems[60172] = {name = "法神战衣(男)·二", icon = "item_60172", cate = 1, type = 6, class = 2, gender = 1, req_level = 60}
+gdItems[60173] = {name = "法神战衣(女)·二", icon = "item_60173", cate = 1, type = 6, class = 2, gender = 2, req_level = 60}
+gdItems[60174] = {name = "法神项链·二", icon = "item_60174", cate = 1, type = 3, class = 2, gender = 0, req_level = 60}
+gdItems[60175] = {name = "法神戒指·二", icon = "item_60175", cate = 1, type = 4, class = 2, gender = 0, req_level = 60}
+gdItems[60176] = {name = "法神手镯·二", icon = "item_60176", cate = 1, type = 9, class = 2, gender = 0, req_level = 60}
+gdItems[60177] = {name = "法神腰带·二", icon = "item_60177", cate = 1, type = 8, class = 2, gender = 0, req_level = 60}
+gdItems[60178] = {name = "法神战靴·二", icon = "item_60178", cate = 1, type = 7, class = 2, gender = 0, req_level = 60}
+gdItems[81151] = {name = "夏日时装(男)", icon = "item_81151", cate = 1, type = 12, gender = 1}
+gdItems[81153] = {name = "夏日时装(女)", icon = "item_81153", cate = 1, type = 12, gender = 2}
+
+-- our own content: materials the packs and bags grant (70179 stacks: a pack puts two in one cell)
+gdItems[40009] = {name = "材料40009", icon = "item_40009", cate = 2, type = 1}
+gdItems[40010] = {name = "材料40010", icon = "item_40010", cate = 2, type = 1}
+gdItems[40015] = {name = "材料40015", icon = "item_40015", cate = 2, type = 1}
+gdItems[40042] = {name = "材料40042", icon = "item_40042", cate = 2, type = 1}
+gdItems[40054] = {name = "材料40054", icon = "item_40054", cate = 2, type = 1}
+gdItems[40055] = {name = "材料40055", icon = "item_40055", cate = 2, type = 1}
+gdItems[40056] = {name = "材料40056", icon = "item_40056", cate = 2, type = 1}
+gdItems[40072] = {name = "材料40072", icon = "item_40072", cate = 2, type = 1}
+gdItems[40074] = {name = "材料40074", icon = "item_40074", cate = 2, type = 1}
+gdItems[40127] = {name = "材料40127", icon = "item_40127", cate = 2, type = 1}
+gdItems[81066] = {name = "珍宝81066", icon = "item_81066", cate = 2, type = 1}
+gdItems[81076] = {name = "珍宝81076", icon = "item_81076", cate = 2, type = 1}
+gdItems[81086] = {name = "珍宝81086", icon = "item_81086", cate = 2, type = 1}
+gdItems[81092] = {name = "珍宝81092", icon = "item_81092", cate = 2, type = 1}
+gdItems[81109] = {name = "珍宝81109", icon = "item_81109", cate = 2, type = 1}
+gdItems[82000] = {name = "珍宝82000", icon = "item_82000", cate = 2, type = 1}
+gdItems[82024] = {name = "珍宝82024", icon = "item_82024", cate = 2, type = 1}
+gdItems[82036] = {name = "珍宝82036", icon = "item_82036", cate = 2, type = 1}
+gdItems[83022] = {name = "珍宝83022", icon = "item_83022", cate = 2, type = 1}

@@ -102,6 +102,17 @@ Error SimInput::pick(SimEntity& player, SimEntity& monster) {
 }
 
 Error SimInput::client_use_skill(SimEntity& player, int32_t skill) {
+  return use_skill(player, skill, std::nullopt, std::nullopt);
+}
+Error SimInput::client_use_skill(SimEntity& player, int32_t skill, server::EntityId target) {
+  return use_skill(player, skill, target, std::nullopt);
+}
+Error SimInput::client_use_skill(SimEntity& player, int32_t skill, server::Cell cell) {
+  return use_skill(player, skill, std::nullopt, cell);
+}
+
+Error SimInput::use_skill(SimEntity& player, int32_t skill, std::optional<server::EntityId> target,
+                          std::optional<server::Cell> cell) {
   constexpr std::string_view kOp = "client_use_skill";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
   SimScene* s = s_.scene(player.scene_id());
@@ -109,14 +120,7 @@ Error SimInput::client_use_skill(SimEntity& player, int32_t skill) {
   if (!player.isAlive()) return s_.core().report(&player, kOp, Error::InvalidEntity);
   if (!player.hasSkill(skill)) return s_.core().report(&player, kOp, Error::NotLearnSkill);
   SimHookRunner::Scope scope(s_.runner());
-  if (s->getProps(value_of(SceneProp::prop_scene_skill_limit)) != 0) {
-    const Error c =
-        s_.runner().run_hook_value(Error::Success, &server::HookTables::gdMapExtension, s->getStaticID(),
-                                                 &server::MapHooks::isskillallow, skill);
-    if (c != Error::Success) return s_.core().report(&player, "isskillallow", c);
-  }
-  player.castSkill(skill);
-  return Error::Success;
+  return s_.skills().cast_player(player, skill, target, cell);
 }
 
 Error SimInput::walk(SimEntity& e, double x, double y) {

@@ -43,6 +43,9 @@ class SimInput {
   //   instance) at once, the instance still in the bag.
   // - `bowlnoneedrmv`: the use counts; nothing is removed and `onUsed` is not called.
   // - any other code: refused; nothing is removed and the code is reported to the client.
+  // When a counted use of an entry with `onAttach` newly attaches a gene, the item's `onAttach`
+  // follows, and its `onDetach` runs once when that gene leaves (it runs out, is removed or is
+  // replaced in its group; a refresh calls neither).
   // A counted use answers `Success` (the client is told nothing else); a hook that fails counts
   // as refused with `Script`.
   Error client_use_item(SimEntity& player, server::ItemIid iid, double rid = 0, int64_t count = 1);
@@ -75,17 +78,23 @@ class SimInput {
   Error safe_revive(SimEntity& player);
   // A player picks up / collects a monster (`onPickit`).
   Error pick(SimEntity& player, SimEntity& monster);
-  // The player casts a skill he knows (refused when he is dead, outside a scene or does not know
-  // it). In an instance whose `prop_scene_skill_limit` is not 0 the map's `isskillallow` decides
-  // first; its refusal is reported and nothing is cast. An allowed cast is recorded (journal
-  // Service "castSkill"); what it does to its targets is the combat rules' own.
+  // The player casts a skill he knows at a target, at a cell, or (a skill aimed at its caster)
+  // with neither. Refused, nothing paid, the code reported: dead, outside a scene, not learnt, no
+  // record (`Combat_InvalidSkill`), bound (`Combat_PlayerIsDaze`), the map's `isskillallow` in an
+  // instance whose `prop_scene_skill_limit` is not 0, MP short, cooling down, a target gone, dead,
+  // elsewhere or himself (`InvalidEntity`), beyond `distance`. An allowed cast is recorded
+  // (journal Service "castSkill") and carried out (sim/server_skills.h).
   Error client_use_skill(SimEntity& player, int32_t skill);
+  Error client_use_skill(SimEntity& player, int32_t skill, server::EntityId target);
+  Error client_use_skill(SimEntity& player, int32_t skill, server::Cell cell);
   // The player walks to a cell of his scene (scene objects there meet him). Refused, the player
   // staying put, onto a cell flagged 0x8000 (impassable) with `Scene_Not_Allow`, and onto a cell
   // flagged 0x4000 (one player per cell) that another player stands on with `ThingsOverMax`.
   Error walk(SimEntity& entity, double x, double y);
 
  private:
+  Error use_skill(SimEntity& player, int32_t skill, std::optional<server::EntityId> target,
+                  std::optional<server::Cell> cell);
   Server& s_;
 };
 

@@ -3,6 +3,7 @@
 // sim/input.h for what each entry does with them).
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "design/items/items.h"
@@ -45,11 +46,27 @@ Error SimInput::client_use_item(SimEntity& player, server::ItemIid iid, double r
   // The server knows what a jade holds; a client's number is not taken for it.
   if (s_.runner().item_has(sid, &server::ItemHooks::onAddExp)) rid = item->getProps(value_of(ItemProp::Item_ExpStore));
 
+  // An entry with an effect of its own: the genes held before the use, to see which it attaches.
+  const bool with_effect = s_.runner().item_has(sid, &server::ItemHooks::onAttach);
+  std::set<int32_t> genes_before;
+  if (with_effect)
+    for (const auto& [gene, state] : player.genes()) genes_before.insert(gene);
+
   const Error c =
       s_.runner().run_hook_value(Error::Script, &server::HookTables::gdItemExtension, sid, &server::ItemHooks::onUse, player,
                      rid, count);
   if (c == Error::bowlnoneedrmv) return Error::Success;
   if (c != Error::Success) return s_.core().report(&player, kOp, c);
+  // A gene newly attached by the use carries the item's effect: its `onAttach` now, its
+  // `onDetach` when the gene leaves. A refreshed gene attaches nothing new.
+  if (with_effect) {
+    for (const auto& [gene, state] : player.genes()) {
+      if (genes_before.count(gene)) continue;
+      player.tie_gene_to_item(gene, sid);
+      s_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onAttach, player);
+      break;
+    }
+  }
   // The hook may have moved things: the instance is looked up again.
   SimItem* used = player.bag_item(iid);
   if (with_onUsed) {

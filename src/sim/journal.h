@@ -32,6 +32,8 @@ struct JournalEntry {
   int64_t target = 0;   // the entity, instance or guild it concerns; 0 for the whole server
   std::string text;     // a message text or log line
   std::vector<Value> data;
+  // The ledger's length when the entry was made: which changes came before it.
+  size_t ledger_at = 0;
 };
 
 // One change of a currency, of experience or of items, with the reason recorded for it (0 when
@@ -44,7 +46,6 @@ struct LedgerEntry {
   server::ReasonCode reason;
   int64_t detail;
   server::ItemIid iid = 0;  // an item change of one instance: that instance (a grant: its last cell)
-  uint64_t after = 0;       // how many journal entries had been added before this change
 };
 
 class SimJournal {

@@ -60,9 +60,9 @@ std::vector<LinkDelivery> PlayerLink::deliver() {
     const bool ledger_left = ledger_next_ < journal.ledger().size();
     if (!journal_left && !ledger_left) break;
     LinkDelivery d;
-    // A change comes before the journal entries added after it. Each is copied before it is
+    // A change comes before the journal entries made after it. Each is copied before it is
     // handed over: the client's handlers may make the server record more.
-    const bool handed = ledger_left && (!journal_left || journal.ledger()[ledger_next_].after <= journal_next_)
+    const bool handed = ledger_left && (!journal_left || ledger_next_ < journal.entries()[journal_next_ - first].ledger_at)
                             ? hand(LedgerEntry(journal.ledger()[ledger_next_++]), d)
                             : hand(JournalEntry(journal.entries()[journal_next_++ - first]), d);
     if (handed) out.push_back(std::move(d));

@@ -11,6 +11,7 @@ namespace rpg::sim {
 
 Server::Server()
     : core_(std::make_unique<SimCore>(*this)),
+      skills_(std::make_unique<SimSkills>(*this)),
       runner_(*this, [this](server::EntityId victim) { core_->settle_death(victim); },
               [this] { core_->team_instances_.clear(); }),
       event_(std::make_unique<SimEventTable>(*this)),

@@ -59,6 +59,7 @@
 #include "sim/server_entity.h"
 #include "sim/server_guild.h"
 #include "sim/server_scene.h"
+#include "sim/server_skills.h"
 #include "table/env.h"
 
 namespace rpg::sim {
@@ -153,7 +154,12 @@ class Server final : public SimHost<server::ServerHost> {
   void setGCZApply(server::GuildId guild) override;
 
   void onInitLuckyPercent(int32_t luck, double min, double max) override;
-  int64_t getSkillTargetCnt() const override { return controls_.skill_target_cnt(); }
+  // During a cast, its target count; else the test setting.
+  int64_t getSkillTargetCnt() const override {
+    return skills_->target_count() > 0 ? skills_->target_count() : controls_.skill_target_cnt();
+  }
+  // Builds the skill chains anew.
+  void layer_loaded() override { skills_->build_chains(); }
 
   void syncFloatMessage(std::string_view text) override;
   void syncsysChatMsg(std::string_view text) override;
@@ -198,6 +204,10 @@ class Server final : public SimHost<server::ServerHost> {
   // attacker as damage source.
   void strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence);
 
+  // Skill chains, casts and cooldowns (sim/server_skills.h).
+  SimSkills& skills() { return *skills_; }
+  const SimSkills& skills() const { return *skills_; }
+
   // The client entries (chat, function messages, item use, NPC pages ...).
   SimInput& input() { return input_; }
 
@@ -238,6 +248,7 @@ class Server final : public SimHost<server::ServerHost> {
 
  private:
   std::unique_ptr<SimCore> core_;
+  std::unique_ptr<SimSkills> skills_;
 
   std::map<int32_t, WorldRecord> world_;
   std::map<int32_t, WorldRecord> world_saved_;

@@ -43,6 +43,8 @@ class SimCore {
   Error report(const SimEntity* player, std::string_view op, Error code);
 
   server::EntityId next_entity_id() { return next_entity_++; }
+  // The id the next entity will get (entities made from now on have this id or above).
+  server::EntityId peek_entity_id() const { return next_entity_; }
   server::ItemIid next_item_iid() { return next_iid_++; }
   uint64_t next_arming() { return ++armings_; }
   // Creates an entity of that kind (not yet in a scene).

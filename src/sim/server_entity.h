@@ -268,6 +268,8 @@ class SimEntity final : public server::Entity {
   EventDataStore& event_data() { return event_data_; }
   const EventDataStore& event_data() const { return event_data_; }
   SimCombat* combat() { return combat_.get(); }
+  // Test control: the entity loses its combat system (`getCombatSys` answers nothing).
+  void drop_combat() { combat_.reset(); }
 
   void set_name(std::string n) { name_ = std::move(n); }
   void set_level(int32_t l) { level_ = l; }
@@ -348,6 +350,12 @@ class SimEntity final : public server::Entity {
   std::optional<int32_t>& last_safe_area() { return last_safe_area_; }
   std::map<int32_t, std::unique_ptr<SimQuest>>& quests() { return quests_; }
   std::map<int32_t, server::EntityId>& pets() { return pets_; }
+  // Test control: the player's pet `pet` is imprisoned; only `releaseImprisonPet` of this very
+  // player frees it.
+  void imprison_pet(int32_t pet) { imprisoned_pets_.insert(pet); }
+  bool pet_imprisoned(int32_t pet) const { return imprisoned_pets_.count(pet) != 0; }
+  // A used item's effect rides on `gene`: the item's `onDetach` runs once when the gene leaves.
+  void tie_gene_to_item(int32_t gene, server::ItemSid sid) { gene_items_[gene] = sid; }
   // Generator bookkeeping: monsters it spawned, and the interval its refresh is armed with.
   std::vector<server::EntityId>& spawned() { return spawned_; }
   int64_t& refresh_interval_armed() { return refresh_armed_; }
@@ -366,11 +374,14 @@ class SimEntity final : public server::Entity {
   bool take_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason, int64_t detail);
   void give_currency(int64_t& balance, const char* what, double amount, server::ReasonCode reason, int64_t detail);
   void attach_gene(int32_t gene, GeneState state);
+  // What the server itself does for a gene's class while it is held (sign 1 attach, -1 detach).
+  void class_effect(const GeneState& g, double sign);
   void detach_gene(int32_t gene);
   std::unique_ptr<SimItem> take_instance(server::ItemIid iid);
   // Offers an experience gain to the exp jades the player carries.
   void feed_jades(double exp);
-  bool may_summon(const char* op) const;
+  bool may_summon(const char* op);
+  void count_dogs();
 
   Server& server_;
   EntityKind kind_;
@@ -417,6 +428,8 @@ class SimEntity final : public server::Entity {
   std::map<int32_t, std::unique_ptr<SimQuest>> quests_;
   std::vector<std::unique_ptr<SimQuest>> dropped_quests_;
   std::map<int32_t, server::EntityId> pets_;
+  std::set<int32_t> imprisoned_pets_;
+  std::map<int32_t, server::ItemSid> gene_items_;
   std::vector<server::EntityId> spawned_;
   int64_t refresh_armed_ = 0;
   uint64_t refresh_arming_ = 0;

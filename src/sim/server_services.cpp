@@ -53,7 +53,7 @@ Error SimHeadTitleTable::entityGetHeadTitle(server::Entity& entity, int32_t titl
   if (!p.isP()) return Error::InvalidEntity;
   if (s_.core().layer_env() && s_.core().layer_env()->table("gdHeadTitle") && !design::find_title(*s_.core().layer_env(), title))
     return Error::InvalidParam;
-  if (!p.titles().insert(title).second) return Error::Success;
+  if (!p.titles().insert(title).second) return Error::AlreadyGet;
   s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
   if (const int32_t gene = title_gene(p, title)) p.attach_title_gene(gene);
   return Error::Success;

@@ -83,6 +83,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_items(content));
   add(check_rule_items(content, rules.rule_items));
   add(check_item_lists(content));
+  add(check_rule_names(content, rules));
   add(check_maps(content));
   add(check_map_cells(content));
   add(check_map_spawns(content));

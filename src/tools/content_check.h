@@ -67,6 +67,10 @@ struct RuleKeys {
   SkillHandlers skills;
   std::vector<DungeonEntrance> entrances;
   std::vector<int64_t> rule_items;
+  // Gene ids the item rules add, head titles they grant and loot names they look up.
+  std::vector<int64_t> rule_genes;
+  std::vector<int64_t> rule_titles;
+  std::vector<std::string> rule_loot_names;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
@@ -151,6 +155,9 @@ Findings check_items(const Content& content);
 // Every item id the rules register or grant has a `gdItems` record: a host refuses a grant of an
 // unknown item, so a pack would grant nothing and still answer `Success`.
 Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items);
+// Every gene, head title and loot name of `rules` has its record (`gdGenes`, `gdHeadTitle`,
+// `gdLootnametoID`).
+Findings check_rule_names(const Content& content, const RuleKeys& rules);
 
 // The client's special item lists (script/itemspecial_data, data/rubish_data,
 // data/special_reborn_item) and the items of the default automatic-use rules (script/init_data):

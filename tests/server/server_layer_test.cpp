@@ -46,7 +46,8 @@ TEST(ServerLayer, LoadsInItsFixedOrder) {
       "data/vip_data", "data/headtitile_data", "data/bag_data", "data/cd_data", "data/faction_data",
       "data/chat_data", "data/role_data", "data/level_data", "data/soul_data",
       "data/exchangelist_data", "data/dog_data", "data/dogex_data", "data/maps_block",
-      "data/maps_empty", "data/func_data_extension", "data/item_extension_data",
+      "data/maps_empty", "data/skill_extension_data", "data/gene_extension_data",
+      "data/func_data_extension", "data/item_extension_data",
       "data/npc_extension_data", "data/map_extension_data", "data/event_extension_data"};
   EXPECT_EQ(loaded, expected);
   EXPECT_EQ(layer.loader().loaded_count(), expected.size());

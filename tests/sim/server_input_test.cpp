@@ -142,6 +142,9 @@ TEST(ServerInput, SystemAndGmChannelsAreForStaffOnly) {
 
 TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
   InputFixture f;
+  // a cast needs the skill's record; these two aim at their caster
+  run_text("gdSkills = {[1001] = {id = 1001, target = 3}, [1002] = {id = 1002, target = 3}}", "skills",
+           f.layer.env());
   server::Scene& s = *f.p.getScene();
   f.p.addSkill(1001);
   f.hooks().gdMapExtension.add(s.getStaticID()).isskillallow = [&](int32_t skill) {

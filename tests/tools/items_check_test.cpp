@@ -42,5 +42,26 @@ TEST(ItemsCheck, EachFaultIsItsOwnLine) {
   expect_edits(clean_items(), edits, [](const Content& c) { return format_findings(check_items(c)); });
 }
 
+TEST(ItemsCheck, NamesTheItemRulesUseResolve) {
+  const std::string clean = R"(
+    gdGenes = {[39004] = {id = 39004}}
+    gdHeadTitle = {[12] = {id = 12}}
+    gdLootnametoID = {["礼包"] = 660}
+  )";
+  RuleKeys rules;
+  rules.rule_genes = {39004};
+  rules.rule_titles = {12};
+  rules.rule_loot_names = {"礼包"};
+  const Edit edits[] = {
+      {"", ""},
+      {"gdGenes[39004] = nil", "data/gene_data.lua: gdGenes[39004]: gene 39004 is named by the item rules and has no record\n"},
+      {"gdHeadTitle = nil",
+       "data/headtitile_data.lua: gdHeadTitle[12]: head title 12 is named by the item rules and has no record\n"},
+      {"gdLootnametoID['礼包'] = nil",
+       "data/loot_data.lua: gdLootnametoID[\"礼包\"]: loot name \"礼包\" is named by the item rules and has no loot id\n"},
+  };
+  expect_edits(clean, edits, [&](const Content& c) { return format_findings(check_rule_names(c, rules)); });
+}
+
 }  // namespace
 }  // namespace rpg::tools

@@ -173,6 +173,9 @@ class ServerHost : public Host {
   virtual void onInitLuckyPercent(int32_t luck, double min, double max) = 0;
   // Targets of the cast being carried out; at least 1 while a target is handled.
   virtual int64_t getSkillTargetCnt() const = 0;
+  // The layer has loaded modules (at start, and again after a reload): the host builds what it
+  // derives from the hook tables, such as each skill record's step chain (skill `onLoad`).
+  virtual void layer_loaded() {}
 
   // --- messages
   // A floating announcement to every player of the server.

@@ -21,8 +21,13 @@ ServerLayer::~ServerLayer() {
 }
 
 void ServerLayer::load(const std::function<void(std::string_view path)>& on_loaded) {
+  bool any = false;
   for (const server::ServerModule& m : loader_.rows())
-    if (loader_.require(m.path, *this) && on_loaded) on_loaded(m.path);
+    if (loader_.require(m.path, *this)) {
+      any = true;
+      if (on_loaded) on_loaded(m.path);
+    }
+  if (any) server_.layer_loaded();
 }
 
 }  // namespace rpg::server

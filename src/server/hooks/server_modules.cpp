@@ -11,6 +11,7 @@
 #include "design/pets_guilds/pets.h"
 #include "design/rewards/rewards.h"
 #include "design/vip/vip.h"
+#include "server/combat/skill_extension.h"
 #include "server/events/world_events.h"
 #include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
@@ -74,6 +75,8 @@ constexpr Row kServerModules[] = {
     // Rule modules: no content file, a step that registers the family's hooks into the layer's
     // hook tables. Each rule family adds its row here, after the design tables it reads. (The
     // chat rule is no module: the server calls it directly, over the rows of data/chat_data.)
+    {"data/skill_extension_data", false, step_skill_extension_data},
+    {"data/gene_extension_data", false, step_gene_extension_data},
     {"data/func_data_extension", false, step_func_data_extension},
     {"data/item_extension_data", false, step_item_extension_data},
     {"data/npc_extension_data", false, step_npc_extension_data},

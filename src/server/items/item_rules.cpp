@@ -9,6 +9,7 @@
 #include "server/api/services.h"
 #include "server/hooks/server_layer.h"
 #include "server/items/item_families.h"
+#include "server/items/use_families.h"
 #include "table/env.h"
 
 namespace rpg::server {
@@ -43,12 +44,15 @@ void step_item_extension_data(ServerLayer& layer) {
   register_newbie_chain(layer);
   register_fireworks(layer);
   register_currency_items(layer);
+  register_use_families(layer);
 }
 
 std::vector<int64_t> item_rule_items() {
   std::vector<int64_t> ids;
   newbie_chain_items(ids);
   currency_items(ids);
+  const NamedData named = use_family_names();
+  ids.insert(ids.end(), named.items.begin(), named.items.end());
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   return ids;

@@ -3,14 +3,33 @@
 // Genes: `addGene` takes the defaults of the `gdGenes` record (a gene without a record is not
 // attached). Adding a gene the entity holds refreshes its duration with no second `onAttach`;
 // a gene of the same non-zero group replaces the old one (its `onDetach`, then the new
-// `onAttach`); each attach gets exactly one detach. One gene tick per simulated second calls
+// `onAttach`); each attach gets exactly one detach. A used item's effect tied to a gene
+// (`tie_gene_to_item`) ends with it: the item's `onDetach` follows the gene's. One gene tick per simulated second calls
 // `onUpdate`; a timed gene ends (`onDetach`) when its seconds are used up.
+//
+// Gene classes the server acts on itself: 201 (poison: x HP lost each tick, the maxima of magic
+// and physical defence lowered by y and z while held), 12 (x HP healed each tick), 13 (x HP lost
+// each tick) and 14 (bound: no casting, see SimSkills).
+//
+// Skills: learning another level of a family the entity owns runs `onDetach` with the old
+// level's record, drops that level, then runs `onAttach` with the new one.
 #include "sim/server_core.h"
 #include "sim/server_services.h"
 
 namespace rpg::sim {
 
+namespace {
+constexpr int32_t kPoisonClass = 201, kHealClass = 12, kHarmClass = 13;
+}  // namespace
+
 // --- genes
+
+void SimEntity::class_effect(const GeneState& g, double sign) {
+  if (g.gene_class != kPoisonClass || !combat_ || g.title) return;
+  const auto& c = server_.constants().Combat;
+  combat_->addProps(c.prop_MDEF_Max, -sign * g.y);
+  combat_->addProps(c.prop_PDEF_Max, -sign * g.z);
+}
 
 void SimEntity::addGene(int32_t gene) {
   const Table* rec = server_.core().record("gdGenes", gene);
@@ -65,6 +84,7 @@ void SimEntity::attach_gene(int32_t gene, GeneState state) {
     }
   }
   genes_[gene] = state;
+  class_effect(state, 1);
   if (state.title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onAttach, *this);
   else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onAttach, *this);
 }
@@ -73,9 +93,16 @@ void SimEntity::detach_gene(int32_t gene) {
   auto it = genes_.find(gene);
   if (it == genes_.end()) return;
   const bool title = it->second.title;
+  const GeneState held = it->second;
   genes_.erase(it);
+  class_effect(held, -1);
   if (title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onDetach, *this);
   else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onDetach, *this);
+  auto tied = gene_items_.find(gene);
+  if (tied == gene_items_.end()) return;
+  const server::ItemSid sid = tied->second;
+  gene_items_.erase(tied);
+  server_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
 }
 
 void SimEntity::rmvGene(int32_t gene) { detach_gene(gene); }
@@ -95,6 +122,11 @@ void SimEntity::tick_genes() {
     if (removed_) return;
     if (!genes_.count(id)) continue;
     server_.runner().run_hook(&server::HookTables::gdGeneExtension, id, &server::GeneHooks::onUpdate, *this);
+    if (auto held = genes_.find(id); held != genes_.end() && combat_ && alive_) {
+      const GeneState& g = held->second;
+      if (g.gene_class == kPoisonClass || g.gene_class == kHarmClass) combat_->updateHP(-g.x, 1);
+      else if (g.gene_class == kHealClass) combat_->updateHP(g.x, 1);
+    }
     auto it = genes_.find(id);
     if (it == genes_.end() || !it->second.timed) continue;
     it->second.remaining_s -= 1;
@@ -121,6 +153,12 @@ Error SimEntity::studySkill(int32_t skill) {
 
 Error SimEntity::addSkill(int32_t skill) {
   if (skills_.count(skill)) return Error::Success;
+  const int32_t family = server_.skills().family_of(skill);
+  for (int32_t owned : std::vector<int32_t>(skills_.begin(), skills_.end()))
+    if (server_.skills().family_of(owned) == family) {
+      server_.runner().run_skill_hook(*this, owned, server_.core().design_table("gdSkills"), &server::SkillHooks::onDetach);
+      skills_.erase(owned);
+    }
   skills_.insert(skill);
   server_.runner().run_skill_hook(*this, skill, server_.core().design_table("gdSkills"), &server::SkillHooks::onAttach);
   return Error::Success;
@@ -134,7 +172,8 @@ Error SimEntity::rmvSkill(int32_t skill) {
 }
 
 void SimEntity::castSkill(int32_t skill) {
-  server_.journal().add(JournalEntry::Kind::Service, "castSkill", id_, {}, {Value(skill)});
+  if (isM()) server_.skills().cast_monster(*this, skill);
+  else server_.journal().add(JournalEntry::Kind::Service, "castSkill", id_, {}, {Value(skill)});
 }
 
 void SimEntity::useItemSkill(int32_t skill, server::EntityId target) {

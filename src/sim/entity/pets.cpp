@@ -7,12 +7,29 @@
 namespace rpg::sim {
 
 // An instance with `prop_scene_dog_limit_in` set takes no summoned beast.
-bool SimEntity::may_summon(const char* op) const {
+// `attr_dog_cnt` counts the player's living beasts; none is summoned beyond a set `attr_dog_max`.
+bool SimEntity::may_summon(const char* op) {
   SimScene* s = server_.scene(scene_);
   if (!s || !isP()) return false;
-  if (s->getProps(value_of(SceneProp::prop_scene_dog_limit_in)) == 0) return true;
-  server_.log_error(std::string(op) + ": instance " + std::to_string(s->getID()) + " takes no summoned beast");
-  return false;
+  if (s->getProps(value_of(SceneProp::prop_scene_dog_limit_in)) != 0) {
+    server_.log_error(std::string(op) + ": instance " + std::to_string(s->getID()) + " takes no summoned beast");
+    return false;
+  }
+  count_dogs();
+  const int32_t max = value_of(EntityProp::attr_dog_max);
+  if (props_.has(max) && getProps(value_of(EntityProp::attr_dog_cnt)) >= getProps(max)) {
+    server_.log_error(std::string(op) + ": the beast limit is reached");
+    return false;
+  }
+  return true;
+}
+
+void SimEntity::count_dogs() {
+  double n = 0;
+  if (SimScene* s = server_.scene(scene_))
+    for (SimEntity* e : s->live_members())
+      if (e->isDog() && e->isAlive() && e->owner_id() == id_) ++n;
+  props_.set(value_of(EntityProp::attr_dog_cnt), n);
 }
 
 void SimEntity::summonDog(double datax) {
@@ -22,6 +39,7 @@ void SimEntity::summonDog(double datax) {
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
   server_.core().enter(dog, *s, pos_);
+  count_dogs();
   server_.journal().add(JournalEntry::Kind::Service, "summonDog", id_, {}, {Value(datax), Value(dog.getID())});
 }
 
@@ -32,6 +50,7 @@ void SimEntity::summonDogEx(double datax, double datay, double dataz) {
   dog.set_owner(id_);
   dog.combat()->set_vitals(100, 0);
   server_.core().enter(dog, *s, pos_);
+  count_dogs();
   server_.journal().add(JournalEntry::Kind::Service, "summonDogEx", id_, {},
                       {Value(datax), Value(datay), Value(dataz), Value(dog.getID())});
 }
@@ -48,9 +67,11 @@ Error SimEntity::addPet(int32_t pet, std::string_view name) {
   return Error::Success;
 }
 
+// Frees only an imprisoned pet of this very player; anything else is refused and changes nothing.
 Error SimEntity::releaseImprisonPet(int32_t pet) {
+  if (!isP() || imprisoned_pets_.erase(pet) == 0) return Error::InvalidEntity;
   server_.journal().add(JournalEntry::Kind::Service, "releaseImprisonPet", id_, {}, {Value(pet)});
-  return server_.controls().service_answer("releaseImprisonPet");
+  return Error::Success;
 }
 
 server::Entity* SimEntity::getSubEntity(int32_t pet, double pet_on) const {

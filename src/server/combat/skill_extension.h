@@ -1,0 +1,75 @@
+// The skill rule module `data/skill_extension_data` and the gene rule module
+// `data/gene_extension_data`: their steps, and the registration of each handler family.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "server/api/entity.h"
+#include "server/api/hook_result.h"
+#include "server/combat/formulas.h"
+#include "server/hooks/server_layer.h"
+#include "server/api/skill_builder.h"
+#include "table/table.h"
+
+namespace rpg::server {
+
+// Creates `gdSkillTag`, rebuilds `gdSkillExtension` (with `posioncloud` and `fakeSkillData`) and
+// hands the luck rows to the host.
+void step_skill_extension_data(ServerLayer& layer);
+// Keeps `gdGeneExtension` and assigns its entries by id.
+void step_gene_extension_data(ServerLayer& layer);
+
+// Handler names that skill records already name but whose rules are still to come (the monster,
+// effect, boss and mining skills): the content check takes them as known until those rules
+// register them here.
+std::span<const std::string_view> skill_handlers_to_come();
+
+// Each handler family registers its entries into `gdSkillExtension`.
+void register_base_attacks(ServerLayer& layer);
+void register_warrior_skills(ServerLayer& layer);
+void register_mage_skills(ServerLayer& layer);
+void register_taoist_skills(ServerLayer& layer);
+// The stat, cloud and dungeon genes into `gdGeneExtension`.
+void register_stat_genes(ServerLayer& layer);
+
+// --- shared by the handler families
+inline constexpr int32_t kTagMain = -1;
+inline constexpr int32_t kTagSplash = -2;
+inline constexpr int32_t kTagSelf = -3;
+inline constexpr int32_t kTagNone = -10;
+
+// `datax` / 100 and the like: a percent field as a multiplier, nothing when the field is absent.
+std::optional<double> percent_field(const Table& record, const char* name);
+// The `gdGenes` record of a gene, or null.
+const Table* gene_record(const ServerLayer& layer, int32_t gene);
+// `addGeneEx` with the group and class of the gene's record (0 when it has none).
+void add_gene_with_record_group(ServerLayer& layer, Entity& holder, int32_t gene, double duration_s,
+                                double x, double y, double z);
+
+// Which miss check an attack in script form makes.
+enum class MissCheck { Physical, Magic };
+// The usual script form: miss check (a miss answers `Success`), attack from `attack`, minus
+// `defence`, the grey-name rule, the final damage step. Nothing happens when either side has no
+// combat system.
+template <class Attack, class Defence>
+HookResult script_attack(ServerLayer& layer, Entity& caster, Entity& target, const Table& record, MissCheck miss,
+                         Attack&& attack, Defence&& defence);
+
+template <class Attack, class Defence>
+HookResult script_attack(ServerLayer& layer, Entity& caster, Entity& target, const Table& record, MissCheck miss,
+                         Attack&& attack, Defence&& defence) {
+  ServerHost& host = layer.server();
+  CombatSys* acs = caster.getCombatSys();
+  CombatSys* tcs = target.getCombatSys();
+  if (!acs || !tcs) return Error::Success;
+  if (checkMiss(host, *acs, *tcs, record, miss == MissCheck::Magic)) return Error::Success;
+  const double a = attack(host, *acs);
+  const double d = defence(host, *tcs);
+  PlayerGrayName(host, layer.env(), caster, target);
+  return damagelastchange(host, layer.env(), a - d, caster, target, record);
+}
+
+}  // namespace rpg::server

@@ -8,6 +8,8 @@
 
 #include "server/api/hook_tables.h"
 #include "server/hooks/server_layer.h"
+#include "sim/client.h"
+#include "sim/link.h"
 #include "sim/server.h"
 
 namespace {
@@ -138,6 +140,34 @@ void BM_FireworkUse(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FireworkUse)->Iterations(200000);
+
+// The same use end to end through the linked stand-ins: the client's request enters through the
+// server's entry, the `item_use` message reaches `FuncHandler` (the fireworks' "ui_notify") and
+// the removal arrives as "msg_change". The journal and the client's records are cleared as it
+// goes; the ledger grows, hence the fixed count.
+void BM_FireworkUseLinked(benchmark::State& state) {
+  rpg::sim::Server server;
+  rpg::server::ServerLayer layer(server, RPG_BENCH_CONTENT);
+  layer.load();
+  rpg::sim::Client client(RPG_BENCH_CONTENT);
+  client.start();
+  rpg::sim::PlayerSpec spec;
+  spec.level = 40;
+  spec.map = 3;
+  rpg::sim::SimEntity& p = server.add_player(spec);
+  rpg::sim::PlayerLink link(server, client, p);
+  client.set_scene("has_enter_scene", 1);
+  int64_t n = 0;
+  for (auto _ : state) {
+    const rpg::server::ItemIid iid = p.keep_in_bag(30150, 1)->getIID();
+    benchmark::DoNotOptimize(link.use_item(iid));
+    if ((++n & 1023) == 0) {
+      server.journal().clear();
+      client.clear_records();
+    }
+  }
+}
+BENCHMARK(BM_FireworkUseLinked)->Iterations(200000);
 
 // One `player_setting` message from a client: set, save, sync and the appearance change.
 void BM_PlayerSettingMessage(benchmark::State& state) {

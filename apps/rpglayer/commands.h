@@ -35,6 +35,9 @@ int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& e
 // decimal number is a number), hands it over and prints the notes, raised events and error lines.
 int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int cmd_server_start(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// Plays one firework use end to end through the linked stand-ins (refused at level 39, played at
+// level 40) and prints each step; 1 with the reason when a step does not happen.
+int cmd_demo(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // Loads the content folder on both stand-ins and prints each content finding as
 // "file: key: what"; 1 when there is any, or when the folder is missing or a file does not read.
 int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err);

@@ -23,6 +23,7 @@ constexpr Command kCommands[] = {
      rpg::app::cmd_client_event},
     {"server-start", "load the server layer on the stand-in server and print what it registered",
      rpg::app::cmd_server_start},
+    {"demo", "use a firework end to end through both stand-ins, linked, and print each step", rpg::app::cmd_demo},
     {"check", "load the content folder on both stand-ins and list what its tables get wrong",
      rpg::app::cmd_check},
 };

@@ -3,9 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "client/access/func_data.h"
 #include "client/startup/startup.h"
 #include "client/store/game_module_fun.h"
 #include "client/store/store_file.h"
+#include "sim/link.h"
 #include "sim/server.h"
 #include "table/text.h"
 
@@ -130,16 +132,19 @@ bool Client::restore_modules(const std::filesystem::path& folder,
   return all;
 }
 
+void Client::func_msg(const Value& id, const Value& datax, const Value& datay, const Value& dataz,
+                      const Value& datas) {
+  client::func_data::FuncHandler(*layer_, id, datax, datay, dataz, datas);
+}
+
 size_t Client::deliver_refusals(const Server& server, int64_t player_id) {
   const auto& journal = server.journal().entries();
   if (journal_seen_ > journal.size()) journal_seen_ = 0;  // the journal was cleared
   size_t handed = 0;
   for (; journal_seen_ < journal.size(); ++journal_seen_) {
     const JournalEntry& e = journal[journal_seen_];
-    if (e.kind != JournalEntry::Kind::Refusal || e.target != player_id || e.data.empty()) continue;
     client::EventFields f;
-    f.source = "HandleMessageResponse";
-    f.value_1 = e.data.front();
+    if (e.target != player_id || !refusal_event(e, f)) continue;
     native_event("msg_finish", f);
     ++handed;
   }

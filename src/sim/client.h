@@ -103,6 +103,10 @@ class Client final : public SimHost<client::NativeClient> {
   // data, then `load_module`). True when every module was written / read.
   bool save_modules(const std::filesystem::path& folder, const std::vector<std::string>& names);
   bool restore_modules(const std::filesystem::path& folder, const std::vector<std::string>& names);
+  // A function message from the game server (id, datax, datay, dataz, datas; any of them may be
+  // absent): handed to `FuncHandler`, as the native client hands every one it receives.
+  void func_msg(const Value& id, const Value& datax = {}, const Value& datay = {}, const Value& dataz = {},
+                const Value& datas = {});
   // Hands the player's refusals that the server journaled since the last call to this client as
   // "msg_finish" events with the code in `value_1`. Answers how many it handed over.
   size_t deliver_refusals(const Server& server, int64_t player_id);

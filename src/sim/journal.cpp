@@ -5,11 +5,12 @@ namespace rpg::sim {
 void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text,
                      std::vector<Value> data) {
   journal_.push_back({kind, std::move(op), target, std::move(text), std::move(data), ledger_.size()});
+  ++added_;
 }
 
 void SimJournal::add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
-                            server::ReasonCode reason, int64_t detail) {
-  ledger_.push_back({entity, what, sid, delta, reason, detail});
+                            server::ReasonCode reason, int64_t detail, server::ItemIid iid) {
+  ledger_.push_back({entity, what, sid, delta, reason, detail, iid});
 }
 
 std::vector<JournalEntry> SimJournal::of(JournalEntry::Kind kind) const {

@@ -46,6 +46,7 @@ struct LedgerEntry {
   double delta;
   server::ReasonCode reason;
   int64_t detail;
+  server::ItemIid iid = 0;  // an item change of one instance: that instance (a grant: its last cell)
 };
 
 class SimJournal {
@@ -53,17 +54,21 @@ class SimJournal {
   void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
            std::vector<Value> data = {});
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
-                  server::ReasonCode reason, int64_t detail);
+                  server::ReasonCode reason, int64_t detail, server::ItemIid iid = 0);
 
   const std::vector<JournalEntry>& entries() const { return journal_; }
   std::vector<JournalEntry> of(JournalEntry::Kind kind) const;
   // Forgets the journal entries (the ledger stays).
   void clear() { journal_.clear(); }
+  // How many entries were ever added, the forgotten ones included: entries()[i] is the
+  // (added() - entries().size() + i)-th, counted from 0.
+  uint64_t added() const { return added_; }
   const std::vector<LedgerEntry>& ledger() const { return ledger_; }
 
  private:
   std::vector<JournalEntry> journal_;
   std::vector<LedgerEntry> ledger_;
+  uint64_t added_ = 0;
 };
 
 }  // namespace rpg::sim

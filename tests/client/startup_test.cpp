@@ -99,7 +99,7 @@ TEST(ClientStartup, ReloadKeepsGuardedTablesAndReplacesAssignedOnes) {
   EXPECT_NE(env.table("ItemID"), item_ids);
   EXPECT_FALSE(env.table("gdEventData")->has(99999));  // holds only the module's rows again
   EXPECT_NE(env.table("layout"), layout);
-  EXPECT_NE(env.table("gdFuncData"), funcs);
+  EXPECT_EQ(env.table("gdFuncData"), funcs);  // made once; its handlers are assigned again
   EXPECT_NE(env.table("Error"), errors);           // rebuilt by data/definition
   EXPECT_NE(env.table("SceneProp"), scene_props);  // a fresh base, locked again
   EXPECT_TRUE(env.table("SceneProp")->is_strict());

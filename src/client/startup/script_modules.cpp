@@ -2,6 +2,7 @@
 // of the client layer; the tables below are their shared state.
 #include "client/startup/script_modules.h"
 
+#include "client/access/func_data.h"
 #include "client/client_layer.h"
 #include "client/notice/notification.h"
 #include "client/store/game_module_fun.h"
@@ -26,10 +27,6 @@ void step_guide_fun(ClientLayer& l) { guard(l, "hvguide"); }
 void step_tip_fun(ClientLayer& l) { guard(l, "hvtip"); }
 void step_game_module_fun(ClientLayer& l) { game_module_fun::step(l); }
 void step_event_listener(ClientLayer& l) { event_listener::step(l); }
-void step_func_data(ClientLayer& l) {
-  // The function-message table is keyed by FuncProp members, so the ids must be loaded.
-  if (!l.env().table("FuncProp")) throw ScriptError("FuncProp is not defined");
-  fresh(l, "gdFuncData");
-}
+void step_func_data(ClientLayer& l) { func_data::step(l); }
 
 }  // namespace rpg::client

@@ -17,7 +17,8 @@ void step_guide_fun(ClientLayer& layer);        // hvguide
 void step_tip_fun(ClientLayer& layer);          // hvtip
 void step_game_module_fun(ClientLayer& layer);  // gdhalvek
 void step_event_listener(ClientLayer& layer);   // gdeventlistener
-// gdFuncData, assigned afresh; throws ScriptError when FuncProp is not loaded.
+// gdFuncData, its handlers assigned again (client/access/func_data.h); throws ScriptError when
+// FuncProp is not loaded.
 void step_func_data(ClientLayer& layer);
 
 }  // namespace rpg::client

@@ -180,7 +180,7 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
       last_add_ = c->getIID();
     }
   }
-  server_.journal().add_change(id_, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0);
+  server_.journal().add_change(id_, bound ? "bind_item" : "item", sid, static_cast<double>(count), reason, 0, last_add_);
   return Error::Success;
 }
 
@@ -250,7 +250,7 @@ void SimEntity::rmvItemExactly(server::ItemIid iid, std::optional<int64_t> count
   }
   const server::ItemSid sid = item->getSID();
   const bool worn = !bag_item(iid);
-  server_.journal().add_change(id_, "item", sid, -static_cast<double>(take), 0, 0);
+  server_.journal().add_change(id_, "item", sid, -static_cast<double>(take), 0, 0, iid);
   item->set_count(item->count() - take);
   if (item->count() != 0) return;
   server_.runner().keep(take_instance(iid));

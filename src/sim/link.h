@@ -1,0 +1,93 @@
+// sim::PlayerLink: the connection between one player on the stand-in server and his stand-in
+// client, as the two native programs keep it. The client's requests (use an item, send a
+// function message) enter through the server's client entries (`Server::input()`), which check
+// them as a real server does; what the server then sent or changed for this player comes back
+// in the order it happened:
+// - a refusal reported to his client: "msg_finish" with the code in `value_1`;
+// - a function message to him (`sendFuncMsg`): handed to `FuncHandler`;
+// - an item change in his ledger: "msg_change", an item gained as code 418 (item id, count,
+//   instance id, reason), an item lost as code 419 (item id, count, reason).
+// The server's journal and ledger record all of it as before; the link only reads them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/store/hand_off.h"
+#include "defs/ids.h"
+#include "server/api/types.h"
+#include "sim/client.h"
+#include "sim/journal.h"
+#include "table/value.h"
+
+namespace rpg::sim {
+
+class Server;
+class SimEntity;
+
+// Change codes of the "msg_change" events the link raises.
+inline constexpr int64_t kItemGainedChange = 418;
+inline constexpr int64_t kItemLostChange = 419;
+
+// One thing the link handed to the client, with what the client raised and showed meanwhile.
+struct LinkDelivery {
+  enum class Kind {
+    Refusal,     // `event` "msg_finish"
+    FuncMsg,     // `message`: id, datax, datay, dataz, datas, handed to `FuncHandler`
+    ItemChange,  // `event` "msg_change"
+  };
+  Kind kind;
+  std::string op;  // the server's operation: the refused one, "sendFuncMsg", or the ledger's kind
+  std::vector<Value> message;
+  Value event_name;
+  client::EventFields event;
+  std::vector<ClientEvent> raised;  // events the layer raised while it took this
+  std::vector<ClientNote> shown;    // notes it showed meanwhile
+};
+
+// The answer of a request: the code of the server's client entry, and what came back.
+struct LinkReply {
+  Error code = Error::Success;
+  std::vector<LinkDelivery> delivered;
+};
+
+// The native event a refusal of the server becomes on the player's client: "msg_finish" from
+// the native message handler, the code in `value_1`. Nothing for an entry without a code.
+bool refusal_event(const JournalEntry& refusal, client::EventFields& fields);
+
+class PlayerLink {
+ public:
+  // Links `player` (a player on `server`) with `client` from now on: what the server recorded
+  // before is not handed over.
+  PlayerLink(Server& server, Client& client, const SimEntity& player);
+
+  // The player uses `count` units of an item instance in his bag (`client_use_item`).
+  LinkReply use_item(server::ItemIid iid, double rid = 0, int64_t count = 1);
+  // The client sends a function message (`client_func_msg`).
+  LinkReply func_msg(int32_t func, const Value& datax = {}, const Value& datay = {}, const Value& dataz = {});
+  // Hands the client what the server sent him or changed of his since the last hand-over (a
+  // request hands it over by itself; the server's own doings, such as another player's call or
+  // a timer, reach him here).
+  std::vector<LinkDelivery> deliver();
+
+  server::EntityId player_id() const { return entity_; }
+  server::GlobalId player_global_id() const { return global_; }
+
+ private:
+  // Hands one journal entry or ledger change over when it is the player's and the link carries
+  // it; false when it is not.
+  bool hand(const JournalEntry& entry, LinkDelivery& out);
+  bool hand(const LedgerEntry& change, LinkDelivery& out);
+  // What the client raised and showed since its records held `events` and `notes` entries.
+  void record_since(LinkDelivery& d, size_t events, size_t notes) const;
+
+  Server& server_;
+  Client& client_;
+  server::EntityId entity_;
+  server::GlobalId global_;
+  uint64_t journal_next_;  // the next journal entry to read, counted as SimJournal::added
+  size_t ledger_next_;
+};
+
+}  // namespace rpg::sim

@@ -55,12 +55,12 @@ std::string text(const Value& v) { return v.is_string() ? "'" + std::string(v.as
 std::string fields(const client::EventFields& f) {
   std::string s;
   for (const Value* v : {&f.source, &f.target, &f.value_1, &f.value_2, &f.value_3, &f.value_4, &f.value_5})
-    s += (s.empty() ? "" : ",") + text(*v);
+    s.append(s.empty() ? "" : ",").append(text(*v));
   return s;
 }
 std::string message(const std::vector<Value>& m) {
   std::string s;
-  for (const Value& v : m) s += (s.empty() ? "" : ",") + text(v);
+  for (const Value& v : m) s.append(s.empty() ? "" : ",").append(text(v));
   return s;
 }
 

@@ -1,6 +1,7 @@
 // The combat arithmetic against the two interpreters, in the same run: one damage roll (attack
-// roll with luck, defence roll and the final damage step between two stand-in entities) and one
-// three-target chain cast through the stand-in server (the cooldown cleared between casts). The
+// roll with luck, defence roll and the final damage step between two stand-in entities), one
+// three-target chain cast through the stand-in server (the cooldown cleared between casts) and one
+// ice-trap cast among five players (the traps it placed removed between casts). The
 // same arithmetic on plain tables, bench/lua/combat_reference.lua, runs in Lua 5.4 and LuaJIT,
 // opened from their shared libraries (they export the same names). One table is printed:
 // operation, C++, Lua 5.4 and LuaJIT in ns per operation, and the ratios. Nothing is asserted.
@@ -12,8 +13,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "server/api/scene.h"
 #include "server/combat/formulas.h"
+#include "server/combat/skill_extension.h"
 #include "server/hooks/server_layer.h"
 #include "sim/server.h"
 #include "sim/server_core.h"
@@ -95,6 +99,32 @@ void fighter(rpg::sim::SimEntity& e) {
     e.combat()->setProps(code, v);
 }
 
+// ns per ice-trap cast of a boss among five players on a map of their own (map 3), each cast's
+// traps removed after it.
+double time_ice_trap(rpg::sim::Server& server, rpg::server::ServerLayer& layer, int64_t n) {
+  using namespace rpg;
+  sim::SimScene& map = server.open_map(3);
+  for (int i = 1; i <= 5; ++i) {
+    sim::PlayerSpec spec;
+    spec.map = 3;
+    spec.cell = server::Cell{17.0 + i, 20.0 + (i % 2) * 2};
+    fighter(server.add_player(spec));
+  }
+  map.addBlock(24, 24, 0x8000);
+  sim::SimEntity& boss = sim::sim_of(*map.addM(6, 30, 30));
+  TableRef record = TableRef::make();
+  record->set("id", Value(9100));
+  record->set("datax", Value(12));
+  const server::SkillHooks* ice = layer.hooks().gdSkillExtension.find("iceTrap");
+  if (!ice || !ice->onExecuteArea) return 0;
+  return time_cpp(n, [&] {
+    const server::EntityId first = server.core().peek_entity_id();
+    (void)ice->onExecuteArea(boss, map, 20, 20, *record, server::kTagMain);
+    const server::EntityId last = server.core().peek_entity_id();
+    for (server::EntityId id = first; id < last; ++id) map.rmvEntity(id);
+  });
+}
+
 }  // namespace
 
 int main() {
@@ -121,7 +151,7 @@ int main() {
   }
   const Table& record = *server.core().record("gdSkills", 121);
 
-  constexpr int64_t kRolls = 200000, kCasts = 50000;
+  constexpr int64_t kRolls = 200000, kCasts = 50000, kTraps = 20000;
   const double cpp_roll = time_cpp(kRolls, [&] {
     const double d = server::getAttackP(server, *w.combat(), 1) - server::getDefendP(server, *targets[0]->combat());
     server::damagelastchange(server, layer.env(), d, w, *targets[0], record);
@@ -131,16 +161,21 @@ int main() {
     server.skills().clear_cooldown(w, 121);
     server.input().client_use_skill(w, 121, targets[0]->getID());
   });
+  const double cpp_trap = time_ice_trap(server, layer, kTraps);
 
   Lua lua54("Lua 5.4", RPG_LUA54_LIBRARY, false), luajit("LuaJIT", RPG_LUAJIT_LIBRARY, true);
-  double l54[2] = {0, 0}, ljit[2] = {0, 0};
-  if (lua54.start(reference.str())) l54[0] = lua54.time("bench_damage", kRolls), l54[1] = lua54.time("bench_cast", kCasts);
-  if (luajit.start(reference.str())) ljit[0] = luajit.time("bench_damage", kRolls), ljit[1] = luajit.time("bench_cast", kCasts);
+  double l54[3] = {0, 0, 0}, ljit[3] = {0, 0, 0};
+  for (auto [lua, out] : {std::pair{&lua54, l54}, std::pair{&luajit, ljit}}) {
+    if (!lua->start(reference.str())) continue;
+    out[0] = lua->time("bench_damage", kRolls);
+    out[1] = lua->time("bench_cast", kCasts);
+    out[2] = lua->time("bench_icetrap", kTraps);
+  }
 
   std::printf("%-34s %12s %12s %12s %10s %10s\n", "operation", "C++ ns/op", "Lua 5.4", "LuaJIT", "5.4/C++", "JIT/C++");
-  const char* names[2] = {"damage roll", "three-target chain cast"};
-  const double cpp[2] = {cpp_roll, cpp_cast};
-  for (int i = 0; i < 2; ++i)
+  const char* names[3] = {"damage roll", "three-target chain cast", "ice-trap cast among five players"};
+  const double cpp[3] = {cpp_roll, cpp_cast, cpp_trap};
+  for (int i = 0; i < 3; ++i)
     std::printf("%-34s %12.1f %12.1f %12.1f %10.2f %10.2f\n", names[i], cpp[i], l54[i], ljit[i], l54[i] / cpp[i],
                 ljit[i] / cpp[i]);
   return 0;

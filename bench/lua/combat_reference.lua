@@ -96,3 +96,43 @@ function bench_cast(n)
     end
   end
 end
+
+-- One ice-trap cast among five players: count the living players by whole cell, then draw cell
+-- pairs around the aimed cell until one trap more than the players stands or 200 draws are spent,
+-- skipping pairs with a 0 and cells trapped, occupied or blocked; each trap is placed with its
+-- lifetime and logged, and the caster's two timers are armed.
+function bench_icetrap(n)
+  local entities = {}
+  for i = 1, 5 do entities[i] = {player = true, alive = true, x = 17 + i, y = 20 + (i % 2) * 2} end
+  entities[6] = {player = false, alive = true, x = 30, y = 30}
+  local blocks = {[24 * 10000 + 24] = true}
+  local record = {datax = 12}
+  local timers, logged = {}, 0
+  for _ = 1, n do
+    local occupied, count = {}, 0
+    for i = 1, #entities do
+      local e = entities[i]
+      if e.player and e.alive then
+        occupied[floor(e.x) * 10000 + floor(e.y)] = true
+        count = count + 1
+      end
+    end
+    local traps, placed, draws = {}, 0, 0
+    while placed < count + 1 and draws < 200 do
+      draws = draws + 1
+      local dx, dy = between(-5, 5), between(-5, 5)
+      if dx ~= 0 and dy ~= 0 then
+        local x, y = 20 + dx, 20 + dy
+        local key = x * 10000 + y
+        if not traps[key] and not occupied[key] and not blocks[key] then
+          traps[key] = {id = 202, x = x, y = y, time_to_live = record.datax, script_duration = 0}
+          placed = placed + 1
+          logged = logged + #("iceTrap at " .. x .. " " .. y)
+        end
+      end
+    end
+    timers[1] = {4000, 1}
+    timers[2] = {7000, 1}
+  end
+  return logged
+end

@@ -232,8 +232,10 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
       if (SimScene* scene = s_.scene(c->scene_id())) {
         const server::EntityId first_new = s_.core().peek_entity_id();
         s_.runner().hook([&](const server::HookTables&) {
-          entry.hooks->onExecuteArea(*c, *scene, static_cast<int64_t>(std::floor(cell.x)),
-                                     static_cast<int64_t>(std::floor(cell.y)), record, kMain);
+          const Error code = entry.hooks->onExecuteArea(*c, *scene, static_cast<int64_t>(std::floor(cell.x)),
+                                                        static_cast<int64_t>(std::floor(cell.y)), record, kMain)
+                                 .code();
+          s_.core().report(s_.entity(caster_id), "onExecuteArea", code);
         });
         if (entry.hooks->onDamage)
           for (server::EntityId id : c->clean_with_me())

@@ -13,7 +13,8 @@
 // - A cast runs Main, then splash, then Self: a tag with a chain runs its steps for each of its
 //   targets, else the entry's onExecute strikes (Main and splash only); then onExecuteArea once
 //   (Main) at the cell (the given cell, else the main target's, else the caster's); then
-//   onExecuteSelf. A skill without entry costs its price and does nothing.
+//   onExecuteSelf. A skill without entry costs its price and does nothing. A code other than
+//   `Success` from onExecuteArea (the mining refusal) is reported to the caster.
 // - Steps: type 3 checks as physical and defends with the magic defence roll; HideDamage does
 //   nothing; DamageLifePercent takes the target's current HP; DamageEnd asks a monster target's
 //   `onAttacked` (damage before defence, after it, the caster's holy damage) and then applies the

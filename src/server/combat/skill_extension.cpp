@@ -1,5 +1,7 @@
 #include "server/combat/skill_extension.h"
 
+#include <string>
+
 #include "table/env.h"
 
 namespace rpg::server {
@@ -22,6 +24,31 @@ void add_gene_with_record_group(ServerLayer& layer, Entity& holder, int32_t gene
   const int32_t group = rec ? static_cast<int32_t>(rec->raw_get(Value("groupid")).int_or(0)) : 0;
   const int32_t gene_class = rec ? static_cast<int32_t>(rec->raw_get(Value("class")).int_or(0)) : 0;
   holder.addGeneEx(gene, group, gene_class, duration_s, 1, x, y, z);
+}
+
+void add_gene_as_recorded(ServerLayer& layer, Entity& holder, int32_t gene, double x, double y, double z) {
+  const Table* rec = gene_record(layer, gene);
+  if (!rec) {
+    layer.server().log_error("gene " + std::to_string(gene) + " has no gdGenes record; not added to entity " +
+                             std::to_string(holder.getID()));
+    return;
+  }
+  const Value dead = rec->raw_get(Value("dead"));
+  const int32_t dead_flag = dead.is_bool() ? (dead.as_bool() ? 1 : 0) : static_cast<int32_t>(dead.int_or(0));
+  holder.addGeneEx(gene, static_cast<int32_t>(rec->raw_get(Value("groupid")).int_or(0)),
+                   static_cast<int32_t>(rec->raw_get(Value("class")).int_or(0)),
+                   rec->raw_get(Value("duration")).number_or(0), dead_flag, x, y, z);
+}
+
+bool add_gene_field(Entity& holder, const Table& record, const char* name) {
+  const std::optional<double> gene = field(record, name);
+  if (!gene || *gene == 0) return false;
+  holder.addGene(static_cast<int32_t>(*gene));
+  return true;
+}
+
+void sync_struck(Entity& entity, const Table& record) {
+  entity.syncEntityBeUsedSkill(static_cast<int32_t>(field_or0(record, "id")));
 }
 
 void step_skill_extension_data(ServerLayer& layer) {
@@ -50,16 +77,14 @@ void step_skill_extension_data(ServerLayer& layer) {
   register_warrior_skills(layer);
   register_mage_skills(layer);
   register_taoist_skills(layer);
+  register_monster_skills(layer);
+  register_boss_skills(layer);
 
   for (const auto& [luck, band] : LuckyData()) layer.server().onInitLuckyPercent(luck, band.first, band.second);
 }
 
 void step_gene_extension_data(ServerLayer& layer) { register_stat_genes(layer); }
 
-std::span<const std::string_view> skill_handlers_to_come() {
-  static constexpr std::string_view kToCome[] = {"addBuff", "Mining", "DiamondMining", "Bomb",
-                                                 "ysDamage", "spDamage"};
-  return kToCome;
-}
+std::span<const std::string_view> skill_handlers_to_come() { return {}; }
 
 }  // namespace rpg::server

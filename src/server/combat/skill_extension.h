@@ -22,9 +22,8 @@ void step_skill_extension_data(ServerLayer& layer);
 // Keeps `gdGeneExtension` and assigns its entries by id.
 void step_gene_extension_data(ServerLayer& layer);
 
-// Handler names that skill records already name but whose rules are still to come (the monster,
-// effect, boss and mining skills): the content check takes them as known until those rules
-// register them here.
+// Handler names that skill records already name but whose rules are still to come: the content
+// check takes them as known until those rules register them. Empty now that every family is in.
 std::span<const std::string_view> skill_handlers_to_come();
 
 // Each handler family registers its entries into `gdSkillExtension`.
@@ -32,6 +31,10 @@ void register_base_attacks(ServerLayer& layer);
 void register_warrior_skills(ServerLayer& layer);
 void register_mage_skills(ServerLayer& layer);
 void register_taoist_skills(ServerLayer& layer);
+// The monster, totem and effect skills (entries under handler names).
+void register_monster_skills(ServerLayer& layer);
+// The boss, race and mining skills (entries under skill ids, the ice trap and the mining handlers).
+void register_boss_skills(ServerLayer& layer);
 // The stat, cloud and dungeon genes into `gdGeneExtension`.
 void register_stat_genes(ServerLayer& layer);
 
@@ -48,6 +51,14 @@ const Table* gene_record(const ServerLayer& layer, int32_t gene);
 // `addGeneEx` with the group and class of the gene's record (0 when it has none).
 void add_gene_with_record_group(ServerLayer& layer, Entity& holder, int32_t gene, double duration_s,
                                 double x, double y, double z);
+
+// `addGeneEx` with everything its `gdGenes` record gives (group, class, duration, dead) and the
+// caller's x, y, z; a gene without a record is not added (logged), as it would have no end.
+void add_gene_as_recorded(ServerLayer& layer, Entity& holder, int32_t gene, double x, double y, double z);
+// Adds the gene named by a record field when the field is present and not 0; true when added.
+bool add_gene_field(Entity& holder, const Table& record, const char* name);
+// Tells the clients that the entity was struck by the record's skill.
+void sync_struck(Entity& entity, const Table& record);
 
 // Which miss check an attack in script form makes.
 enum class MissCheck { Physical, Magic };

@@ -107,13 +107,7 @@ void register_taoist_skills(ServerLayer& layer) {
   SkillHooks& visable = skills.add("dsVisable");
   visable.onExecute = [&layer](Entity&, Entity& target, const Table&, int32_t) {
     const Table* rec = gene_record(layer, kStealthGene);
-    if (!rec) return HookResult();
-    const Value dead = rec->raw_get(Value("dead"));
-    const int32_t dead_flag = dead.is_bool() ? (dead.as_bool() ? 1 : 0) : static_cast<int32_t>(dead.int_or(0));
-    target.addGeneEx(kStealthGene, static_cast<int32_t>(rec->raw_get(Value("groupid")).int_or(0)),
-                     static_cast<int32_t>(rec->raw_get(Value("class")).int_or(0)),
-                     rec->raw_get(Value("duration")).number_or(0), dead_flag, gene_data(rec, "x"), gene_data(rec, "y"),
-                     gene_data(rec, "z"));
+    add_gene_as_recorded(layer, target, kStealthGene, gene_data(rec, "x"), gene_data(rec, "y"), gene_data(rec, "z"));
     return HookResult();
   };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,13 @@ struct CombatFixture : ServerFixture {
     return n;
   }
   double hp(sim::SimEntity& e) { return e.combat()->getHP(); }
+  // The skill entry under a handler name or skill id; a missing one fails the test.
+  template <class Key>
+  server::SkillHooks& skill(const Key& key) {
+    server::SkillHooks* e = hooks().gdSkillExtension.find(key);
+    if (!e) throw std::runtime_error("no skill entry");
+    return *e;
+  }
 };
 
 }  // namespace rpg::test

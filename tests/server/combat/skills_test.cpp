@@ -383,15 +383,15 @@ TEST(MageSkills, RepelShieldDamageAndFireBall) {
     m.combat()->set_vitals(5000, 0);
     CombatFixture::stats(m, {{18, 1000}, {20, 10000}, {13, 500}, {14, 500}});
     f.ints({11});
-    f.hooks().gdSkillExtension.find("fsDamage")->onExecute(mage, m, *rec, kMain);
+    f.skill("fsDamage").onExecute(mage, m, *rec, kMain);
     EXPECT_EQ(5000 - f.hp(m), 60);
     // the fire ball's hit bonus while owned
     TableRef ball = TableRef::make();
     ball->set("datau", Value(4));
-    const server::SkillHooks* fb = f.hooks().gdSkillExtension.find("fsFireBall");
-    fb->onAttach(mage, *ball);
+    const server::SkillHooks& fb = f.skill("fsFireBall");
+    fb.onAttach(mage, *ball);
     EXPECT_EQ(mage.combat()->getProps(kHit), 4);
-    fb->onDetach(mage, *ball);
+    fb.onDetach(mage, *ball);
     EXPECT_EQ(mage.combat()->getProps(kHit), 0);
   }
 }
@@ -423,7 +423,7 @@ TEST(TaoistSkills, Poison) {
     if (c.rec == 0) {
       TableRef rec = TableRef::make();
       rec->set("lvl", Value(5));
-      f.hooks().gdSkillExtension.find("dsPoison")->onExecute(caster, t, *rec, kMain);
+      f.skill("dsPoison").onExecute(caster, t, *rec, kMain);
     } else {
       execute(f, "dsPoison", caster, t, c.rec, kMain);
     }
@@ -624,7 +624,7 @@ TEST(SkillCasts, RefusedCastsPayNothing) {
 
 TEST(SkillCasts, AFailingLoadBuildsNoChain) {
   CombatFixture f;
-  f.hooks().gdSkillExtension.find("BaseAttack")->onLoad = [](server::SkillBuilder& b, const Table&) {
+  f.skill("BaseAttack").onLoad = [](server::SkillBuilder& b, const Table&) {
     b.setSkillExeCheck(-1, 1);
     return server::HookResult(Error::Combat_Failed);
   };

@@ -73,10 +73,13 @@ SkillHooks& self_buff(SkillHookTable& skills, int32_t skill, int32_t gene) {
 void place_traps(ServerLayer& layer, Scene& scene, int64_t x, int64_t y, const Table& record) {
   ServerHost& host = layer.server();
   std::set<int64_t> occupied;
+  size_t counted = 0;  // entities, not cells: two players on one cell want two traps
   scene.forEachEntity([&](Entity& e) {
-    if ((e.isP() || e.isDog()) && e.isAlive()) occupied.insert(cell_key(e.getPositionX(), e.getPositionY()));
+    if (!(e.isP() || e.isDog()) || !e.isAlive()) return;
+    ++counted;
+    occupied.insert(cell_key(e.getPositionX(), e.getPositionY()));
   });
-  const size_t wanted = occupied.size() + 1;
+  const size_t wanted = counted + 1;
   std::set<int64_t> trapped;
   const double lifetime = field_or0(record, "datax");
   for (int64_t draw = 0; trapped.size() < wanted && draw < kTrapDraws; ++draw) {

@@ -68,12 +68,13 @@ TEST(BossSkills, MeteorMarkGenesAndTimer) {
   EXPECT_TRUE(armed(lone, 1, 3000));
 }
 
-// Four living players (one on a fractional position), a beast, a dead player and a blocked cell
-// around the aimed cell (20, 20): six traps, each on a cell the draws allow.
+// Five living players (two sharing a cell, two on fractional positions), a beast, a dead player
+// and a blocked cell around the aimed cell (20, 20): seven traps, each on a cell the draws allow.
 TEST(BossSkills, IceTrapsOnFreeCellsOffTheAimedRowAndColumn) {
   CombatFixture f;
   sim::SimEntity& boss = f.monster(kNormalMonster, {30, 30});
-  for (server::Cell c : {server::Cell{21, 21}, server::Cell{18.6, 22.4}, server::Cell{25, 15}, server::Cell{19, 25}})
+  for (server::Cell c : {server::Cell{21, 21}, server::Cell{21.5, 21.2}, server::Cell{18.6, 22.4}, server::Cell{25, 15},
+                         server::Cell{19, 25}})
     f.player(1, c);
   f.player(1, {22, 18}).set_alive(false);
   sim::SimEntity& beast = f.server.core().make_entity(sim::EntityKind::Dog, 1);
@@ -98,10 +99,11 @@ TEST(BossSkills, IceTrapsOnFreeCellsOffTheAimedRowAndColumn) {
           d(4), d(4),     // blocked
           d(2), d(-2),    // the dead player's cell: trap 1
           d(2), d(-2),    // trapped already
-          d(-5), d(-5), d(5), d(5), d(-1), d(-1), d(1), d(-3), d(-3), d(1),
-          d(1), d(2)});   // not drawn: six traps stand
+          d(-5), d(-5), d(5), d(5), d(-1), d(-1), d(1), d(-3), d(-3), d(1), d(-4), d(3),
+          d(1), d(2)});   // not drawn: seven traps stand
   EXPECT_EQ(ice.onExecuteArea(boss, f.map(), 20, 20, *trap, kMain).code(), Error::Success);
-  const std::set<std::pair<double, double>> want = {{22, 18}, {15, 15}, {25, 25}, {19, 19}, {21, 17}, {17, 21}};
+  const std::set<std::pair<double, double>> want = {{22, 18}, {15, 15}, {25, 25}, {19, 19},
+                                                    {21, 17}, {17, 21}, {16, 23}};
   EXPECT_EQ(objects(f, 202), want);
   for (sim::SimEntity* e : f.map().live_members()) {
     if (e->getStaticID() == 202 && e->kind() == sim::EntityKind::Object) {
@@ -111,7 +113,7 @@ TEST(BossSkills, IceTrapsOnFreeCellsOffTheAimedRowAndColumn) {
   }
   const auto lines = f.server.info_lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("iceTrap at ", 0) == 0; }),
-            6);
+            7);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "iceTrap at 22 18"), lines.end());
   EXPECT_TRUE(armed(boss, 1, 4000));
   EXPECT_TRUE(armed(boss, 2, 7000));

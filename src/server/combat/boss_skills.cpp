@@ -46,7 +46,7 @@ struct AbsorbSlot {
 };
 
 // Records the slot's item on the caster (0 and 0 for an empty slot, so that the absorb gene never
-// gives back an earlier victim's piece) and marks the victim; true when the slot held an item.
+// gives back an earlier victim's item); true when the slot held an item.
 bool absorb_slot(Entity& caster, Entity& target, const AbsorbSlot& slot) {
   const ItemInstance* item = target.getItemByPosition(slot.position);
   caster.setProps(value_of(slot.sid), item ? static_cast<double>(item->getSID()) : 0);

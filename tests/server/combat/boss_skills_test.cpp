@@ -1,5 +1,5 @@
 // The boss, race and mining skills on the stand-in with the shipped records: the meteor mark and
-// its timer, the ice traps on scripted draws, the equipment absorption with and without pieces,
+// its timer, the ice traps on scripted draws, the equipment absorption with and without equipment,
 // the chains of the crowd fireball, bind and race, the flame, the crowd poison and mining in and
 // out of the mine maps.
 #include <gtest/gtest.h>
@@ -163,7 +163,7 @@ TEST(BossSkills, FlameForFourSeconds) {
   EXPECT_EQ(objects(f, 201).size(), 1u);
 }
 
-// The absorption records each slot's piece on the boss and forgets an emptied slot's earlier one.
+// The absorption records each slot's item on the boss and forgets an emptied slot's earlier one.
 TEST(BossSkills, EquipmentAbsorption) {
   CombatFixture f;
   sim::SimEntity& boss = f.monster(kNormalMonster, {10, 10});

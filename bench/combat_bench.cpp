@@ -1,10 +1,11 @@
 // The combat arithmetic against the two interpreters, in the same run: one damage roll (attack
 // roll with luck, defence roll and the final damage step between two stand-in entities), one
 // three-target chain cast through the stand-in server (the cooldown cleared between casts) and one
-// ice-trap cast among five players (the traps it placed removed between casts). The
-// same arithmetic on plain tables, bench/lua/combat_reference.lua, runs in Lua 5.4 and LuaJIT,
-// opened from their shared libraries (they export the same names). One table is printed:
-// operation, C++, Lua 5.4 and LuaJIT in ns per operation, and the ratios. Nothing is asserted.
+// ice-trap cast among five players (the traps it placed removed between casts) and one soul-link
+// tick of a linked twin boss. The same work on plain tables runs in Lua 5.4 and LuaJIT, opened from
+// their shared libraries (they export the same names): bench/lua/combat_reference.lua, and the
+// soul-link tick's text kept beside its row. One table is printed: operation, C++, Lua 5.4 and
+// LuaJIT in ns per operation, and the ratios. Nothing is asserted.
 #include <dlfcn.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "defs/ids.h"
 #include "server/api/scene.h"
 #include "server/combat/formulas.h"
 #include "server/combat/skill_extension.h"
@@ -125,6 +127,67 @@ double time_ice_trap(rpg::sim::Server& server, rpg::server::ServerLayer& layer, 
   });
 }
 
+// One row of the table: an operation's ns per operation in C++, Lua 5.4 and LuaJIT.
+struct BenchRow {
+  const char* name;
+  double cpp, l54, jit;
+};
+
+void print_row(const BenchRow& r) {
+  std::printf("%-34s %12.1f %12.1f %12.1f %10.2f %10.2f\n", r.name, r.cpp, r.l54, r.jit, r.l54 / r.cpp, r.jit / r.cpp);
+}
+
+// The soul-link tick on plain tables: the partner looked up by the linked id in the scene, the
+// distance in cells, the factor, and codes 5 to 16 of the holder's monster record set.
+constexpr const char* kSoulLinkReference = R"lua(
+local abs = math.abs
+local twin = {attr = {{type = 1, data = 450000}, {type = 11, min = 140, max = 280}, {type = 13, min = 140, max = 280},
+  {type = 5, min = 950, max = 2000}, {type = 7, min = 950, max = 2000}, {type = 17, data = 8},
+  {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}}}
+
+local function soul_link_tick(holder, scene, monsters)
+  local partner = scene.entities[holder.props[1900]]
+  if not partner then return 1 end
+  local dx, dy = abs(holder.x - partner.x), abs(holder.y - partner.y)
+  local d = dx > dy and dx or dy
+  local k = d < 5 and 2 or d < 10 and 1.5 or d < 20 and 1 or 0.5
+  local cs = holder.cs
+  for _, e in ipairs(monsters[holder.sid].attr) do
+    local c = e.type
+    if c >= 5 and c <= 16 then
+      if e.data then cs[c] = e.data * k else cs[c], cs[c + 1] = e.min * k, e.max * k end
+    end
+  end
+  return 0
+end
+
+function bench_soul_link(n)
+  local a = {sid = 2200, x = 10, y = 10, props = {[1900] = 2}, cs = {}}
+  local b = {sid = 2200, x = 14, y = 13, props = {[1900] = 1}, cs = {}}
+  local scene, monsters = {entities = {a, b}}, {[2200] = twin}
+  for _ = 1, n do soul_link_tick(a, scene, monsters) end
+end
+)lua";
+
+// One soul-link tick (gene 20200's `onUpdate`) on a twin boss linked to its partner 4 cells away.
+BenchRow soul_link_tick_row(rpg::sim::Server& server, rpg::server::ServerLayer& layer, Lua& lua54, Lua& luajit) {
+  using namespace rpg;
+  sim::SimScene& map = server.open_map(2);
+  sim::SimEntity& a = sim::sim_of(*map.addM(2200, 10, 10));
+  sim::SimEntity& b = sim::sim_of(*map.addM(2200, 14, 13));
+  a.setProps(value_of(EntityProp::attr_link_entity), static_cast<double>(b.getID()));
+  b.setProps(value_of(EntityProp::attr_link_entity), static_cast<double>(a.getID()));
+  a.addGene(20200);
+  constexpr int64_t kTicks = 200000;
+  BenchRow row{"soul-link tick", 0, 0, 0};
+  row.cpp = time_cpp(kTicks, [&] {
+    (void)server::call(layer.hooks().gdGeneExtension, 20200, &server::GeneHooks::onUpdate, a);
+  });
+  if (lua54.ok() && lua54.run(kSoulLinkReference, "soul_link_reference")) row.l54 = lua54.time("bench_soul_link", kTicks);
+  if (luajit.ok() && luajit.run(kSoulLinkReference, "soul_link_reference")) row.jit = luajit.time("bench_soul_link", kTicks);
+  return row;
+}
+
 }  // namespace
 
 int main() {
@@ -175,8 +238,7 @@ int main() {
   std::printf("%-34s %12s %12s %12s %10s %10s\n", "operation", "C++ ns/op", "Lua 5.4", "LuaJIT", "5.4/C++", "JIT/C++");
   const char* names[3] = {"damage roll", "three-target chain cast", "ice-trap cast among five players"};
   const double cpp[3] = {cpp_roll, cpp_cast, cpp_trap};
-  for (int i = 0; i < 3; ++i)
-    std::printf("%-34s %12.1f %12.1f %12.1f %10.2f %10.2f\n", names[i], cpp[i], l54[i], ljit[i], l54[i] / cpp[i],
-                ljit[i] / cpp[i]);
+  for (int i = 0; i < 3; ++i) print_row({names[i], cpp[i], l54[i], ljit[i]});
+  print_row(soul_link_tick_row(server, layer, lua54, luajit));
   return 0;
 }

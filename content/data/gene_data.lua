@@ -205,3 +205,8 @@ gdGenes[20032] = {id = 20032, name = "冰天", class = 0, data = {x = 0, y = 0, 
 gdGenes[20036] = {id = 20036, name = "咆哮", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击力增加10%", duration = 8, groupid = 0, icon = 0, save = 0}
 gdGenes[20037] = {id = 20037, name = "咆哮", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "攻击力减少10%", duration = 8, groupid = 0, icon = 0, save = 0}
 gdGenes[20040] = {id = 20040, name = "熔岩霸主", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "受到的魔法伤害降低", duration = 20, groupid = 0, icon = 0, save = 0}
+
+-- our own content: the effect genes without records so far; 20305 shows the under-attack look
+-- while held, 20306 carries no behaviour of its own
+gdGenes[20305] = {id = 20305, name = "受击", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "正在受到攻击", duration = 3, groupid = 0, icon = 0, save = 0}
+gdGenes[20306] = {id = 20306, name = 0, class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = 0, duration = 3, groupid = 0, icon = 0, save = 0}

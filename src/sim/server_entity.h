@@ -328,8 +328,9 @@ class SimEntity final : public server::Entity {
   const std::set<int32_t>& skills() const { return skills_; }
   // One gene tick: `onUpdate` of each gene, then the timed ones count down and end.
   void tick_genes();
-  // Attaches a head title's gene (title hooks) / detaches it.
-  void attach_title_gene(int32_t gene);
+  // Attaches a head title's gene (title hooks), held for `duration_s` seconds when above 0 /
+  // detaches it.
+  void attach_title_gene(int32_t gene, double duration_s = 0);
   void detach_title_gene(int32_t gene);
 
   TimerSet& timers() { return timers_; }

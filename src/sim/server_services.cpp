@@ -1,7 +1,9 @@
 // Stand-in service tables. The forwarding services (gifts, daily finishes and rewards, hollow
 // items, repairs, the red-name clearing, revives, escorts) answer the code a test set with
 // `set_service_answer`, Success by default, and record their call in the journal. Daily target
-// counts, head titles and their genes are kept for real.
+// counts, head titles and their genes are kept for real. A title whose record names a
+// `durationgene` and a `durationtime` holds that gene (title gene hooks) for that many seconds;
+// when it runs out its `onDetach` runs, which takes the title away.
 #include "core/whole.h"
 #include "design/titles/head_titles.h"
 #include "sim/server_core.h"
@@ -49,6 +51,15 @@ int32_t SimHeadTitleTable::title_gene(const SimEntity& player, int32_t title) co
   return to_whole<int32_t>(genes.as_table().raw_get(Value(slot))).value_or(0);
 }
 
+SimHeadTitleTable::TitleTimer SimHeadTitleTable::title_timer(int32_t title) const {
+  const Table* rec = s_.core().layer_env() ? design::find_title(*s_.core().layer_env(), title) : nullptr;
+  if (!rec) return {};
+  const int32_t gene = to_whole<int32_t>(rec->raw_get("durationgene")).value_or(0);
+  const double seconds = rec->raw_get("durationtime").number_or(0);
+  if (gene == 0 || seconds <= 0) return {};
+  return {gene, seconds};
+}
+
 Error SimHeadTitleTable::entityGetHeadTitle(server::Entity& entity, int32_t title) {
   SimEntity& p = sim_of(entity);
   if (!p.isP()) return Error::InvalidEntity;
@@ -57,6 +68,7 @@ Error SimHeadTitleTable::entityGetHeadTitle(server::Entity& entity, int32_t titl
   if (!p.titles().insert(title).second) return Error::AlreadyGet;
   s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.entityGetHeadTitle", p.getID(), {}, {Value(title)});
   if (const int32_t gene = title_gene(p, title)) p.attach_title_gene(gene);
+  if (const TitleTimer t = title_timer(title); t.gene != 0) p.attach_title_gene(t.gene, t.seconds);
   return Error::Success;
 }
 
@@ -72,6 +84,8 @@ void SimHeadTitleTable::entityRmvHeadTitle(server::Entity& entity, int32_t title
   if (!p.titles().erase(title)) return;
   s_.journal().add(JournalEntry::Kind::Service, "HeadTitle.entityRmvHeadTitle", p.getID(), {}, {Value(title)});
   if (const int32_t gene = title_gene(p, title)) p.detach_title_gene(gene);
+  // a title taken away early takes its timer along (the timer's end finds the title gone)
+  if (const TitleTimer t = title_timer(title); t.gene != 0) p.detach_title_gene(t.gene);
 }
 
 void SimHeadTitleTable::checkPrayCnt(server::Entity& entity) {

@@ -103,6 +103,12 @@ class SimHeadTitleTable final : public server::HeadTitleTable {
   void checkPrayCnt(server::Entity& entity) override;
   // The title gene of a title for the player's career and gender slot; 0 for none.
   int32_t title_gene(const SimEntity& player, int32_t title) const;
+  // The gene that times a title and its seconds; gene 0 for a title without a time limit.
+  struct TitleTimer {
+    int32_t gene = 0;
+    double seconds = 0;
+  };
+  TitleTimer title_timer(int32_t title) const;
 
  private:
   Server& s_;

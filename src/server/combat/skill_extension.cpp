@@ -83,7 +83,10 @@ void step_skill_extension_data(ServerLayer& layer) {
   for (const auto& [luck, band] : LuckyData()) layer.server().onInitLuckyPercent(luck, band.first, band.second);
 }
 
-void step_gene_extension_data(ServerLayer& layer) { register_stat_genes(layer); }
+void step_gene_extension_data(ServerLayer& layer) {
+  register_stat_genes(layer);
+  register_effect_genes(layer);
+}
 
 std::span<const std::string_view> skill_handlers_to_come() { return {}; }
 

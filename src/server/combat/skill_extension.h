@@ -37,6 +37,8 @@ void register_monster_skills(ServerLayer& layer);
 void register_boss_skills(ServerLayer& layer);
 // The stat, cloud and dungeon genes into `gdGeneExtension`.
 void register_stat_genes(ServerLayer& layer);
+// The soul link, the two absorb genes and the effect genes into `gdGeneExtension`.
+void register_effect_genes(ServerLayer& layer);
 
 // --- shared by the handler families
 inline constexpr int32_t kTagMain = -1;

@@ -18,6 +18,7 @@
 #include "server/items/item_rules.h"
 #include "server/npc/npc_module.h"
 #include "server/scenes/map_module.h"
+#include "server/titles/head_title_genes.h"
 
 namespace rpg::server {
 
@@ -82,6 +83,7 @@ constexpr Row kServerModules[] = {
     {"data/npc_extension_data", false, step_npc_extension_data},
     {"data/map_extension_data", false, step_map_extension_data},
     {"data/event_extension_data", false, step_event_extension_data},
+    {"data/headtitle_extension_data", false, step_headtitle_extension_data},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 // a gene of the same non-zero group replaces the old one (its `onDetach`, then the new
 // `onAttach`); each attach gets exactly one detach. A used item's effect tied to a gene
 // (`tie_gene_to_item`) ends with it: the item's `onDetach` follows the gene's. One gene tick per simulated second calls
-// `onUpdate`; a timed gene ends (`onDetach`) when its seconds are used up.
+// `onUpdate` (title genes have none); a timed gene ends (`onDetach`) when its seconds are used up.
 //
 // Gene classes the server acts on itself: 201 (poison: x HP lost each tick, the maxima of magic
 // and physical defence lowered by y and z while held), 12 (x HP healed each tick), 13 (x HP lost
@@ -109,9 +109,11 @@ void SimEntity::detach_gene(int32_t gene) {
 
 void SimEntity::rmvGene(int32_t gene) { detach_gene(gene); }
 
-void SimEntity::attach_title_gene(int32_t gene) {
+void SimEntity::attach_title_gene(int32_t gene, double duration_s) {
   GeneState g;
   g.title = true;
+  g.remaining_s = duration_s;
+  g.timed = duration_s > 0;
   attach_gene(gene, g);
 }
 
@@ -123,7 +125,8 @@ void SimEntity::tick_genes() {
   for (int32_t id : ids) {
     if (removed_) return;
     if (!genes_.count(id)) continue;
-    server_.runner().run_hook(&server::HookTables::gdGeneExtension, id, &server::GeneHooks::onUpdate, *this);
+    if (!genes_.at(id).title)
+      server_.runner().run_hook(&server::HookTables::gdGeneExtension, id, &server::GeneHooks::onUpdate, *this);
     if (auto held = genes_.find(id); held != genes_.end() && combat_ && alive_) {
       const GeneState& g = held->second;
       if (g.gene_class == kPoisonClass || g.gene_class == kHarmClass) combat_->updateHP(-g.x, 1);

@@ -1,0 +1,167 @@
+// The genes that do more than add fixed amounts: the soul link, which makes a linked monster
+// stronger the closer it stands to its partner; the two absorb genes, with which a monster wears
+// the attributes of the equipment it took from a player; and the effect genes, which show or clear
+// a visual state. Every hook answers `Success`, except a soul-link tick that finds no scene or no
+// partner (`Unknown`, nothing changed).
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/record.h"
+#include "core/whole.h"
+#include "defs/ids.h"
+#include "design/items/attributes.h"
+#include "design/monsters/monsters.h"
+#include "server/combat/skill_extension.h"
+
+namespace rpg::server {
+
+namespace {
+
+constexpr int32_t kSoulLink = 20200;
+constexpr int32_t kWeaponAbsorb = 20303, kEquipmentTheft = 20304;
+constexpr int32_t kUnderAttack = 20305, kQuiet1 = 20306, kQuiet2 = 20307, kFrozen = 20309;
+// The absorbing monster wears twice what the piece gives.
+constexpr double kAbsorbFactor = 2;
+// The combat codes the soul link scales: attacks, defences and the two recoveries.
+constexpr int64_t kLinkCodeMin = 5, kLinkCodeMax = 16;
+
+// The soul link's factor by distance in cells: 2 below 5, 1.5 below 10, 1 below 20, else 0.5.
+double link_factor(double distance) {
+  if (distance < 5) return 2;
+  if (distance < 10) return 1.5;
+  if (distance < 20) return 1;
+  return 0.5;
+}
+
+// The holder's own monster record, or nothing (a player or pet, or a monster without one).
+std::optional<design::MonsterRecord> own_record(ServerLayer& layer, const Entity& holder) {
+  if (!holder.isM()) return std::nullopt;
+  return design::MonsterRecord::find(layer.env(), holder.getStaticID());
+}
+
+HookResult soul_link_tick(ServerLayer& layer, Entity& holder) {
+  Scene* scene = holder.getScene();
+  if (!scene) return Error::Unknown;
+  const std::optional<EntityId> partner_id =
+      to_whole<EntityId>(holder.getProps(value_of(EntityProp::attr_link_entity)));
+  Entity* partner = partner_id ? scene->getEntity(*partner_id) : nullptr;
+  if (!partner) return Error::Unknown;
+  const Cell a = holder.getPosition(), b = partner->getPosition();
+  const double factor = link_factor(std::max(std::fabs(a.x - b.x), std::fabs(a.y - b.y)));
+
+  CombatSys* cs = holder.getCombatSys();
+  if (!cs) return Error::Success;
+  try {
+    const std::optional<design::MonsterRecord> rec = own_record(layer, holder);
+    if (!rec || !rec->table().has("attr")) return Error::Success;
+    std::vector<design::AttrEntry> entries = rec->attr();
+    std::erase_if(entries, [](const design::AttrEntry& e) { return e.type < kLinkCodeMin || e.type > kLinkCodeMax; });
+    // every amount is computed before the first is set: a bad record changes nothing
+    for (const design::AttrAmount& s : design::attr_amounts(entries, factor))
+      cs->setProps(static_cast<int32_t>(s.code), s.amount);
+  } catch (const DataError& e) {
+    layer.server().log_error(std::string("soul link: ") + e.what());
+    return Error::Unknown;
+  }
+  return Error::Success;
+}
+
+// The absorbed piece named by a pair of properties (item id, enhancement level).
+struct Piece {
+  EntityProp sid;
+  EntityProp level;
+};
+constexpr Piece kWeapon{EntityProp::attr_m_absorb_weapon_sid, EntityProp::attr_m_absorb_weapon_lvl};
+constexpr Piece kCloth{EntityProp::attr_m_absorb_cloth_sid, EntityProp::attr_m_absorb_cloth_lvl};
+constexpr Piece kFashion{EntityProp::attr_m_absorb_fasion_sid, EntityProp::attr_m_absorb_fasion_lvl};
+
+// Absorb (sign 1) or give back (sign -1) the piece the properties name. An item id of 0, an item
+// without a record or `attr`, a holder without a monster record or a combat system: nothing. The
+// amounts are all read before the first is added, so a bad attribute list (logged) changes nothing
+// on either side.
+void absorb(ServerLayer& layer, Entity& holder, const Piece& piece, double sign) {
+  const int64_t sid = to_whole<int64_t>(holder.getProps(value_of(piece.sid))).value_or(0);
+  const int64_t level = to_whole<int64_t>(holder.getProps(value_of(piece.level))).value_or(0);
+  CombatSys* cs = holder.getCombatSys();
+  if (!cs || sid == 0) return;
+  try {
+    if (!own_record(layer, holder)) return;
+    for (const design::AttrAmount& a : design::absorb_amounts(layer.env(), sid, level, sign * kAbsorbFactor))
+      cs->addProps(static_cast<int32_t>(a.code), a.amount);
+  } catch (const DataError& e) {
+    layer.server().log_error(std::string("absorb item ") + std::to_string(sid) + ": " + e.what());
+  }
+}
+
+// After the give-back the properties are cleared: the next absorption starts from no piece, so a
+// slot that the next victim has empty cannot hand the monster an earlier victim's piece again.
+void give_back(ServerLayer& layer, Entity& holder, const Piece& piece) {
+  absorb(layer, holder, piece, -1);
+  holder.setProps(value_of(piece.sid), 0);
+  holder.setProps(value_of(piece.level), 0);
+}
+
+using Effects = decltype(HostConstants::Effect);
+
+}  // namespace
+
+void register_effect_genes(ServerLayer& layer) {
+  auto& genes = layer.hooks().gdGeneExtension;
+  const auto nothing = [](Entity&) { return HookResult(Error::Success); };
+
+  GeneHooks& link = genes.add(kSoulLink);
+  link.onAttach = nothing;
+  link.onDetach = nothing;
+  link.onUpdate = [&layer](Entity& holder) { return soul_link_tick(layer, holder); };
+
+  GeneHooks& weapon = genes.add(kWeaponAbsorb);
+  weapon.onAttach = [&layer](Entity& holder) {
+    layer.server().log_info(
+        "absorb weapon sid " + number_to_text(holder.getProps(value_of(kWeapon.sid))) + " lvl " +
+        number_to_text(holder.getProps(value_of(kWeapon.level))));
+    absorb(layer, holder, kWeapon, 1);
+    return HookResult(Error::Success);
+  };
+  weapon.onDetach = [&layer](Entity& holder) {
+    give_back(layer, holder, kWeapon);
+    return HookResult(Error::Success);
+  };
+
+  GeneHooks& theft = genes.add(kEquipmentTheft);
+  theft.onAttach = [&layer](Entity& holder) {
+    absorb(layer, holder, kCloth, 1);
+    absorb(layer, holder, kFashion, 1);
+    return HookResult(Error::Success);
+  };
+  theft.onDetach = [&layer](Entity& holder) {
+    give_back(layer, holder, kCloth);
+    give_back(layer, holder, kFashion);
+    return HookResult(Error::Success);
+  };
+
+  // shown while held; the `Effect` member is read at the call, the host's value
+  const auto effect_gene = [&](int32_t gene, int32_t Effects::*member) {
+    GeneHooks& e = genes.add(gene);
+    e.onAttach = [&layer, member](Entity& holder) {
+      holder.addEffect(layer.server().constants().Effect.*member);
+      return HookResult(Error::Success);
+    };
+    e.onDetach = [&layer, member](Entity& holder) {
+      holder.rmvEffect(layer.server().constants().Effect.*member);
+      return HookResult(Error::Success);
+    };
+  };
+  effect_gene(kUnderAttack, &Effects::effect_be_attacking);
+  effect_gene(kFrozen, &Effects::effect_freezon_ice);
+
+  for (int32_t gene : {kQuiet1, kQuiet2}) {
+    GeneHooks& e = genes.add(gene);
+    e.onAttach = nothing;
+    e.onDetach = nothing;
+  }
+}
+
+}  // namespace rpg::server

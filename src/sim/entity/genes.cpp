@@ -33,6 +33,8 @@ constexpr int32_t kSlowClass = 10210, kHasteClass = 10215, kStealthClass = 20;
 constexpr int32_t kPoisonGene = 201;
 }  // namespace
 
+// --- genes
+
 bool SimEntity::immune_to(int32_t gene, const GeneState& g) const {
   if (!isM() || g.title) return false;
   if ((g.gene_class == kSlowClass || g.gene_class == kHasteClass) &&
@@ -46,8 +48,6 @@ bool SimEntity::immune_to(int32_t gene, const GeneState& g) const {
   }
   return false;
 }
-
-// --- genes
 
 void SimEntity::class_effect(const GeneState& g, double sign) {
   if (g.gene_class != kPoisonClass || !combat_ || g.title) return;

@@ -1511,3 +1511,6 @@ gdItems[81195] = {name = "城主套装7", icon = "item_81195", cate = 1, type = 
 gdItems[81196] = {name = "城主套装8", icon = "item_81196", cate = 1, type = 12, gender = 2}
 gdItems[81197] = {name = "城主套装9", icon = "item_81197", cate = 1, type = 12, gender = 2}
 gdItems[81198] = {name = "城主套装10", icon = "item_81198", cate = 1, type = 12, gender = 2}
+
+-- our own content: the insect totem, the quest item that a totem pick gives (collection quests ask for it)
+gdItems[40036] = {name = "昆虫图腾", icon = "item_40036", cate = 2, type = 1}

@@ -389,6 +389,10 @@ class SimEntity final : public server::Entity {
   bool give_currency(int64_t& balance, const char* what, int64_t units, server::ReasonCode reason, int64_t detail);
   bool give_exp(double amount, server::ReasonCode reason, int64_t detail);
   void attach_gene(int32_t gene, GeneState state);
+  // A monster's gene immunities refuse this gene (logged).
+  bool immune_to(int32_t gene, const GeneState& g) const;
+  // The poison gene, just added to a monster it still holds: the monster is told it is poisoned.
+  void raise_poisoned(int32_t gene, const GeneState& g);
   // What the server itself does for a gene's class while it is held (sign 1 attach, -1 detach).
   void class_effect(const GeneState& g, double sign);
   void detach_gene(int32_t gene);

@@ -49,6 +49,7 @@ TEST(ServerLayer, LoadsInItsFixedOrder) {
       "data/maps_empty", "data/skill_extension_data", "data/gene_extension_data",
       "data/func_data_extension", "data/item_extension_data",
       "data/npc_extension_data", "data/map_extension_data", "data/event_extension_data",
+      "data/monster_extension_data", "data/entitysex_extension_data",
       "data/headtitle_extension_data"};
   EXPECT_EQ(loaded, expected);
   EXPECT_EQ(layer.loader().loaded_count(), expected.size());

@@ -16,8 +16,10 @@
 #include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
 #include "server/items/item_rules.h"
+#include "server/monsters/monster_rules.h"
 #include "server/npc/npc_module.h"
 #include "server/scenes/map_module.h"
+#include "server/scenes/scene_objects.h"
 #include "server/titles/head_title_genes.h"
 
 namespace rpg::server {
@@ -83,6 +85,8 @@ constexpr Row kServerModules[] = {
     {"data/npc_extension_data", false, step_npc_extension_data},
     {"data/map_extension_data", false, step_map_extension_data},
     {"data/event_extension_data", false, step_event_extension_data},
+    {"data/monster_extension_data", false, step_monster_extension_data},
+    {"data/entitysex_extension_data", false, step_entitysex_extension_data},
     {"data/headtitle_extension_data", false, step_headtitle_extension_data},
 };
 

@@ -11,6 +11,13 @@
 // and physical defence lowered by y and z while held), 12 (x HP healed each tick), 13 (x HP lost
 // each tick) and 14 (bound: no casting, see SimSkills).
 //
+// Gene immunities: a monster with `attr_speed_gene_imm` 1 takes no gene of the speed classes
+// 10210 (slowed) and 10215 (hastened); one with `attr_visible_gene_imm` 1 none of the stealth
+// class 20. The refused gene is logged and runs no hook.
+//
+// Poison event: whenever gene 201 (the poison) is added to a monster, the monster is told
+// `GT_Combat`/`EID_Be_Poison` with the poison's x, y and z, after the gene's `onAttach`.
+//
 // Skills: learning another level of a family the entity owns runs `onDetach` with the old
 // level's record, drops that level, then runs `onAttach` with the new one.
 
@@ -22,9 +29,25 @@ namespace rpg::sim {
 
 namespace {
 constexpr int32_t kPoisonClass = 201, kHealClass = 12, kHarmClass = 13;
+constexpr int32_t kSlowClass = 10210, kHasteClass = 10215, kStealthClass = 20;
+constexpr int32_t kPoisonGene = 201;
 }  // namespace
 
 // --- genes
+
+bool SimEntity::immune_to(int32_t gene, const GeneState& g) const {
+  if (!isM() || g.title) return false;
+  if ((g.gene_class == kSlowClass || g.gene_class == kHasteClass) &&
+      getProps(value_of(EntityProp::attr_speed_gene_imm)) == 1) {
+    server_.log_info("addGene: monster " + std::to_string(id_) + " is immune to speed gene " + std::to_string(gene));
+    return true;
+  }
+  if (g.gene_class == kStealthClass && getProps(value_of(EntityProp::attr_visible_gene_imm)) == 1) {
+    server_.log_info("addGene: monster " + std::to_string(id_) + " is immune to stealth gene " + std::to_string(gene));
+    return true;
+  }
+  return false;
+}
 
 void SimEntity::class_effect(const GeneState& g, double sign) {
   if (g.gene_class != kPoisonClass || !combat_ || g.title) return;
@@ -70,11 +93,13 @@ void SimEntity::addGeneEx(int32_t gene, int32_t group, int32_t gene_class, doubl
 }
 
 void SimEntity::attach_gene(int32_t gene, GeneState state) {
-  if (removed_) return;
+  if (removed_ || immune_to(gene, state)) return;
   auto held = genes_.find(gene);
   if (held != genes_.end()) {
     held->second.remaining_s = state.remaining_s;
     held->second.timed = state.timed;
+    const GeneState refreshed = held->second;
+    raise_poisoned(gene, refreshed);
     return;
   }
   if (state.group != 0) {
@@ -89,6 +114,13 @@ void SimEntity::attach_gene(int32_t gene, GeneState state) {
   class_effect(state, 1);
   if (state.title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onAttach, *this);
   else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onAttach, *this);
+  raise_poisoned(gene, state);
+}
+
+void SimEntity::raise_poisoned(int32_t gene, const GeneState& g) {
+  if (gene != kPoisonGene || !isM() || removed_ || !genes_.count(gene)) return;
+  const auto& ep = server_.constants().EventProp;
+  onEvent(ep.GT_Combat, ep.EID_Be_Poison, g.x, g.y, g.z);
 }
 
 void SimEntity::detach_gene(int32_t gene) {

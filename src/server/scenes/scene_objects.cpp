@@ -1,0 +1,111 @@
+#include "server/scenes/scene_objects.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/record.h"
+#include "design/events/activity_gifts.h"
+#include "design/events/events.h"
+#include "design/maps/maps.h"
+#include "server/api/server_host.h"
+#include "server/hooks/server_layer.h"
+
+namespace rpg::server {
+
+namespace {
+
+constexpr int32_t kHearthSpot = 100, kHearth = 101, kIceTrap = 200, kFlames = 201, kTrap = 202, kInert = 300;
+constexpr int32_t kSiegeEntrance = 305, kPalaceEntrance = 306, kWallGap = 307;
+constexpr double kFlameDamage = 3000, kFlameDisplayDelay = 3;
+constexpr int32_t kTrapGenes[] = {20307, 20308, 20309};
+constexpr int32_t kSiegeLevel = 35;
+constexpr double kSiegeCityX = 305, kSiegeCityY = 154;
+
+MapId map_of(const ServerLayer& layer, std::string_view name) {
+  return static_cast<MapId>(design::map_id(layer.env(), name));
+}
+
+bool siege_active(ServerLayer& layer) {
+  return layer.server().Event().isActive(static_cast<EventId>(design::event_id(layer.env(), "gcz")));
+}
+
+// The hearth experience of the player's level; a level without a row pays the fallback and is
+// logged.
+int64_t hearth_exp(ServerLayer& layer, int32_t level) {
+  std::optional<int64_t> amount;
+  try {
+    amount = design::fire_exp(layer.env(), level);
+  } catch (const DataError& e) {
+    layer.server().log_error(e.what());
+  }
+  if (amount) return *amount;
+  layer.server().log_error("invalid fire exp lvl! lvl = " + std::to_string(level));
+  return design::kFireExpFallback;
+}
+
+HookResult ignore(Entity&, Entity&) { return Error::Success; }
+
+}  // namespace
+
+void step_entitysex_extension_data(ServerLayer& layer) {
+  auto& table = layer.hooks().gdEntitySEx;
+  // The module owns the whole table: a reload drops any other entry.
+  table.clear();
+
+  table.add(kHearthSpot).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
+    if (!e.isP()) return Error::Success;
+    e.addExp(static_cast<double>(hearth_exp(layer, e.getLevel())), value_of(Opcode::Op_fire));
+    return Error::Success;
+  };
+
+  table.add(kHearth).onLoad = [](Entity& hearth) -> HookResult {
+    hearth.setProps(value_of(EntityProp::attr_s_ignore_block), 1);
+    return Error::Success;
+  };
+
+  table.add(kIceTrap).onUpdate = ignore;
+  table.add(kInert).onUpdate = ignore;
+
+  // The flames also burn summoned beasts.
+  table.add(kFlames).onUpdate = [](Entity&, Entity& e) -> HookResult {
+    if (!e.isP() && !e.isDog()) return Error::Success;
+    if (CombatSys* cs = e.getCombatSys()) cs->updateHP(-kFlameDamage, kFlameDisplayDelay);
+    return Error::Success;
+  };
+
+  // A trap catches one player: it is gone from the scene before his genes are added.
+  table.add(kTrap).onUpdate = [](Entity& trap, Entity& e) -> HookResult {
+    if (!e.isP()) return Error::Success;
+    Scene* scene = e.getScene();
+    if (!scene) return Error::Success;
+    scene->rmvEntity(trap.getID());
+    for (int32_t gene : kTrapGenes) e.addGene(gene);
+    return Error::Success;
+  };
+
+  table.add(kSiegeEntrance).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
+    if (!e.isP() || !siege_active(layer) || e.getLevel() < kSiegeLevel) return Error::Success;
+    layer.server().scene_table().conveyentitytoAnywhere(e, map_of(layer, "sc"), kSiegeCityX, kSiegeCityY);
+    return Error::Success;
+  };
+
+  // Only a member of the guild holding the city enters its palace. A player without a guild (0)
+  // never matches, also while no guild holds the city (0).
+  table.add(kPalaceEntrance).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
+    if (!e.isP()) return Error::Success;
+    const double guild = e.getProps(value_of(EntityProp::attr_guild_id));
+    if (!(guild > 0) || guild != layer.server().getWorldDataX(value_of(WorldProp::city_master_guild)))
+      return Error::Success;
+    layer.server().scene_table().conveyentitytoscene(e, map_of(layer, siege_active(layer) ? "gczshg" : "shg"));
+    return Error::Success;
+  };
+
+  table.add(kWallGap).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
+    if (!e.isP() || !siege_active(layer) || e.getLevel() < kSiegeLevel) return Error::Success;
+    layer.server().scene_table().conveyentitytoscene(e, map_of(layer, "gczshg"));
+    return Error::Success;
+  };
+}
+
+}  // namespace rpg::server

@@ -1,0 +1,12 @@
+// The scene object module `data/entitysex_extension_data`: what the hearth and its experience
+// spots, the skills' flames and traps and the siege portals do when an entity meets them
+// (`gdEntitySEx`, keyed by object static id). Each load replaces the table whole.
+#pragma once
+
+namespace rpg::server {
+
+class ServerLayer;
+
+void step_entitysex_extension_data(ServerLayer& layer);
+
+}  // namespace rpg::server

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "server/combat/skill_extension.h"
+#include "server/func/emigrated_rules.h"
 #include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/dungeon_entrances.h"
@@ -47,8 +48,10 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     rules.entrances.push_back({e.page, std::string(e.dungeon), e.has_map});
   rules.rule_items = server::item_rule_items();
   for (int64_t sid : server::func_rule_items()) rules.rule_items.push_back(sid);
+  for (int64_t sid : server::emigrated_rule_items()) rules.rule_items.push_back(sid);
   const server::NamedData named = server::use_family_names();
   rules.rule_genes = named.genes;
+  for (int64_t gene : server::emigrated_rule_genes()) rules.rule_genes.push_back(gene);
   rules.rule_titles = named.titles;
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);

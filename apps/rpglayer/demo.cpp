@@ -106,6 +106,10 @@ void Demo::print(const sim::LinkDelivery& d) {
       line("client", "takes", event_text(d.event_name, d.event));
       break;
     }
+    case Kind::Change:
+      line("server", "change", "code " + shown(d.event.value_1) + " " + shown(d.event.value_2));
+      line("client", "takes", event_text(d.event_name, d.event));
+      break;
   }
   for (const sim::ClientEvent& e : d.raised) line("client", "raises", event_text(e.name, e.fields));
   for (const sim::ClientNote& n : d.shown)

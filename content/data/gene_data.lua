@@ -210,3 +210,11 @@ gdGenes[20040] = {id = 20040, name = "熔岩霸主", class = 0, data = {x = 0, y
 -- while held, 20306 carries no behaviour of its own
 gdGenes[20305] = {id = 20305, name = "受击", class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = "正在受到攻击", duration = 3, groupid = 0, icon = 0, save = 0}
 gdGenes[20306] = {id = 20306, name = 0, class = 0, data = {x = 0, y = 0, z = 0}, dead = true, desc = 0, duration = 3, groupid = 0, icon = 0, save = 0}
+
+-- our own content: the timed blessings of the dice board's cell event 3 (outcomes 1 to 5), in
+-- the form of 39075 and 39076: class 100, the effect read by the game server, each its own group.
+gdGenes[39070] = {id = 39070, name = "双倍经验", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "打怪经验增加100%", duration = 1800, groupid = 109, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[39071] = {id = 39071, name = "强健体魄", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "生命上限增加10%", duration = 600, groupid = 110, icon = "label_tubiao_shengmingzengjia.png", save = 1}
+gdGenes[39072] = {id = 39072, name = "清晰思维", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "魔法上限增加10%", duration = 600, groupid = 111, icon = "label_tubiao_mofazengjia.png", save = 1}
+gdGenes[39073] = {id = 39073, name = "精神力战法", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "最大魔法防御增加100", duration = 600, groupid = 112, icon = "label_tubiao_fangyuzengjia.png", save = 1}
+gdGenes[39074] = {id = 39074, name = "神圣战甲术", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "最大物理防御增加100", duration = 600, groupid = 113, icon = "label_tubiao_fangyuzengjia.png", save = 1}

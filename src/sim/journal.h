@@ -1,6 +1,6 @@
 // The stand-in server's records of what it did: the journal of everything sent to clients or
-// reported (messages, announcements, function messages, pushes, conveys, refusals, forwarded
-// service calls, log lines), in order, and the ledger of every change of currencies, experience
+// reported (messages, announcements, function messages, pushes, conveys, refusals, change codes,
+// forwarded service calls, log lines), in order, and the ledger of every change of currencies, experience
 // and items with its reason.
 #pragma once
 
@@ -27,6 +27,7 @@ struct JournalEntry {
     Refusal,   // a code other than Success reported to a player's client
     Service,   // a call of a forwarding service (gift, daily act, escort ...)
     Loot,      // a loot grant or a drop that did not fit
+    Change,    // a change code reported to one player's client ("msg_change": the code, then its data)
   };
   Kind kind;
   std::string op;       // the operation ("sendFuncMsg", "syncProps", "conveyentitytoscene", ...)

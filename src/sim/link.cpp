@@ -1,5 +1,6 @@
 #include "sim/link.h"
 
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -89,6 +90,14 @@ bool PlayerLink::hand(const JournalEntry& entry, LinkDelivery& d) {
     d.message = entry.data;
     d.message.resize(5);  // id, datax, datay, dataz, datas
     client_.func_msg(d.message[0], d.message[1], d.message[2], d.message[3], d.message[4]);
+  } else if (entry.kind == JournalEntry::Kind::Change) {
+    if (entry.data.empty()) return false;
+    d.kind = LinkDelivery::Kind::Change;
+    d.event_name = "msg_change";
+    d.event.source = kChangeSource;
+    Value* fields[] = {&d.event.value_1, &d.event.value_2, &d.event.value_3, &d.event.value_4, &d.event.value_5};
+    for (size_t i = 0; i < entry.data.size() && i < std::size(fields); ++i) *fields[i] = entry.data[i];
+    client_.native_event(d.event_name, d.event);
   } else {
     return false;
   }

@@ -6,7 +6,9 @@
 // - a refusal reported to his client: "msg_finish" with the code in `value_1`;
 // - a function message to him (`sendFuncMsg`): handed to `FuncHandler`;
 // - an item change in his ledger: "msg_change", an item gained as code 418 (item id, count,
-//   instance id, reason), an item lost as code 419 (item id, count, reason).
+//   instance id, reason), an item lost as code 419 (item id, count, reason);
+// - a change code the server reported to him (journal Change): "msg_change" with the code and
+//   its data.
 // The server's journal and ledger record all of it as before; the link only reads them.
 #pragma once
 
@@ -36,6 +38,7 @@ struct LinkDelivery {
     Refusal,     // `event` "msg_finish"
     FuncMsg,     // `message`: id, datax, datay, dataz, datas, handed to `FuncHandler`
     ItemChange,  // `event` "msg_change"
+    Change,      // `event` "msg_change": a change code the server reported
   };
   Kind kind;
   std::string op;  // the server's operation: the refused one, "sendFuncMsg", or the ledger's kind

@@ -204,6 +204,15 @@ class Server final : public SimHost<server::ServerHost> {
   // attacker as damage source.
   void strike(SimEntity& attacker, SimEntity& target, double damage, double damage_after_defence);
 
+  // The dice board (sim/server_board.cpp): a cell event triggers for the player. One outcome of
+  // `gdEmigrated[event]` is drawn by weight (one draw of 1 to the total weight; the first outcome
+  // whose running total reaches it; an outcome of weight 0 never), his client is told change
+  // code 812 with the event id (journal Change "msg_change"), then the outcome's handler in
+  // `gdEmigratedExtension` runs; its code other than `Success` is reported (a handler that fails
+  // counts as `Script`). No record, or no outcome of positive weight: logged, refused with
+  // `Script` and nothing drawn. A player who is not online: `Player_is_OffLine`.
+  Error cell_event(SimEntity& player, int32_t event);
+
   // Skill chains, casts and cooldowns (sim/server_skills.h).
   SimSkills& skills() { return *skills_; }
   const SimSkills& skills() const { return *skills_; }

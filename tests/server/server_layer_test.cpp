@@ -47,7 +47,7 @@ TEST(ServerLayer, LoadsInItsFixedOrder) {
       "data/chat_data", "data/role_data", "data/level_data", "data/soul_data",
       "data/exchangelist_data", "data/dog_data", "data/dogex_data", "data/maps_block",
       "data/maps_empty", "data/skill_extension_data", "data/gene_extension_data",
-      "data/func_data_extension", "data/item_extension_data",
+      "data/func_data_extension", "data/emigrated_extension_data", "data/item_extension_data",
       "data/npc_extension_data", "data/map_extension_data", "data/event_extension_data",
       "data/monster_extension_data", "data/entitysex_extension_data",
       "data/headtitle_extension_data"};

@@ -13,6 +13,7 @@
 #include "design/vip/vip.h"
 #include "server/combat/skill_extension.h"
 #include "server/events/world_events.h"
+#include "server/func/emigrated_rules.h"
 #include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
 #include "server/items/item_rules.h"
@@ -81,6 +82,7 @@ constexpr Row kServerModules[] = {
     {"data/skill_extension_data", false, step_skill_extension_data},
     {"data/gene_extension_data", false, step_gene_extension_data},
     {"data/func_data_extension", false, step_func_data_extension},
+    {"data/emigrated_extension_data", false, step_emigrated_extension_data},
     {"data/item_extension_data", false, step_item_extension_data},
     {"data/npc_extension_data", false, step_npc_extension_data},
     {"data/map_extension_data", false, step_map_extension_data},

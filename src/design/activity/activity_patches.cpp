@@ -1,5 +1,6 @@
 #include "design/activity/activity_patches.h"
 
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,13 +26,15 @@ constexpr std::string_view kTexts = "gdActivityText";
 
 bool is_whole(const Value* v) { return v && to_whole(*v).has_value(); }
 
-// Whether `v` nests no deeper than the notation allows (a table that reaches itself never does).
-bool within_depth(const Value& v, int depth) {
+// Whether `v` is a tree of tables that nests no deeper than the notation allows: no table reached
+// twice, so that a table holding itself, or one shared many times over, can neither stop the
+// copy below nor make it grow without bound.
+bool is_tree(const Value& v, int depth, std::unordered_set<const Table*>& seen) {
   if (!v.is_table()) return true;
-  if (depth > kTextDepthLimit) return false;
+  if (depth > kTextDepthLimit || !seen.insert(v.table_ptr()).second) return false;
   bool ok = true;
   v.as_table().visit([&](const Value&, const Value& m) {
-    if (ok && !within_depth(m, depth + 1)) ok = false;
+    if (ok && !is_tree(m, depth + 1, seen)) ok = false;
   });
   return ok;
 }
@@ -120,8 +123,10 @@ std::string read_patch(const Value& open_id, const Table& patch, PatchView& p) {
     });
   }
   if (!problem.empty()) return problem;
+  std::unordered_set<const Table*> seen;
   for (const char* f : {"events", "abbrs", "rewards", "prizes", "list", "text"})
-    if (const Value* v = patch.find(f); v && !within_depth(*v, 1)) return std::string(f) + " nests too deep";
+    if (const Value* v = patch.find(f); v && !is_tree(*v, 1, seen))
+      return std::string(f) + " nests too deep or holds a table twice";
   return {};
 }
 

@@ -26,7 +26,8 @@ namespace rpg::design {
 inline constexpr std::string_view kActivityCfgPatch = "tActivityCfgPatch";
 
 // What `patch` lacks to be applied for `open_id` (the first problem found), or "" when it reads.
-// The stored values nest no deeper than the table-text notation allows.
+// The stored values are trees of tables (none reached twice) no deeper than the table-text
+// notation allows.
 std::string activity_patch_problem(const Value& open_id, const Table& patch);
 
 // Applies one patch for `open_id`, its tables looked up by name when called:
@@ -44,7 +45,8 @@ void apply_activity_patch(Layer& layer, const Value& open_id, const Table& patch
 
 // `GetUpdateFunction` (ID): the update of the patch under `ID` in the current tActivityCfgPatch,
 // or an empty function when there is none. The update keeps the patch it was given, as a
-// function taken before a reload of the module would. Changes nothing.
+// function taken before a reload of the module would, and holds the layer by reference (it must
+// not outlive it). Changes nothing.
 std::function<void()> GetUpdateFunction(Layer& layer, const Value& ID);
 
 // Step of data/ActivityCfgPatch: every patch sits under a whole-number key and reads.

@@ -287,6 +287,7 @@ TEST(ActivityPatches, AMissingTableOrRecordChangesNothingAndLogsOneLine) {
       {20404, "tActivityCfgPatch[20404].Ver = 0", "Ver"},
       {20404, "tActivityCfgPatch[20404].text = nil", "text is not a table"},
       {20417, "tActivityCfgPatch[20417].textid = 1", "the wheel's patch has textid"},
+      {20404, "tActivityCfgPatch[20404].text.self = tActivityCfgPatch", "text nests too deep or holds a table twice"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
@@ -317,6 +318,8 @@ TEST(ActivityPatches, TheModuleRefusesAPatchThatDoesNotRead) {
       {"tActivityCfgPatch[20404].list[9] = 5000", "list is not a list"},
       {"tActivityCfgPatch[20417].prizes[10] = {}", "prizes is not a list"},
       {"tActivityCfgPatch.x = {}", "key"},
+      {"shared = {} tActivityCfgPatch[20404].rewards[1001].a = shared tActivityCfgPatch[20404].rewards[1002].a = shared",
+       "rewards nests too deep or holds a table twice"},
   };
   for (const auto& [text, part] : faults) {
     Started c;

@@ -1514,3 +1514,17 @@ gdItems[81198] = {name = "城主套装10", icon = "item_81198", cate = 1, type =
 
 -- our own content: the insect totem, the quest item that a totem pick gives (collection quests ask for it)
 gdItems[40036] = {name = "昆虫图腾", icon = "item_40036", cate = 2, type = 1}
+
+-- our own content: named by the activity patches (data/ActivityCfgPatch): the wing feathers, the
+-- fashion pack of the lucky wheel, the recharge chests and packs, the first-recharge red packet,
+-- the treasure-hunt key and the pet aptitude charm
+gdItems[30427] = {name = "翅膀灵羽", icon = "item_30427", cate = 3, type = 1}
+gdItems[30428] = {name = "苗疆风情时装礼包", icon = "item_30428", cate = 3, type = 1}
+gdItems[30430] = {name = "强化石礼包", icon = "item_30430", cate = 3, type = 1}
+gdItems[30431] = {name = "宝石礼包", icon = "item_30431", cate = 3, type = 1}
+gdItems[30432] = {name = "红包开开乐", icon = "item_30432", cate = 3, type = 1}
+gdItems[30433] = {name = "神兵宝箱", icon = "item_30433", cate = 3, type = 1}
+gdItems[30434] = {name = "至尊宝箱", icon = "item_30434", cate = 3, type = 1}
+gdItems[30439] = {name = "无双宝箱", icon = "item_30439", cate = 3, type = 1}
+gdItems[30455] = {name = "寻宝钥匙", icon = "item_30455", cate = 3, type = 1}
+gdItems[40136] = {name = "宠物资质符", icon = "item_40136", cate = 2, type = 1}

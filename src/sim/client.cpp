@@ -7,6 +7,9 @@
 #include "client/startup/startup.h"
 #include "client/store/game_module_fun.h"
 #include "client/store/store_file.h"
+#include "core/whole.h"
+#include "design/activity/activity_patches.h"
+#include "design/activity/activity_versions.h"
 #include "sim/link.h"
 #include "sim/server.h"
 #include "table/text.h"
@@ -23,6 +26,7 @@ Client::~Client() = default;
 void Client::start() {
   layer_->require("script/main");
   client::main_initialize(*layer_);
+  layer_->require("data/ActivityCfgPatch");
 }
 
 void Client::dispatcher(const Value& name) {
@@ -135,6 +139,15 @@ bool Client::restore_modules(const std::filesystem::path& folder,
 void Client::func_msg(const Value& id, const Value& datax, const Value& datay, const Value& dataz,
                       const Value& datas) {
   client::func_data::FuncHandler(*layer_, id, datax, datay, dataz, datas);
+}
+
+bool Client::activity_changed(const Value& open_id, const Value& version) {
+  const std::optional<int64_t> announced = to_whole(version);
+  if (!announced || design::GetActivityCfgVer(env(), open_id) == *announced) return false;
+  const std::function<void()> update = design::GetUpdateFunction(*layer_, open_id);
+  if (!update) return false;
+  update();
+  return true;
 }
 
 size_t Client::deliver_refusals(const Server& server, int64_t player_id) {

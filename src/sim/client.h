@@ -55,7 +55,8 @@ class Client final : public SimHost<client::NativeClient> {
   client::ClientLayer& layer() { return *layer_; }
   Env& env() { return layer_->env(); }
 
-  // What the native client does at start: load `script/main`, then call `main_initialize`.
+  // What the native client does at start: load `script/main`, call `main_initialize`, then load
+  // the activity patches (`data/ActivityCfgPatch`, which is in no start-up list) by path.
   void start();
 
   // --- NativeClient. The dispatcher never calls back into the layer.
@@ -107,6 +108,12 @@ class Client final : public SimHost<client::NativeClient> {
   // absent): handed to `FuncHandler`, as the native client hands every one it receives.
   void func_msg(const Value& id, const Value& datax = {}, const Value& datay = {}, const Value& dataz = {},
                 const Value& datas = {});
+  // "activity changed" (open-id, version): the game server announces the configuration version
+  // an operations activity runs. When `GetActivityCfgVer` of the open-id differs from it, the
+  // client applies the activity's patch once, if it has one; the next announcement compares
+  // again, so the flash sales, which load with 3 and patch to 2, settle after one application.
+  // Nothing for a version that is not a whole number. Answers whether a patch ran.
+  bool activity_changed(const Value& open_id, const Value& version);
   // Hands the player's refusals that the server journaled since the last call to this client as
   // "msg_finish" events with the code in `value_1`. Answers how many it handed over.
   size_t deliver_refusals(const Server& server, int64_t player_id);

@@ -143,6 +143,13 @@ Findings check_panels_and_keys(const Content& content);
 // Every event of an operations activity (its `openworldid`) belongs to a sub-panel or to the wheel.
 Findings check_activity_events(const Content& content);
 
+// ---- activity patches (data/ActivityCfgPatch.lua, data/combinedserver_data.lua)
+
+// The patches' reward rows and prizes grant items that have records (or named rewards that
+// exist), each reward entry's `itemname` is its item record's name, and every patch's text row
+// equals the loaded `gdActivityText` row of its index.
+Findings check_activity_patches(const Content& content);
+
 // ---- items and maps (data/item_data.lua, data/maps_data.lua, data/monstermap_data.lua,
 // data/maps_block.lua, data/maps_empty.lua)
 

@@ -7,6 +7,8 @@
 #include "client/startup/script_modules.h"
 #include "client/startup/startup.h"
 #include "defs/modules.h"
+#include "design/activity/activity_patches.h"
+#include "design/activity/activity_versions.h"
 #include "design/events/activity_gifts.h"
 #include "design/events/events.h"
 #include "design/pets_guilds/guilds.h"
@@ -90,7 +92,7 @@ constexpr Row kClientModules[] = {
     {"data/copynotify_data", true, nullptr, {Data}},
     {"data/mini_pkg_res_map", true, nullptr, {Data}},
     {"data/combinedserver_data", true, Row::layer_step<step_combinedserver_data>, {Data}},
-    {"data/ActivityCfgVer", true, nullptr, {Data}},
+    {"data/ActivityCfgVer", true, Row::layer_step<design::step_ActivityCfgVer>, {Data}},
     {"data/video_data", true, nullptr, {Data}},
     // the script modules
     {"script/name_data", true, nullptr, {Script}},
@@ -118,6 +120,8 @@ constexpr Row kClientModules[] = {
     {"script/__record", true, step___record, {Script}},
     // the start-up module, which the host loads before calling `main_initialize`
     {"script/main", false, step_main, {None}},
+    // the activity patches, which the host loads by path after the start-up
+    {"data/ActivityCfgPatch", true, Row::layer_step<design::step_ActivityCfgPatch>, {None}},
     // the developer script, run by hand: no start-up list loads it
     {"script/test", true, step_test, {None}},
 };

@@ -7,6 +7,7 @@
 
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
+#include "server/scenes/loaded_rules.h"
 #include "server/scenes/scene_frame.h"
 #include "sim/server.h"
 
@@ -15,17 +16,7 @@ namespace {
 
 using sim::JournalEntry;
 
-struct Rules : ::testing::Test {
-  Rules() : layer(server, RPG_TEST_CONTENT) {
-    layer.load();
-    server.controls().set_map_spawns(false);
-    server.advance(1000000);
-  }
-  server::EventId eid(const char* name) { return server::eid(layer, name); }
-  sim::SimScene& only(server::MapId map) { return *static_cast<sim::SimScene*>(server.gdScnMgr().getSceneBySid(map)); }
-  sim::Server server;
-  server::ServerLayer layer;
-};
+using Rules = test::LoadedRules;
 
 TEST_F(Rules, TopThreeKeepsVisitingOrderAmongEqualScores) {
   struct Case {

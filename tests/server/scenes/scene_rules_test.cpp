@@ -2,6 +2,7 @@
 // with the shipped content and the real layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,26 @@ TEST_F(Rules, RaceStartOpensItsLineAfterThreeMinutes) {
   EXPECT_EQ(start.getProps(value_of(SceneProp::mls_begin_state)), 1);
   EXPECT_EQ(start.getProps(value_of(SceneProp::scene_time_remain)), 1800 - 180);
   EXPECT_EQ(server.input().walk(p, 40, 66), Error::Success);
+  // What the players were told of the race state and the time left: the newcomer during the wait
+  // the wait's end, to him alone; at the start everybody inside at once; a newcomer after the
+  // start the time to the event's stop.
+  const double remain = value_of(SceneProp::scene_time_remain), state = value_of(SceneProp::mls_begin_state);
+  auto told = [&](server::EntityId who, double prop) {
+    std::vector<double> values;
+    for (const auto& e : server.journal().of(JournalEntry::Kind::Sync)) {
+      const bool scene_wide = e.op == "Scene.syncProps" && e.target == start.getID() &&
+                              std::find(e.data.begin() + 2, e.data.end(), Value(who)) != e.data.end();
+      if ((e.op == "syncSceneProps" && e.target == who) || scene_wide)
+        if (e.data[0].as_number() == prop) values.push_back(e.data[1].as_number());
+    }
+    return values;
+  };
+  sim::SimEntity& late = server.add_player();
+  server.scene_table().conveyentitytoscene(late, 270);
+  EXPECT_EQ(told(p.getID(), remain), (std::vector<double>{180, 1800 - 180}));
+  EXPECT_EQ(told(p.getID(), state), (std::vector<double>{0, 1, 1}));
+  EXPECT_EQ(told(late.getID(), remain), (std::vector<double>{1800 - 180}));
+  EXPECT_EQ(told(late.getID(), state), (std::vector<double>{1}));
   std::vector<std::string> floats;
   for (const auto& e : server.journal().of(JournalEntry::Kind::Float)) floats.push_back(e.text);
   const std::vector<std::string> expected = {"比赛将在两分钟后开始!!!", "比赛将在一分钟后开始!!!", "比赛将在30秒后开始!!!",

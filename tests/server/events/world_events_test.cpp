@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "server/scenes/loaded_rules.h"
+#include "support/loaded_rules.h"
 #include "sim/server.h"
 
 namespace rpg {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "server/scenes/instance_frame.h"
-#include "server/scenes/loaded_rules.h"
+#include "support/loaded_rules.h"
 #include "server/scenes/scene_frame.h"
 #include "sim/server.h"
 

@@ -9,7 +9,7 @@
 
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
-#include "server/scenes/loaded_rules.h"
+#include "support/loaded_rules.h"
 #include "server/scenes/scene_frame.h"
 #include "sim/server.h"
 

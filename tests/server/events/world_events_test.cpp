@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "support/loaded_rules.h"
@@ -11,6 +12,39 @@
 
 namespace rpg {
 namespace {
+
+// A generator as the events configure it: cell, interval, range, refresh type, monster, count
+// (0: never set) and limit.
+struct GeneratorRow {
+  int32_t x, y;
+  double interval, range, type, monster, count, limit;
+};
+constexpr GeneratorRow kDemons[] = {{128, 144, 1000, 15, 1, 19, 0, 10},
+                                    {128, 144, 1000, 15, 1, 20, 0, 6},
+                                    {128, 144, 1000, 15, 1, 21, 0, 3}};
+constexpr GeneratorRow kThieves[] = {{230, 200, 2000, 18, 2, 2016, 3, 10},
+                                     {230, 200, 2000, 18, 2, 2017, 1, 1},
+                                     {230, 200, 2000, 18, 1, 2016, 3, 10}};
+
+void expect_generator(sim::SimEntity* g, const GeneratorRow& r) {
+  ASSERT_TRUE(g);
+  ASSERT_EQ(g->kind(), sim::EntityKind::Generator);
+  const std::string what = std::to_string(r.monster) + "/" + std::to_string(r.limit);
+  EXPECT_EQ(g->getPositionX(), r.x) << what;
+  EXPECT_EQ(g->getPositionY(), r.y) << what;
+  const auto prop = [&](EntityProp p) { return g->getProps(value_of(p)); };
+  EXPECT_EQ(prop(EntityProp::attr_mg_refresh_interval), r.interval) << what;
+  EXPECT_EQ(prop(EntityProp::attr_mg_refresh_range), r.range) << what;
+  EXPECT_EQ(prop(EntityProp::attr_mg_refresh_type), r.type) << what;
+  EXPECT_EQ(prop(EntityProp::attr_mg_monster_type_cnt), 1) << what;
+  EXPECT_EQ(prop(EntityProp::attr_mg_refresh_sid_begin), r.monster) << what;
+  EXPECT_EQ(prop(EntityProp::attr_mg_refresh_limit_begin), r.limit) << what;
+  if (r.count == 0) {
+    EXPECT_FALSE(g->props().has(value_of(EntityProp::attr_mg_refresh_count_begin))) << what;
+  } else {
+    EXPECT_EQ(prop(EntityProp::attr_mg_refresh_count_begin), r.count) << what;
+  }
+}
 
 using Events = test::LoadedRules;
 
@@ -134,27 +168,10 @@ TEST_F(Events, FlowerThiefClearsStaleIdsAndStopsAtAFailure) {
   EXPECT_TRUE(server.Event().isActive(chdd));
   EXPECT_FALSE(server.entity(left1));
   EXPECT_FALSE(server.entity(left2));
-  struct Config {
-    double sid, count, limit, type;
-  };
-  const Config configs[] = {{2016, 3, 10, 2}, {2017, 1, 1, 2}, {2016, 3, 10, 1}};
   const server::EventData d = server.Event().getEventData(chdd);
   const double ids[] = {d.x, d.y, d.z};
   ASSERT_EQ(generators().size(), 3u);
-  for (size_t i = 0; i < 3; ++i) {
-    sim::SimEntity* g = server.entity(static_cast<server::EntityId>(ids[i]));
-    ASSERT_TRUE(g) << i;
-    EXPECT_EQ(g->getPositionX(), 230);
-    EXPECT_EQ(g->getPositionY(), 200);
-    const auto prop = [&](EntityProp p) { return g->getProps(value_of(p)); };
-    EXPECT_EQ(prop(EntityProp::attr_mg_refresh_sid_begin), configs[i].sid) << i;
-    EXPECT_EQ(prop(EntityProp::attr_mg_refresh_count_begin), configs[i].count) << i;
-    EXPECT_EQ(prop(EntityProp::attr_mg_refresh_limit_begin), configs[i].limit) << i;
-    EXPECT_EQ(prop(EntityProp::attr_mg_refresh_type), configs[i].type) << i;
-    EXPECT_EQ(prop(EntityProp::attr_mg_refresh_interval), 2000) << i;
-    EXPECT_EQ(prop(EntityProp::attr_mg_refresh_range), 18) << i;
-    EXPECT_EQ(prop(EntityProp::attr_mg_monster_type_cnt), 1) << i;
-  }
+  for (size_t i = 0; i < 3; ++i) expect_generator(server.entity(static_cast<server::EntityId>(ids[i])), kThieves[i]);
 
   // A failing second generator: the first stays with its id kept, the third is not placed.
   server.stop_event(chdd);
@@ -165,7 +182,44 @@ TEST_F(Events, FlowerThiefClearsStaleIdsAndStopsAtAFailure) {
   const auto placed = generators();
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(server.Event().getEventDataX(chdd), placed[0]->getID());
-  EXPECT_EQ(placed[0]->getProps(value_of(EntityProp::attr_mg_refresh_sid_begin)), 2016);
+  expect_generator(placed[0], kThieves[0]);
+}
+
+// The demon defence: T1 to T3 in the main city; the stop removes them through their slots, and a
+// slot left 0 by a failed generator removes nothing.
+TEST_F(Events, DemonDefencePlacesAndRemovesItsGenerators) {
+  const server::EventId tckm = eid("tckm");
+  server.start_event(tckm, server.unix_time() + 600);
+  sim::SimScene& city = only(3);
+  const server::EventData d = server.Event().getEventData(tckm);
+  const double ids[] = {d.x, d.y, d.z};
+  for (size_t i = 0; i < 3; ++i) expect_generator(server.entity(static_cast<server::EntityId>(ids[i])), kDemons[i]);
+  server.stop_event(tckm);
+  for (double id : ids) EXPECT_FALSE(server.entity(static_cast<server::EntityId>(id)));
+
+  server.controls().fail_addMG_call(2);
+  server.start_event(tckm, server.unix_time() + 600);
+  const size_t before = city.live_members().size();
+  server.stop_event(tckm);
+  EXPECT_EQ(city.live_members().size(), before - 2);
+}
+
+// The roaming bosses' cells come from the host's random source, one draw per boss, so two may
+// share a cell.
+TEST_F(Events, RoamingBossesTakeDrawnCells) {
+  sim::SimScene& city = server.open_map(3);
+  for (int i = 0; i < 4; ++i) city.addM(5315, 50, 50);
+  const size_t before = city.live_members().size();
+  server.random().script_ints({1, 17, 9, 9, 2, 16, 3});
+  server.start_event(eid("xrboss"), server.unix_time() + 60);
+  server.stop_event(eid("xrboss"));
+  const auto members = city.live_members();
+  ASSERT_EQ(members.size(), before + 7);
+  const server::Cell expected[] = {{110, 112}, {150, 42}, {62, 232}, {62, 232}, {205, 205}, {132, 10}, {221, 151}};
+  for (size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(members[before + i]->getStaticID(), 5315);
+    EXPECT_EQ(members[before + i]->getPosition(), expected[i]) << i;
+  }
 }
 
 }  // namespace

@@ -85,6 +85,13 @@ TEST_F(Instances, RaceFinishRevivesAtTheStart) {
     sim::SimEntity& p = server.add_player();
     server.scene_table().conveyentitytoscene(p, 271);
     ASSERT_EQ(server.scene(p.scene_id())->getStaticID(), 271);
+    // The newcomer alone is told the time left to the event's stop.
+    const JournalEntry told = server.journal().of(JournalEntry::Kind::Sync).back();
+    EXPECT_EQ(told.op, "syncSceneProps");
+    EXPECT_EQ(told.target, p.getID());
+    EXPECT_EQ(told.data.at(0).as_number(), value_of(SceneProp::scene_time_remain));
+    EXPECT_EQ(told.data.at(1).as_number(), 1800);
+    EXPECT_EQ(p.props().synced(value_of(EntityProp::attr_pkmode)), value_of(EntityProp::pk_Any));
     sim::SimEntity& m = sim::sim_of(*server.scene(p.scene_id())->addM(19, 10, 10));
     p.combat()->setMP(60);
     kill(m, p);

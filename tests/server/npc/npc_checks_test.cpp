@@ -123,5 +123,27 @@ TEST_F(NpcChecks, EntryWindowBagRoomAndEntriesNotBuilt) {
   EXPECT_EQ(server.journal().ledger().size(), ledger);
 }
 
+// Loading the rule modules again registers again into the same tables: entries other modules
+// put there stay, the rules' own entries are assigned anew and act once, shared entries stay
+// shared.
+TEST_F(NpcChecks, RuleModulesLoadAgainInPlace) {
+  auto& hooks = layer.hooks();
+  hooks.gdNPCExtension.add(99001).handlers[1] = [](server::Entity&) -> server::HookResult { return Error::AlreadyGet; };
+  hooks.gdNPCFuncShow.add(99001).tests[1] = [](server::Entity&) { return 0; };
+  hooks.gdEventExtension.add(99001).onStart = [](server::EventId, const Table&) { return true; };
+  for (const char* module : {"data/npc_extension_data", "data/map_extension_data", "data/event_extension_data"})
+    layer.loader().reload(module, layer);
+  EXPECT_TRUE(hooks.gdNPCExtension.find(99001));
+  EXPECT_TRUE(hooks.gdNPCFuncShow.find(99001));
+  EXPECT_TRUE(hooks.gdEventExtension.find(99001));
+  EXPECT_EQ(hooks.gdMapExtension.find(1002), hooks.gdMapExtension.find(1003));
+
+  sim::SimEntity& p = server.add_player({.level = 80});
+  EXPECT_EQ(server.input().client_npc_menu(p, 1261, 1), Error::Success);
+  EXPECT_EQ(p.getEventDataX(eid("yyxg")), 1);
+  server.start_event(eid("czmb"), server.unix_time() + 60);
+  EXPECT_EQ(server.Event().getEventDataX(eid("czmb")), 1);
+}
+
 }  // namespace
 }  // namespace rpg

@@ -2,11 +2,14 @@
 // with the shipped content and the real layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
+#include "support/loaded_rules.h"
 #include "server/scenes/scene_frame.h"
 #include "sim/server.h"
 
@@ -15,17 +18,7 @@ namespace {
 
 using sim::JournalEntry;
 
-struct Rules : ::testing::Test {
-  Rules() : layer(server, RPG_TEST_CONTENT) {
-    layer.load();
-    server.controls().set_map_spawns(false);
-    server.advance(1000000);
-  }
-  server::EventId eid(const char* name) { return server::eid(layer, name); }
-  sim::SimScene& only(server::MapId map) { return *static_cast<sim::SimScene*>(server.gdScnMgr().getSceneBySid(map)); }
-  sim::Server server;
-  server::ServerLayer layer;
-};
+using Rules = test::LoadedRules;
 
 TEST_F(Rules, TopThreeKeepsVisitingOrderAmongEqualScores) {
   struct Case {
@@ -61,7 +54,15 @@ TEST_F(Rules, RaceStartOpensItsLineAfterThreeMinutes) {
   const int64_t stop = server.unix_time() + 1800;
   server.start_event(eid("mls"), stop);
   sim::SimScene& start = only(270);
-  EXPECT_EQ(start.getProps(value_of(SceneProp::prop_scene_skill_limit)), eid("mls"));
+  // Both race maps allow only the race skills, and no summoned beast and no pet; the finish runs
+  // from its creation.
+  for (server::MapId map : {270, 271}) {
+    sim::SimScene& s = only(map);
+    EXPECT_EQ(s.getProps(value_of(SceneProp::prop_scene_skill_limit)), eid("mls")) << map;
+    EXPECT_EQ(s.getProps(value_of(SceneProp::prop_scene_dog_limit_in)), 1) << map;
+    EXPECT_EQ(s.getProps(value_of(SceneProp::prop_scene_pet_limit_in)), 1) << map;
+    EXPECT_EQ(s.getProps(value_of(SceneProp::mls_begin_state)), map == 271 ? 1 : 0) << map;
+  }
   sim::SimEntity& p = server.add_player();
   server.scene_table().conveyentitytoscene(p, 270);
   ASSERT_EQ(p.scene_id(), start.getID());
@@ -72,35 +73,103 @@ TEST_F(Rules, RaceStartOpensItsLineAfterThreeMinutes) {
   EXPECT_EQ(start.getProps(value_of(SceneProp::mls_begin_state)), 1);
   EXPECT_EQ(start.getProps(value_of(SceneProp::scene_time_remain)), 1800 - 180);
   EXPECT_EQ(server.input().walk(p, 40, 66), Error::Success);
+  // What the players were told of the race state and the time left: the newcomer during the wait
+  // the wait's end, to him alone; at the start everybody inside at once; a newcomer after the
+  // start the time to the event's stop.
+  const double remain = value_of(SceneProp::scene_time_remain), state = value_of(SceneProp::mls_begin_state);
+  auto told = [&](server::EntityId who, double prop) {
+    std::vector<double> values;
+    for (const auto& e : server.journal().of(JournalEntry::Kind::Sync)) {
+      const bool scene_wide = e.op == "Scene.syncProps" && e.target == start.getID() &&
+                              std::find(e.data.begin() + 2, e.data.end(), Value(who)) != e.data.end();
+      if ((e.op == "syncSceneProps" && e.target == who) || scene_wide)
+        if (e.data[0].as_number() == prop) values.push_back(e.data[1].as_number());
+    }
+    return values;
+  };
+  sim::SimEntity& late = server.add_player();
+  server.scene_table().conveyentitytoscene(late, 270);
+  EXPECT_EQ(told(p.getID(), remain), (std::vector<double>{180, 1800 - 180}));
+  EXPECT_EQ(told(p.getID(), state), (std::vector<double>{0, 1, 1}));
+  EXPECT_EQ(told(late.getID(), remain), (std::vector<double>{1800 - 180}));
+  EXPECT_EQ(told(late.getID(), state), (std::vector<double>{1}));
   std::vector<std::string> floats;
   for (const auto& e : server.journal().of(JournalEntry::Kind::Float)) floats.push_back(e.text);
   const std::vector<std::string> expected = {"比赛将在两分钟后开始!!!", "比赛将在一分钟后开始!!!", "比赛将在30秒后开始!!!",
                                              "比赛将在20秒后开始!!!", "比赛将在10秒后开始!!!", "比赛开始!!!"};
   EXPECT_EQ(floats, expected);
-  // Only the nine race skills.
-  for (auto [skill, answer] : {std::pair{2031, Error::Success}, {2045, Error::Success}, {1001, Error::Combat_InvalidSkill}})
-    EXPECT_EQ(server::call(layer.hooks().gdMapExtension, 271, &server::MapHooks::isskillallow, skill), answer);
+  // Only the nine race skills, on both maps.
+  for (server::MapId map : {270, 271})
+    for (int32_t skill : {2030, 2031, 2032, 2033, 2034, 2039, 2040, 2041, 2042, 2043, 2044, 2045, 2046, 101, 1001}) {
+      const bool race = (skill >= 2031 && skill <= 2033) || (skill >= 2040 && skill <= 2045);
+      EXPECT_EQ(server::call(layer.hooks().gdMapExtension, map, &server::MapHooks::isskillallow, skill),
+                race ? Error::Success : Error::Combat_InvalidSkill)
+          << map << " " << skill;
+    }
   server.stop_event(eid("mls"));
   EXPECT_EQ(server.gdScnMgr().getSceneBySid(270), nullptr);
   EXPECT_EQ(server.gdScnMgr().getSceneBySid(271), nullptr);
 }
 
 TEST_F(Rules, InstanceSides) {
-  sim::SimEntity& p = server.add_player();
-  ASSERT_EQ(server.scene_table().conveyentitytoNewInstance(p, 1015), Error::Success);
-  auto& s = *server.scene(p.scene_id());
-  EXPECT_EQ(p.getProps(value_of(EntityProp::attr_faction_id)), 100);
+  const server::PropId pk = value_of(EntityProp::attr_pkmode), faction = value_of(EntityProp::attr_faction_id);
+  // Players: pushed (pk mode and faction) in the five maps that give sides, left alone elsewhere.
+  for (server::MapId map : {1006, 1008, 1011, 1015, 1016, 1001}) {
+    sim::SimEntity& p = server.add_player();
+    ASSERT_EQ(server.scene_table().conveyentitytoNewInstance(p, map), Error::Success);
+    const bool sided = map != 1001;
+    EXPECT_EQ(p.props().synced(pk), sided ? std::optional<double>(value_of(EntityProp::pk_Faction)) : std::nullopt) << map;
+    EXPECT_EQ(p.props().synced(faction), sided ? std::optional<double>(100) : std::nullopt) << map;
+  }
+  // Monsters: set, not pushed; `syld` gives them none.
   struct Case {
+    server::MapId map;
     int32_t monster;
     double faction;
     EntityProp pk;
   };
-  for (const Case& c : {Case{1088, 100, EntityProp::pk_Faction}, Case{1097, 102, EntityProp::pk_FactionMOnly},
-                        Case{19, 101, EntityProp::pk_Faction}}) {
-    server::Entity* m = s.addM(c.monster, 10, 10);
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->getProps(value_of(EntityProp::attr_faction_id)), c.faction) << c.monster;
-    EXPECT_EQ(m->getProps(value_of(EntityProp::attr_pkmode)), value_of(c.pk)) << c.monster;
+  const Case cases[] = {
+      {1006, 19, 0, EntityProp::gst_Idle},  // no side: both read 0
+      {1008, 1036, 100, EntityProp::pk_Faction}, {1008, 1066, 100, EntityProp::pk_Faction},
+      {1008, 1067, 100, EntityProp::pk_Faction}, {1008, 1088, 101, EntityProp::pk_Faction},
+      {1008, 19, 101, EntityProp::pk_Faction},   {1011, 1087, 100, EntityProp::pk_Faction},
+      {1011, 1097, 101, EntityProp::pk_Faction}, {1015, 1088, 100, EntityProp::pk_Faction},
+      {1015, 1097, 102, EntityProp::pk_FactionMOnly}, {1015, 19, 101, EntityProp::pk_Faction},
+      {1016, 1089, 100, EntityProp::pk_Faction}, {1016, 1036, 101, EntityProp::pk_Faction},
+  };
+  for (const Case& c : cases) {
+    sim::SimEntity& p = server.add_player();
+    ASSERT_EQ(server.scene_table().conveyentitytoNewInstance(p, c.map), Error::Success);
+    server::Entity* m = server.scene(p.scene_id())->addM(c.monster, 10, 10);
+    ASSERT_TRUE(m) << c.monster;
+    EXPECT_EQ(m->getProps(faction), c.faction) << c.map << " " << c.monster;
+    EXPECT_EQ(m->getProps(pk), value_of(c.pk)) << c.map << " " << c.monster;
+    EXPECT_FALSE(sim::sim_of(*m).props().synced(pk)) << c.map << " " << c.monster;
+  }
+}
+
+// What a small dungeon gives inside it goes with the player who leaves: the pick-up buff of
+// `cyxg` and `cymy`, the mining tool of `bkdk`. Whoever stays keeps it.
+TEST_F(Rules, SmallDungeonsTakeTheirOwnOnLeaving) {
+  struct Case {
+    server::MapId map;
+    bool tool;  // else the buff
+  };
+  for (const Case& c : {Case{1002, false}, Case{1003, false}, Case{1004, true}}) {
+    sim::SimEntity& goes = server.add_player();
+    sim::SimEntity& stays = server.add_player();
+    ASSERT_EQ(server.scene_table().conveyentitytoNewInstance(goes, c.map), Error::Success);
+    server.scene_table().conveyentitytoSpecificInstance(stays, c.map, goes.scene_id());
+    auto holds = [&](sim::SimEntity& p) { return c.tool ? p.getItemCount(70174) > 0 : p.has_gene(10100); };
+    for (sim::SimEntity* p : {&goes, &stays}) {
+      if (c.tool) ASSERT_TRUE(p->keep_in_bag(70174, 1));
+      else p->addGene(10100);
+      p->keep_in_bag(84024, 1);
+    }
+    server.scene_table().conveyBack(goes);
+    EXPECT_FALSE(holds(goes)) << c.map;
+    EXPECT_TRUE(holds(stays)) << c.map;
+    EXPECT_EQ(goes.getItemCount(84024), 1) << c.map;
   }
 }
 

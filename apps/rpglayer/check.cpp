@@ -5,9 +5,11 @@
 #include "server/func/emigrated_rules.h"
 #include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
+#include "server/monsters/monster_rules.h"
 #include "server/npc/dungeon_entrances.h"
 #include "server/items/item_rules.h"
 #include "server/items/use_families.h"
+#include "server/scenes/scene_objects.h"
 #include "sim/client.h"
 #include "sim/server.h"
 #include "tools/content_check.h"
@@ -49,9 +51,12 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   rules.rule_items = server::item_rule_items();
   for (int64_t sid : server::func_rule_items()) rules.rule_items.push_back(sid);
   for (int64_t sid : server::emigrated_rule_items()) rules.rule_items.push_back(sid);
+  for (int64_t sid : server::monster_rule_items()) rules.rule_items.push_back(sid);
   const server::NamedData named = server::use_family_names();
   rules.rule_genes = named.genes;
   for (int64_t gene : server::emigrated_rule_genes()) rules.rule_genes.push_back(gene);
+  for (int64_t gene : server::monster_rule_genes()) rules.rule_genes.push_back(gene);
+  for (int64_t gene : server::scene_object_genes()) rules.rule_genes.push_back(gene);
   rules.rule_titles = named.titles;
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);

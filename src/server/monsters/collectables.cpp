@@ -76,4 +76,12 @@ void register_collectables(ServerLayer& layer) {
   };
 }
 
+std::vector<int64_t> monster_rule_items() {
+  std::vector<int64_t> ids{kTotemItem};
+  for (const Ore& o : kOres) ids.push_back(o.item);
+  return ids;
+}
+
+std::vector<int64_t> monster_rule_genes() { return {kArenaFlowerGene, kBloodMoonGene}; }
+
 }  // namespace rpg::server

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "server/api/entity.h"
 #include "server/api/types.h"
@@ -24,6 +25,10 @@ void register_collectables(ServerLayer& layer);
 void register_bosses(ServerLayer& layer);
 // 17, 18, 2112, 2150, 2151, 2016, 2017: guards, the city-guard commander, maidens, flower thieves.
 void register_world_monsters(ServerLayer& layer);
+
+// The items and genes the monster rules grant, for the content check.
+std::vector<int64_t> monster_rule_items();
+std::vector<int64_t> monster_rule_genes();
 
 // --- shared by the groups
 // Whether the entity stands in a scene of the map of that `MapID` name.

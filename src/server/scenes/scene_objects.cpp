@@ -1,5 +1,6 @@
 #include "server/scenes/scene_objects.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,5 +108,7 @@ void step_entitysex_extension_data(ServerLayer& layer) {
     return Error::Success;
   };
 }
+
+std::vector<int64_t> scene_object_genes() { return {std::begin(kTrapGenes), std::end(kTrapGenes)}; }
 
 }  // namespace rpg::server

@@ -3,10 +3,16 @@
 // (`gdEntitySEx`, keyed by object static id). Each load replaces the table whole.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace rpg::server {
 
 class ServerLayer;
 
 void step_entitysex_extension_data(ServerLayer& layer);
+
+// The genes a trap gives, for the content check.
+std::vector<int64_t> scene_object_genes();
 
 }  // namespace rpg::server

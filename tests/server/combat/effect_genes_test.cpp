@@ -70,8 +70,9 @@ TEST(SoulLink, WithoutPartnerOrSceneTheLastStatsStay) {
   EXPECT_EQ(tick(f, a), Error::Success);
   const std::vector<double> scaled = codes(a);
   EXPECT_EQ(scaled[5], 4000);
+  const server::EntityId partner = b.getID();
   b.combat()->updateHP(-1e12);  // the partner dies and leaves the scene
-  ASSERT_EQ(f.map().getEntity(b.getID()), nullptr);
+  ASSERT_EQ(f.map().getEntity(partner), nullptr);
   EXPECT_EQ(tick(f, a), Error::Unknown);
   f.server.advance(3000);
   EXPECT_EQ(codes(a), scaled);

@@ -135,9 +135,10 @@ TEST(MonsterRules, PoolBossPaysItsExperienceGrownByWave) {
     sim::SimEntity& p = player_in(f, 1022);
     f.server.open_map(1022).setProps(value_of(SceneProp::lyt_wave), c.wave);
     sim::SimEntity& boss = monster_in(f, 1022, 285);
-    f.server.strike(p, boss, kHuge, kHuge);
+    const server::EntityId boss_id = boss.getID();
+    f.server.strike(p, boss, kHuge, kHuge);  // the boss dies and is gone
     f.server.advance(0);
-    EXPECT_FALSE(boss.isAlive());
+    EXPECT_EQ(f.server.find_entity(boss_id), nullptr);
     EXPECT_NEAR(exp_paid(f.server, p), c.exp, 1e-9);
   }
 }
@@ -255,9 +256,10 @@ TEST(MonsterRules, CityCommanderAnnouncesItsKiller) {
   {
     CombatFixture f;
     sim::SimEntity& commander = monster_in(f, 2, 2112);
-    commander.combat()->updateHP(-kHuge);
+    const server::EntityId commander_id = commander.getID();
+    commander.combat()->updateHP(-kHuge);  // it dies and is gone
     f.server.advance(0);
-    EXPECT_FALSE(commander.isAlive());
+    EXPECT_EQ(f.server.find_entity(commander_id), nullptr);
     EXPECT_EQ(announced(f.server, "曼戈城统领"), 0);
   }
 }

@@ -70,15 +70,6 @@ std::vector<int64_t> item_rule_items() {
   return ids;
 }
 
-Error grant_pack(Entity& entity, int32_t cells, std::span<const Grant> grants) {
-  if (entity.getBagEmptyCnt() < cells) return Error::Item_BagisFull;
-  for (const Grant& g : grants) {
-    if (g.coupons) entity.addCoupon(static_cast<double>(g.count));
-    else give(entity, g.sid, g.count, !g.unbound);
-  }
-  return Error::Success;
-}
-
 Error addRandomReward(ServerLayer& layer, Entity& entity, double /*rid*/, int64_t /*count*/) {
   if (entity.getBagEmptyCnt() < 1) return Error::Item_BagisFull;
   TableRef hunt = layer.env().table("gdTreasureHuntData");

@@ -28,22 +28,6 @@ void step_item_extension_data(ServerLayer& layer);
 // record, since a grant of an item without one adds nothing. Ascending, each once.
 std::vector<int64_t> item_rule_items();
 
-// ---- the grant pattern shared by every entry that gives items
-
-// One grant of an entry: units of an item (bound unless `unbound`), or coupons through
-// `addCoupon` when `coupons` is set (`count` is then the amount).
-struct Grant {
-  ItemSid sid = 0;
-  int64_t count = 1;
-  bool unbound = false;
-  bool coupons = false;
-};
-
-// Fewer free cells than `cells`: `Item_BagisFull` and nothing changes. Otherwise the grants in
-// order, their answers unread and with no reason code, then `Success`. The cell count is the
-// entry's own fixed number, not worked out from the grants.
-Error grant_pack(Entity& entity, int32_t cells, std::span<const Grant> grants);
-
 // ---- reward helpers
 
 // The treasure-hunt loot of level 20 at luck 0 through `Loot.callReward` with `Op_UseItem`:

@@ -1,6 +1,5 @@
-// The newbie chain (packs 30006 to 30014, each granting the next) and the fireworks 30144 to
-// 30156: data tables and the one routine that opens a pack.
-#include <array>
+// The newbie chain (packs 30006 to 30014, each granting the next), opened by the pack engine,
+// and the fireworks 30144 to 30156.
 #include <vector>
 
 #include "server/api/entity.h"
@@ -9,51 +8,44 @@
 #include "server/api/services.h"
 #include "server/hooks/server_layer.h"
 #include "server/items/item_families.h"
-#include "server/items/item_rules.h"
+#include "server/items/packs_and_bags.h"
 
 namespace rpg::server {
 
 namespace {
 
 constexpr int32_t kCareers = 3;  // 1 warrior, 2 mage, 3 taoist
-constexpr int32_t kGenders = 2;  // 1 male, 2 female
+// Only the first pack logs a career outside 1 to 3.
+constexpr ItemSid kFirstPack = 30006;
 
-// One pack of the chain: its cell count, the items of each career, the item of each career and
-// gender (0: none) and the further grants in their order.
-struct Pack {
-  ItemSid id;
-  int32_t cells;
-  std::array<std::vector<ItemSid>, kCareers> career;
-  std::array<std::array<ItemSid, kGenders>, kCareers> gender;
-  std::vector<Grant> further;
-  // Only the first pack logs a career outside 1 to 3.
-  bool logs_bad_career = false;
-};
+// An item for a warrior, a mage or a taoist; none for any other career.
+PackGrant by_career(ItemSid warrior, ItemSid mage, ItemSid taoist) { return career_item(warrior, mage, taoist, 0); }
 
-Grant bound(ItemSid sid, int64_t count = 1) { return {sid, count, false, false}; }
-Grant unbound(ItemSid sid) { return {sid, 1, true, false}; }
-Grant coupons(int64_t amount) { return {0, amount, false, true}; }
-
+// Every pack is bound and passes no reason code. In each: the career's items, its item by career
+// and gender, then the rest in order.
 const std::vector<Pack>& packs() {
   static const std::vector<Pack> kPacks = {
-      {30006, 7, {}, {{{70003, 70004}, {70209, 70210}, {70207, 70208}}},
-       {bound(70026), bound(70027), bound(40046, 5), bound(38000), bound(30007), bound(70005)}, true},
-      {30007, 6, {{{70006, 70018, 70019}, {70175, 70022, 70176}, {70017, 70007, 70008}}},
-       {{{70011, 70012}, {70013, 70014}, {70015, 70016}}},
-       {bound(40046, 10), bound(30008)}},
-      {30008, 8, {{{70033, 70037, 70038}, {70041, 70043, 70046}, {70048, 70051, 70052}}},
-       {{{70034, 70035}, {70042, 70045}, {70049, 70050}}},
-       {bound(40046, 15), bound(40049), bound(30009), bound(40060, 2)}},
-      {30009, 7, {{{70073, 70074}, {70060, 70197}, {70064, 70065}}}, {},
-       {bound(40046, 20), unbound(39015), unbound(39019), bound(40050, 3), bound(30010)}},
-      {30010, 9, {{{60065}, {60125}, {60005}}}, {},
-       {bound(40008, 12), bound(40060, 12), bound(40041, 2), bound(40046, 20), bound(40052, 3), bound(30017),
-        bound(30011)}},
-      {30011, 5, {{{60209}, {60216}, {60202}}}, {}, {bound(40051, 2), bound(30279), coupons(30), bound(30012)}},
-      {30012, 6, {}, {},
-       {bound(60266), bound(40046, 20), coupons(50), bound(40051, 3), bound(30278), bound(30013)}},
-      {30013, 6, {}, {}, {bound(40037, 2), bound(30002), coupons(50), bound(40045, 3), bound(30014)}},
-      {30014, 5, {}, {}, {bound(60259), bound(30003), coupons(50), bound(39016, 2), bound(39020, 2)}},
+      {30006, 7, true, {},
+       {career_gender_item({{{70003, 70004}, {70209, 70210}, {70207, 70208}}}), item(70026), item(70027),
+        item(40046, 5), item(38000), item(30007), item(70005)}},
+      {30007, 6, true, {},
+       {by_career(70006, 70175, 70017), by_career(70018, 70022, 70007), by_career(70019, 70176, 70008),
+        career_gender_item({{{70011, 70012}, {70013, 70014}, {70015, 70016}}}), item(40046, 10), item(30008)}},
+      {30008, 8, true, {},
+       {by_career(70033, 70041, 70048), by_career(70037, 70043, 70051), by_career(70038, 70046, 70052),
+        career_gender_item({{{70034, 70035}, {70042, 70045}, {70049, 70050}}}), item(40046, 15), item(40049),
+        item(30009), item(40060, 2)}},
+      {30009, 7, true, {},
+       {by_career(70073, 70060, 70064), by_career(70074, 70197, 70065), item(40046, 20), unbound_item(39015),
+        unbound_item(39019), item(40050, 3), item(30010)}},
+      {30010, 9, true, {},
+       {by_career(60065, 60125, 60005), item(40008, 12), item(40060, 12), item(40041, 2), item(40046, 20),
+        item(40052, 3), item(30017), item(30011)}},
+      {30011, 5, true, {}, {by_career(60209, 60216, 60202), item(40051, 2), item(30279), coupons(30), item(30012)}},
+      {30012, 6, true, {},
+       {item(60266), item(40046, 20), coupons(50), item(40051, 3), item(30278), item(30013)}},
+      {30013, 6, true, {}, {item(40037, 2), item(30002), coupons(50), item(40045, 3), item(30014)}},
+      {30014, 5, true, {}, {item(60259), item(30003), coupons(50), item(39016, 2), item(39020, 2)}},
   };
   return kPacks;
 }
@@ -65,29 +57,16 @@ constexpr int32_t kFireworkLevel = 40;
 constexpr MapId kMainCity = 3;
 constexpr int32_t kBlessPerFirework = 1;
 
-HookResult open_pack(ServerLayer& layer, const Pack& pack, Entity& entity) {
-  if (entity.getBagEmptyCnt() < pack.cells) return Error::Item_BagisFull;
-  std::vector<Grant> grants;
-  const int32_t career = entity.getStaticID();
-  if (career >= 1 && career <= kCareers) {
-    const auto c = static_cast<size_t>(career - 1);
-    for (ItemSid sid : pack.career[c]) grants.push_back(bound(sid));
-    const int32_t gender = entity.getGender();
-    if (gender >= 1 && gender <= kGenders && pack.gender[c][static_cast<size_t>(gender - 1)] != 0)
-      grants.push_back(bound(pack.gender[c][static_cast<size_t>(gender - 1)]));
-  } else if (pack.logs_bad_career) {
-    layer.server().log_error("item extenstion 30006, invalid static id");
-  }
-  grants.insert(grants.end(), pack.further.begin(), pack.further.end());
-  return grant_pack(entity, pack.cells, grants);
-}
-
 }  // namespace
 
 void register_newbie_chain(ServerLayer& layer) {
   for (const Pack& pack : packs())
-    layer.hooks().gdItemExtension.add(pack.id).onUse = [&layer, &pack](Entity& entity, double, int64_t) {
-      return open_pack(layer, pack, entity);
+    layer.hooks().gdItemExtension.add(pack.id).onUse = [&layer, &pack](Entity& entity, double, int64_t) -> HookResult {
+      // The career is logged once the bag is known to have room; the rest is still granted.
+      const int32_t career = entity.getStaticID();
+      if (pack.id == kFirstPack && entity.getBagEmptyCnt() >= pack.cells && (career < 1 || career > kCareers))
+        layer.server().log_error("item extenstion 30006, invalid static id");
+      return open_pack(entity, pack);
     };
 }
 
@@ -105,15 +84,7 @@ void register_fireworks(ServerLayer& layer) {
 }
 
 void newbie_chain_items(std::vector<int64_t>& out) {
-  for (const Pack& pack : packs()) {
-    out.push_back(pack.id);
-    for (const auto& items : pack.career) out.insert(out.end(), items.begin(), items.end());
-    for (const auto& row : pack.gender)
-      for (ItemSid sid : row)
-        if (sid != 0) out.push_back(sid);
-    for (const Grant& g : pack.further)
-      if (!g.coupons) out.push_back(g.sid);
-  }
+  pack_items(packs(), out);
   for (ItemSid sid = kFirstFirework; sid <= kLastFirework; ++sid) out.push_back(sid);
 }
 

@@ -10,7 +10,9 @@ namespace rpg::server {
 
 namespace {
 
+constexpr int32_t kCareers = 3;  // 1 warrior, 2 mage, 3 taoist
 constexpr int32_t kMale = 1;
+constexpr int32_t kFemale = 2;
 
 ReasonCode reason_of(const std::optional<Opcode>& op) { return op ? value_of(*op) : 0; }
 
@@ -18,9 +20,15 @@ ReasonCode reason_of(const std::optional<Opcode>& op) { return op ? value_of(*op
 ItemSid grant_item(const Entity& entity, const PackGrant& g) {
   if (g.by_career != std::array<ItemSid, 4>{}) {
     const int32_t career = entity.getStaticID();
-    return career >= 1 && career <= 3 ? g.by_career[static_cast<size_t>(career)] : g.by_career[0];
+    return career >= 1 && career <= kCareers ? g.by_career[static_cast<size_t>(career)] : g.by_career[0];
   }
   if (g.by_gender != std::array<ItemSid, 2>{}) return g.by_gender[entity.getGender() == kMale ? 0 : 1];
+  if (g.by_career_gender != decltype(g.by_career_gender){}) {
+    const int32_t career = entity.getStaticID();
+    const int32_t gender = entity.getGender();
+    if (career < 1 || career > kCareers || gender < kMale || gender > kFemale) return 0;
+    return g.by_career_gender[static_cast<size_t>(career - 1)][static_cast<size_t>(gender - 1)];
+  }
   return g.sid;
 }
 
@@ -46,17 +54,20 @@ void give(Entity& entity, ItemSid sid, int64_t count, bool bound, ReasonCode rea
 
 }  // namespace
 
-PackGrant item(ItemSid sid, int64_t count, BindMark mark) { return {PackGrantKind::Item, sid, count, mark, {}, {}}; }
+PackGrant item(ItemSid sid, int64_t count, BindMark mark) { return {PackGrantKind::Item, sid, count, mark, {}, {}, {}}; }
 PackGrant unbound_item(ItemSid sid, int64_t count) { return item(sid, count, BindMark::Unbound); }
 PackGrant career_item(ItemSid warrior, ItemSid mage, ItemSid taoist, ItemSid other, int64_t count) {
-  return {PackGrantKind::Item, 0, count, BindMark::Row, {other, warrior, mage, taoist}, {}};
+  return {PackGrantKind::Item, 0, count, BindMark::Row, {other, warrior, mage, taoist}, {}, {}};
 }
 PackGrant gender_item(ItemSid male, ItemSid other, int64_t count) {
-  return {PackGrantKind::Item, 0, count, BindMark::Row, {}, {male, other}};
+  return {PackGrantKind::Item, 0, count, BindMark::Row, {}, {male, other}, {}};
 }
-PackGrant honor(int64_t amount) { return {PackGrantKind::Honor, 0, amount, BindMark::Row, {}, {}}; }
-PackGrant coupons(int64_t amount) { return {PackGrantKind::Coupon, 0, amount, BindMark::Row, {}, {}}; }
-PackGrant money(int64_t amount) { return {PackGrantKind::Money, 0, amount, BindMark::Row, {}, {}}; }
+PackGrant career_gender_item(const std::array<std::array<ItemSid, 2>, 3>& ids, int64_t count) {
+  return {PackGrantKind::Item, 0, count, BindMark::Row, {}, {}, ids};
+}
+PackGrant honor(int64_t amount) { return {PackGrantKind::Honor, 0, amount, BindMark::Row, {}, {}, {}}; }
+PackGrant coupons(int64_t amount) { return {PackGrantKind::Coupon, 0, amount, BindMark::Row, {}, {}, {}}; }
+PackGrant money(int64_t amount) { return {PackGrantKind::Money, 0, amount, BindMark::Row, {}, {}, {}}; }
 
 Error open_pack(Entity& entity, const Pack& pack) {
   if (pack.min_level > 0 && entity.getLevel() < pack.min_level) return Error::NotEnoughLevel;
@@ -99,6 +110,9 @@ void pack_items(const std::vector<Pack>& packs, std::vector<int64_t>& out) {
         if (sid) out.push_back(sid);
       for (ItemSid sid : g.by_gender)
         if (sid) out.push_back(sid);
+      for (const auto& row : g.by_career_gender)
+        for (ItemSid sid : row)
+          if (sid) out.push_back(sid);
     }
   }
 }

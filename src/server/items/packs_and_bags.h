@@ -27,7 +27,9 @@ enum class BindMark { Row, Bound, Unbound };
 
 // One grant of a pack. An item grant gives `sid`, or, when `by_career` holds an id, the id of the
 // player's career (1 warrior, 2 mage, 3 taoist; slot 0 any other career, 0 there: no grant), or,
-// when `by_gender` holds an id, that of the player's gender (slot 0 male, slot 1 any other).
+// when `by_gender` holds an id, that of the player's gender (slot 0 male, slot 1 any other), or,
+// when `by_career_gender` holds an id, that of the player's career (1 to 3) and gender (1 male,
+// 2 female); any other career or gender, or 0 there: no grant.
 struct PackGrant {
   PackGrantKind kind = PackGrantKind::Item;
   ItemSid sid = 0;
@@ -35,12 +37,15 @@ struct PackGrant {
   BindMark mark = BindMark::Row;
   std::array<ItemSid, 4> by_career{};
   std::array<ItemSid, 2> by_gender{};
+  std::array<std::array<ItemSid, 2>, 3> by_career_gender{};
 };
 
 PackGrant item(ItemSid sid, int64_t count = 1, BindMark mark = BindMark::Row);
 PackGrant unbound_item(ItemSid sid, int64_t count = 1);
 PackGrant career_item(ItemSid warrior, ItemSid mage, ItemSid taoist, ItemSid other, int64_t count = 1);
 PackGrant gender_item(ItemSid male, ItemSid other, int64_t count = 1);
+// Rows warrior, mage, taoist; in each the male's id, then the female's.
+PackGrant career_gender_item(const std::array<std::array<ItemSid, 2>, 3>& ids, int64_t count = 1);
 PackGrant honor(int64_t amount);
 PackGrant coupons(int64_t amount);
 PackGrant money(int64_t amount);

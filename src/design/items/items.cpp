@@ -35,7 +35,7 @@ std::vector<AttrEntry> ItemView::attr() const {
 void ItemView::check() const {
   for (auto f : {"name", "icon", "anim", "anim2", "horseanim", "datas"}) text(f);
   for (auto f : {"cate", "type", "class", "gender", "req_level", "rebornlvl", "skillid", "exweapon",
-                 "datax", "datay", "suite_id"})
+                 "datax", "datay", "suite_id", "stack"})
     integer(f);
   attr();
 }

@@ -58,6 +58,8 @@ class ItemView {
   int64_t datax() const { return integer("datax"); }
   int64_t datay() const { return integer("datay"); }
   int64_t suite_id() const { return integer("suite_id"); }
+  // Units one bag cell holds (0: the record gives none).
+  int64_t stack() const { return integer("stack"); }
   // The `attr` list (read as every attribute list is, see attributes.h); empty when the record
   // has none.
   std::vector<AttrEntry> attr() const;

@@ -6,7 +6,6 @@
 // `UpToLimit` and changes nothing.
 #include <algorithm>
 
-#include "core/whole.h"
 #include "design/items/items.h"
 #include "sim/server_core.h"
 #include "sim/server_services.h"
@@ -148,9 +147,7 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
   if (!rec && env && env->table("gdItems")) return Error::InvalidItem;
   int64_t stack = kDefaultStack;
   if (rec) {
-    // The item view has no `stack` field: it is read from the record.
-    const std::optional<int64_t> s = to_whole<int64_t>(rec->record().raw_get("stack"));
-    if (s && *s >= 1) stack = *s;
+    if (rec->stack() >= 1) stack = rec->stack();
     else if (rec->cate() == 1) stack = 1;
   }
   // Room: the open stacks of this item and binding first, then the empty cells.

@@ -121,7 +121,7 @@ TEST(ItemData, AttributeEntries) {
 TEST(ItemData, WrongFieldTypesNameModuleKeyAndField) {
   Env env;
   run_text(R"(gdItems = {[7] = {name = 3, req_level = "10", attr = {{type = 5, min = 1}, {type = "x"}}},
-                         [8] = {req_level = 2.5}, [9] = "not a record"}
+                         [8] = {req_level = 2.5, stack = "99"}, [9] = "not a record"}
               gdItemOperaByCate = {[1] = {qh = "1"}})",
            "bad", env);
   auto seven = design::find_item(env, 7);
@@ -133,6 +133,8 @@ TEST(ItemData, WrongFieldTypesNameModuleKeyAndField) {
             "data/item_data gdItems, key 7, field 'attr' entry, key 2, field 'type': expected a number, got a string");
   EXPECT_EQ(test::data_error_message([&] { design::find_item(env, 8)->req_level(); }),
             "data/item_data gdItems, key 8, field 'req_level': expected a whole number, got 2.5");
+  EXPECT_EQ(test::data_error_message([&] { design::find_item(env, 8)->stack(); }),
+            "data/item_data gdItems, key 8, field 'stack': expected a whole number, got a string");
   EXPECT_THROW(design::find_item(env, 9), DataError);
   EXPECT_EQ(test::data_error_message([&] { design::item_operation_allowed(env, 1, EquipOperation::qh); }),
             "data/item_data gdItemOperaByCate, key 1, field 'qh': expected a whole number, got a string");

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,16 @@ void expect_data_error(F&& f, std::initializer_list<const char*> parts) {
 template <class F>
 void expect_data_error(F&& f, const std::vector<const char*>& parts) {
   expect_data_error_in(f, parts);
+}
+
+// A call and the parts of the DataError it must raise: a table of them is checked at once.
+struct DataErrorCase {
+  std::function<void()> call;
+  std::vector<const char*> parts;
+};
+
+inline void expect_data_errors(std::span<const DataErrorCase> cases) {
+  for (const DataErrorCase& c : cases) expect_data_error(c.call, c.parts);
 }
 
 // The message of the DataError that f raises, or "no error".

@@ -7,7 +7,6 @@
 #include "design/events/events.h"
 #include "support/data_error.h"
 #include "support/content_fixture.h"
-#include "table/text.h"
 
 namespace rpg::design {
 namespace {
@@ -111,13 +110,13 @@ TEST(DesignEvents, LookupsByAbbreviationAndRequirement) {
   EXPECT_FALSE(event_requirement(env, 3).has_value());
   EXPECT_EQ(find_event(env, 3), nullptr);
 
-  run_text("gdEventData[2].reborn = 2", "test", data.env());
+  data.apply("gdEventData[2].reborn = 2");
   EXPECT_EQ(event_requirement(env, 2)->reborn, 2);
 }
 
 TEST(DesignEvents, WrongFieldTypesNameModuleKeyAndField) {
   auto data = load_events();
-  run_text("gdEventData[1].requirelvl = \"40\"\ngdEventAbbr.bad = \"x\"", "test", data.env());
+  data.apply("gdEventData[1].requirelvl = \"40\"\ngdEventAbbr.bad = \"x\"");
   test::expect_data_error([&] { event_requirement(data.env(), 1); },
                           {"data/event_data", "gdEventData", "key 1", "requirelvl"});
   EXPECT_THROW(find_event_id(data.env(), "bad"), DataError);
@@ -127,12 +126,11 @@ TEST(DesignEvents, ReloadReplacesRecordsAndAbbreviationsKeepsPanelTables) {
   auto data = load_events();
   Env& env = data.env();
   // what an activity patch leaves behind, and a row of a kept panel table
-  run_text(
+  data.apply(
       "gdEventData[5016] = {id = 5016, name = \"魂石等级达6级可领取：\", openworldid = 20407}\n"
       "gdEventAbbr.huikui17 = 5016\n"
       "gdEventTime[1] = {1, 1000, 2000, 0}\n"
-      "gdEventWorldDataYLink[20407] = {5016}",
-      "test", env);
+      "gdEventWorldDataYLink[20407] = {5016}");
   const TableRef old_events = env.table("gdEventData");
   const TableRef old_eid = env.table("EID");
   const TableRef old_time = env.table("gdEventTime");
@@ -161,7 +159,7 @@ TEST(DesignEvents, ReloadReplacesRecordsAndAbbreviationsKeepsPanelTables) {
   EXPECT_TRUE(env.table("gdEventWorldDataYLink")->has(20407));
 
   // names a patch adds after the reload are EID members at once
-  run_text("gdEventAbbr.msqg = 5200", "test", env);
+  data.apply("gdEventAbbr.msqg = 5200");
   EXPECT_EQ(event_id(env, "msqg"), 5200);
 }
 

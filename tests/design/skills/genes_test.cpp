@@ -6,7 +6,6 @@
 #include "design/skills/genes.h"
 #include "support/data_error.h"
 #include "support/content_fixture.h"
-#include "table/text.h"
 
 namespace rpg::design {
 namespace {
@@ -85,8 +84,7 @@ TEST(DesignGenes, DefaultsAndIcon) {
 
 TEST(DesignGenes, WrongFieldTypesNameModuleKeyAndField) {
   auto data = load_genes();
-  run_text("gdGenes[12].dead = 1\ngdGenes[13].data.x = \"50\"\ngdGenes[14].duration = 1.5", "test",
-           data.env());
+  data.apply("gdGenes[12].dead = 1\ngdGenes[13].data.x = \"50\"\ngdGenes[14].duration = 1.5");
   const Env& env = data.env();
   const struct {
     double id;
@@ -104,7 +102,7 @@ TEST(DesignGenes, ReloadKeepsRecordsNotAssignedAgain) {
   Env& env = data.env();
   const TableRef genes = env.table("gdGenes");
   const size_t rows = genes->size();
-  run_text("gdGenes[99999] = {id = 99999, name = \"runtime\"}\ngdGenes[3].name = \"changed\"", "test", env);
+  data.apply("gdGenes[99999] = {id = 99999, name = \"runtime\"}\ngdGenes[3].name = \"changed\"");
   data.reload("data/gene_data");
   EXPECT_EQ(env.table("gdGenes"), genes);
   EXPECT_TRUE(genes->has(99999));

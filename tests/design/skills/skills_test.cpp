@@ -7,7 +7,6 @@
 #include "design/skills/skills.h"
 #include "support/content_fixture.h"
 #include "support/data_error.h"
-#include "table/text.h"
 
 namespace rpg::design {
 namespace {
@@ -98,7 +97,7 @@ TEST(DesignSkills, ClientLookups) {
   EXPECT_EQ(skill_sound_path(env, 111), "data-a/sound/effect_liehuo.mp3");
   EXPECT_EQ(skill_sound_path(env, 101), "");  // sound 0
   EXPECT_EQ(skill_sound_path(env, 99999), "");
-  run_text("gdSkills[102].sound = \"x\"", "test", data.env());
+  data.apply("gdSkills[102].sound = \"x\"");
   EXPECT_EQ(skill_sound_path(env, 102), "");  // one character is no sound
 
   EXPECT_EQ(skill_effect_path(env, 111, 1), "data-a/animation/effect/none");
@@ -106,7 +105,7 @@ TEST(DesignSkills, ClientLookups) {
   EXPECT_EQ(skill_effect_path(env, 111, 0), "data-a/animation/effect/e_024");
   EXPECT_EQ(skill_effect_path(env, 111, 7), "data-a/animation/effect/e_024");
   EXPECT_EQ(skill_effect_path(env, 99999, 2), "data-a/animation/effect/e_000");
-  run_text("gdSkills[103].effect_tgt = nil", "test", data.env());
+  data.apply("gdSkills[103].effect_tgt = nil");
   EXPECT_EQ(skill_effect_path(env, 103, 2), "data-a/animation/effect/e_000");
 
   EXPECT_EQ(required_previous_level(env, 102), 101);
@@ -125,18 +124,14 @@ TEST(DesignSkills, ClientLookups) {
 
 TEST(DesignSkills, WrongFieldTypesNameModuleKeyAndField) {
   auto data = load_skills();
-  run_text("gdSkills[111].sound = {}\ngdSkills[112].effect_mid = 5\ngdSkills[113] = 1", "test",
-           data.env());
+  data.apply("gdSkills[111].sound = {}\ngdSkills[112].effect_mid = 5\ngdSkills[113] = 1");
   const Env& env = data.env();
-  const struct {
-    std::function<void()> call;
-    std::vector<const char*> parts;
-  } cases[] = {
+  const test::DataErrorCase cases[] = {
       {[&] { skill_sound_path(env, 111); }, {"data/skill_data", "gdSkills", "key 111", "sound"}},
       {[&] { skill_effect_path(env, 112, 1); }, {"gdSkills", "key 112", "effect_mid"}},
       {[&] { find_skill(env, 113); }, {"gdSkills", "key 113"}},
   };
-  for (const auto& c : cases) test::expect_data_error(c.call, c.parts);
+  test::expect_data_errors(cases);
 }
 
 TEST(DesignSkills, ReloadKeepsRecordsAndReplacesFamilies) {
@@ -145,9 +140,8 @@ TEST(DesignSkills, ReloadKeepsRecordsAndReplacesFamilies) {
   const TableRef skills = env.table("gdSkills");
   const TableRef families = env.table("gdPlayerSkill");
   const TableRef entity = env.table("gdSkillEntity");
-  run_text("gdSkills[9999] = {id = 9999, name = \"runtime\"}\ngdSkills[101].name = \"changed\"\n"
-           "gdSkillEntity[1] = 1",
-           "test", env);
+  data.apply("gdSkills[9999] = {id = 9999, name = \"runtime\"}\ngdSkills[101].name = \"changed\"\n"
+             "gdSkillEntity[1] = 1");
   data.reload("data/skill_data");
   EXPECT_EQ(env.table("gdSkills"), skills);
   EXPECT_TRUE(skills->has(9999));

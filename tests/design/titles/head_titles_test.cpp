@@ -6,7 +6,6 @@
 #include "design/titles/head_titles.h"
 #include "support/content_fixture.h"
 #include "support/data_error.h"
-#include "table/text.h"
 
 namespace rpg::design {
 namespace {
@@ -116,25 +115,21 @@ TEST(HeadTitles, CountsMissingRecordsAndFields) {
   EXPECT_EQ(client.error_lines().size(), 2u);
 
   // the count follows the ids only while they have no gap
-  run_text("gdHeadTitle[10] = nil", "test", data.env());
+  data.apply("gdHeadTitle[10] = nil");
   EXPECT_EQ(title_count(data.env()), 9);
   EXPECT_EQ(titles.max_index(), 19);
 }
 
 TEST(HeadTitles, WrongFieldTypesNameModuleKeyAndField) {
   auto data = load_titles();
-  run_text("gdHeadTitle[2].priority = \"1\"\ngdHeadTitle[3].title[2] = 5\ngdHeadTitle[4].geneid = 0",
-           "test", data.env());
+  data.apply("gdHeadTitle[2].priority = \"1\"\ngdHeadTitle[3].title[2] = 5\ngdHeadTitle[4].geneid = 0");
   Layer& layer = data.layer();
-  const struct {
-    std::function<void()> call;
-    std::vector<const char*> parts;
-  } cases[] = {
+  const test::DataErrorCase cases[] = {
       {[&] { title_number(layer, 2, "priority"); }, {"data/headtitile_data", "key 2", "priority"}},
       {[&] { title_name(layer, 3, 1, 2); }, {"gdHeadTitle", "key 3", "title"}},
       {[&] { title_gene(layer, 4, 1, 1); }, {"gdHeadTitle", "key 4", "geneid"}},
   };
-  for (const auto& c : cases) test::expect_data_error(c.call, c.parts);
+  test::expect_data_errors(cases);
 }
 
 TEST(HeadTitles, ReloadReplacesBothTables) {
@@ -142,7 +137,7 @@ TEST(HeadTitles, ReloadReplacesBothTables) {
   Env& env = data.env();
   const TableRef titles = env.table("gdHeadTitle");
   const TableRef groups = env.table("gdHeadTitleMutex");
-  run_text("gdHeadTitle[20] = {id = 20}\ngdHeadTitleMutex[3] = {id = 3, 20}", "test", env);
+  data.apply("gdHeadTitle[20] = {id = 20}\ngdHeadTitleMutex[3] = {id = 3, 20}");
   data.reload("data/headtitile_data");
   EXPECT_NE(env.table("gdHeadTitle"), titles);
   EXPECT_NE(env.table("gdHeadTitleMutex"), groups);

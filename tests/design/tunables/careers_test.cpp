@@ -83,7 +83,7 @@ TEST_F(CareerData, LevelCapAndLevelUpItem) {
   EXPECT_TRUE(level_up_item_exp(data.env(), cap1 - 1, 1, 0));
   EXPECT_EQ(level_up_item_exp(data.env(), cap1, 1, 0), std::nullopt);
   // past the end of the curve there is nothing to grant
-  run_text("gdEvolutionCondition[9] = {maxlvl = 200}", "fixture", data.env());
+  data.apply("gdEvolutionCondition[9] = {maxlvl = 200}");
   EXPECT_EQ(level_up_item_exp(data.env(), 96, 9, 0), std::nullopt);
 }
 

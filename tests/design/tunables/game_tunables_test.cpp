@@ -7,7 +7,6 @@
 #include "design/tunables/game_tunables.h"
 #include "support/content_fixture.h"
 #include "support/data_error.h"
-#include "table/text.h"
 
 namespace rpg::design::gdGame {
 namespace {
@@ -125,7 +124,7 @@ TEST(GameTunables, ChallengeBuffAndWeeklyWage) {
 
 TEST(GameTunables, ArenaRankReward) {
   auto data = load_game();
-  run_text(kArenaBrackets, "fixture", data.env());
+  data.apply(kArenaBrackets);
   const Env& env = data.env();
   const struct {
     double level, rank, exp, honor;
@@ -146,23 +145,22 @@ TEST(GameTunables, ArenaRankReward) {
   EXPECT_EQ(number_to_text(arenaRankReward(env, 50, 15).exp), "2917464.06");
 
   // a missing row gives nothing, a missing field counts 0
-  run_text("gdArenaTimeReward[20] = nil\ngdArenaTimeReward[30] = {expper = 0.54}", "fixture", data.env());
+  data.apply("gdArenaTimeReward[20] = nil\ngdArenaTimeReward[30] = {expper = 0.54}");
   EXPECT_EQ(arenaRankReward(env, 50, 15).exp, 0);
   EXPECT_EQ(arenaRankReward(env, 50, 25).honor, 0);
   EXPECT_GT(arenaRankReward(env, 50, 25).exp, 0);
 
-  run_text("gdArenaTimeReward[30].expper = \"0.54\"", "fixture", data.env());
+  data.apply("gdArenaTimeReward[30].expper = \"0.54\"");
   test::expect_data_error([&] { arenaRankReward(env, 50, 25); },
                         {"data/activitygift_data", "gdArenaTimeReward", "key 30", "expper"});
 }
 
 TEST(GameTunables, RepairPriceAndAbandon) {
   auto data = load_game();
-  run_text(
+  data.apply(
       "gdItems = {[70003] = {id = 70003, req_level = 10}, [70004] = {id = 70004, req_level = 99},"
       "[70005] = {id = 70005}, [70006] = {id = 70006, req_level = \"10\"}}\n"
-      "gdItemRepair = {[10] = {money = 3}, [20] = {}}",
-      "fixture", data.env());
+      "gdItemRepair = {[10] = {money = 3}, [20] = {}}");
   const Env& env = data.env();
   EXPECT_EQ(getItemRepairMoney(env, 70003, 50), 150);
   EXPECT_EQ(getItemRepairMoney(env, 70003, 0), 0);
@@ -171,7 +169,7 @@ TEST(GameTunables, RepairPriceAndAbandon) {
   EXPECT_EQ(getItemRepairMoney(env, 70005, 50), 0);  // no level
   test::expect_data_error([&] { getItemRepairMoney(env, 70006, 50); },
                         {"data/item_data", "gdItems", "key 70006", "req_level"});
-  run_text("gdItems[70003].req_level = 20", "fixture", data.env());
+  data.apply("gdItems[70003].req_level = 20");
   test::expect_data_error([&] { getItemRepairMoney(env, 70003, 50); },
                         {"data/item_data_ex", "gdItemRepair", "key 20", "money"});
 
@@ -185,7 +183,7 @@ TEST(GameTunables, RepairPriceAndAbandon) {
 
 TEST(GameTunables, WrongTunableTypesAreNamed) {
   auto data = load_game();
-  run_text("gdGame.challengebuff[2] = \"1.03\"\ngdGame.weekflee[2].opentime = \"42\"", "test", data.env());
+  data.apply("gdGame.challengebuff[2] = \"1.03\"\ngdGame.weekflee[2].opentime = \"42\"");
   const Env& env = data.env();
   test::expect_data_error([&] { getChallengeBuff(env, 2); },
                         {"data/global_game_data", "challengebuff", "key 2"});
@@ -200,7 +198,7 @@ TEST(GameTunables, ReloadKeepsTableAndMembersNotAssignedAgain) {
   Env& env = data.env();
   const TableRef before = env.table("gdGame");
   const TableRef weekflee = before->get("weekflee").table_ref();
-  run_text("gdGame.roleNameMaxLen = 99\ngdGame.addedAtRunTime = 5", "test", env);
+  data.apply("gdGame.roleNameMaxLen = 99\ngdGame.addedAtRunTime = 5");
   data.reload("data/global_game_data");
   EXPECT_EQ(env.table("gdGame"), before);
   EXPECT_EQ(before->get("roleNameMaxLen"), Value(7));

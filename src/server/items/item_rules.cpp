@@ -33,10 +33,6 @@ std::optional<Value> floor_key(const Table& t, double limit) {
 // A whole draw from 1 to n.
 int64_t draw(Host& host, int64_t n) { return host.random_int(std::max<int64_t>(n, 1)); }
 
-Error give(Entity& entity, ItemSid sid, int64_t count, bool bind) {
-  return bind ? entity.addBindItem(sid, count) : entity.addItem(sid, count);
-}
-
 }  // namespace
 
 void step_item_extension_data(ServerLayer& layer) {
@@ -68,6 +64,10 @@ std::vector<int64_t> item_rule_items() {
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   return ids;
+}
+
+Error give_item(Entity& entity, ItemSid sid, int64_t count, bool bound, ReasonCode reason) {
+  return bound ? entity.addBindItem(sid, count, reason) : entity.addItem(sid, count, reason);
 }
 
 Error addRandomReward(ServerLayer& layer, Entity& entity, double /*rid*/, int64_t /*count*/) {
@@ -111,7 +111,7 @@ Error doAddItemByWeight(Host& host, Entity& entity, std::span<const Weighted> we
   }
   if (entity.getBagEmptyCnt() < static_cast<int64_t>(tally.size())) return Error::Item_BagisFull;
   for (const auto& [sid, units] : tally)
-    if (sid > 0) give(entity, sid, units, bind);
+    if (sid > 0) give_item(entity, sid, units, bind);
   return Error::Success;
 }
 
@@ -131,7 +131,7 @@ Error doAddItemByTable(Host& host, Entity& entity, std::span<const Pick> list, s
       if (members.empty()) continue;
       sid = members[static_cast<size_t>(draw(host, static_cast<int64_t>(members.size())) - 1)];
     }
-    give(entity, sid, 1, bind);
+    give_item(entity, sid, 1, bind);
   }
   return Error::Success;
 }

@@ -30,6 +30,9 @@ std::vector<int64_t> item_rule_items();
 
 // ---- reward helpers
 
+// Units of an item, bound or not, with that reason code; answers the grant.
+Error give_item(Entity& entity, ItemSid sid, int64_t count, bool bound, ReasonCode reason = 0);
+
 // The treasure-hunt loot of level 20 at luck 0 through `Loot.callReward` with `Op_UseItem`:
 // `Item_BagisFull` without a free cell; `Script` when `gdTreasureHuntData` has no row at or
 // below 20, the row has no `luckyloot` (logged with info) or no threshold at or below 0.

@@ -17,8 +17,7 @@ constexpr ItemSid kGold = 3;
 constexpr bool kBefore = false;
 constexpr bool kAfter = true;
 
-// The announcements "<name><text>" and "玩家<name><text><item name>*1".
-std::vector<NotePart> named(std::string_view t) { return {player_name(), text(t)}; }
+// The announcement "玩家<name><text><item name>*1".
 std::vector<NotePart> found(std::string_view t, ItemSid sid) {
   return {text("玩家"), player_name(), text(t), item_name(sid), text("*1")};
 }

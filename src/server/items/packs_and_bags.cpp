@@ -5,6 +5,7 @@
 #include "server/api/entity.h"
 #include "server/api/hook_tables.h"
 #include "server/hooks/server_layer.h"
+#include "server/items/item_rules.h"
 
 namespace rpg::server {
 
@@ -47,11 +48,6 @@ void pay(Entity& entity, const PackPrice& price) {
   else if (price.kind == PriceKind::Coupons) entity.useCoupon(amount, reason_of(price.reason));
 }
 
-void give(Entity& entity, ItemSid sid, int64_t count, bool bound, ReasonCode reason) {
-  if (bound) entity.addBindItem(sid, count, reason);
-  else entity.addItem(sid, count, reason);
-}
-
 }  // namespace
 
 PackGrant item(ItemSid sid, int64_t count, BindMark mark) { return {PackGrantKind::Item, sid, count, mark, {}, {}, {}}; }
@@ -85,7 +81,7 @@ Error open_pack(Entity& entity, const Pack& pack) {
       case PackGrantKind::Item:
         if (const ItemSid sid = grant_item(entity, g)) {
           const bool bound = g.mark == BindMark::Row ? pack.bound : g.mark == BindMark::Bound;
-          give(entity, sid, g.count, bound, reason);
+          give_item(entity, sid, g.count, bound, reason);
         }
         break;
     }
@@ -120,6 +116,7 @@ void pack_items(const std::vector<Pack>& packs, std::vector<int64_t>& out) {
 NotePart text(std::string_view t) { return {NotePart::Kind::Text, t, 0}; }
 NotePart player_name() { return {NotePart::Kind::Name, {}, 0}; }
 NotePart item_name(ItemSid sid) { return {NotePart::Kind::ItemName, {}, sid}; }
+std::vector<NotePart> named(std::string_view t) { return {player_name(), text(t)}; }
 
 std::string tier_note(ServerLayer& layer, Entity& entity, const Tier& tier) {
   std::string out;
@@ -140,13 +137,17 @@ Error open_tier_bag(ServerLayer& layer, Entity& entity, const TierBag& bag) {
   const int64_t n = layer.server().random_int(bag.draws);
   for (const Tier& tier : bag.tiers) {
     if (n > tier.last) continue;
-    const bool noted = !tier.note.empty();
-    if (noted && !tier.note_after) layer.server().syncFloatMessage(tier_note(layer, entity, tier));
-    give(entity, tier.sid, tier.count, bag.bound, reason_of(bag.reason));
-    if (noted && tier.note_after) layer.server().syncFloatMessage(tier_note(layer, entity, tier));
+    grant_tier(layer, entity, tier, bag.bound, reason_of(bag.reason));
     break;
   }
   return Error::Success;
+}
+
+void grant_tier(ServerLayer& layer, Entity& entity, const Tier& tier, bool bound, ReasonCode reason) {
+  const bool noted = !tier.note.empty();
+  if (noted && !tier.note_after) layer.server().syncFloatMessage(tier_note(layer, entity, tier));
+  give_item(entity, tier.sid, tier.count, bound, reason);
+  if (noted && tier.note_after) layer.server().syncFloatMessage(tier_note(layer, entity, tier));
 }
 
 void register_tier_bags(ServerLayer& layer, const std::vector<TierBag>& bags) {

@@ -88,6 +88,8 @@ struct NotePart {
 NotePart text(std::string_view t);
 NotePart player_name();
 NotePart item_name(ItemSid sid);
+// The announcement "<name><text>".
+std::vector<NotePart> named(std::string_view t);
 
 // Draws from the previous tier's `last` + 1 (1 for the first) to `last` give `count` units of
 // `sid`. An announcement with parts goes server-wide before or after the grant.
@@ -109,9 +111,11 @@ struct TierBag {
 };
 
 // Fewer free cells than `cells`: `Item_BagisFull` and no draw. Else one draw n from 1 to `draws`;
-// the tier holding n grants its prize with the bag's binding and reason, its announcement sent
-// before or after the grant whatever the grant answered; `Success`.
+// the tier holding n is granted (`grant_tier`) with the bag's binding and reason; `Success`.
 Error open_tier_bag(ServerLayer& layer, Entity& entity, const TierBag& bag);
+// The tier's prize, bound or not, with that reason; its announcement goes server-wide before or
+// after the grant, whatever the grant answered.
+void grant_tier(ServerLayer& layer, Entity& entity, const Tier& tier, bool bound, ReasonCode reason);
 // The announcement of a tier for this player, joined from its parts.
 std::string tier_note(ServerLayer& layer, Entity& entity, const Tier& tier);
 

@@ -12,6 +12,7 @@
 #include "server/api/services.h"
 #include "server/hooks/server_layer.h"
 #include "server/items/item_families.h"
+#include "server/items/packs_and_bags.h"
 
 namespace rpg::server {
 
@@ -40,44 +41,36 @@ constexpr double kWishTop = 0.985;
 
 // Chests 30337 and 30356: a whole draw n from 1 to 1000 over tiers; the announcement comes
 // before or after the grant.
-enum class Say { None, Before, After };
-struct Tier {
-  int64_t up_to;
-  ItemSid prize;
-  int64_t count;
-  Say say;
-  std::string_view text;  // after the player's name
-};
+constexpr bool kBefore = false;
+constexpr bool kAfter = true;
 // The virtual currency item 3: granting 10000 of it grants 10000 gold.
 constexpr ItemSid kGoldItem = 3;
 constexpr int64_t kTopGold = 10000;
-constexpr Tier kGqTiers[] = {
-    {300, 40053, 1, Say::None, ""},
-    {600, 30309, 1, Say::None, ""},
-    {900, 40011, 1, Say::None, ""},
-    {996, 80001, 1, Say::None, ""},
-    {1000, kGoldItem, kTopGold, Say::Before, "通过国庆宝箱开出10000元宝！"},
-};
-constexpr Tier kCjTiers[] = {
-    {500, 30161, 1, Say::None, ""},
-    {960, 30162, 1, Say::None, ""},
-    {996, 30163, 1, Say::After, "通过冲级至尊大礼包开出8倍经验神符(8小时)*1!"},
-    {998, 30164, 1, Say::After, "通过冲级至尊大礼包开出10倍经验神符(8小时)*1!"},
-    {1000, kGoldItem, kTopGold, Say::Before, "通过冲级至尊大礼包开出10000元宝!"},
-};
 struct CountedChest {
   ItemSid id;
   EntityProp counter;
   double held_up_to;    // the counter read at or below this holds the top prize back
   int64_t top_from;     // the top tier's first draw
   double forced_at;     // the counter read equal to this forces the top prize (0: never)
-  const Tier* tiers;
-  size_t tier_count;
+  std::vector<Tier> tiers;
 };
-constexpr CountedChest kCounted[] = {
-    {30337, EntityProp::gqbx_get_count, 50, 997, 400, kGqTiers, std::size(kGqTiers)},
-    {30356, EntityProp::cjzzlb_get_count, 300, 999, 0, kCjTiers, std::size(kCjTiers)},
-};
+const std::vector<CountedChest>& counted_chests() {
+  static const std::vector<CountedChest> kChests = {
+      {30337, EntityProp::gqbx_get_count, 50, 997, 400,
+       {{300, 40053},
+        {600, 30309},
+        {900, 40011},
+        {996, 80001},
+        {1000, kGoldItem, kTopGold, named("通过国庆宝箱开出10000元宝！"), kBefore}}},
+      {30356, EntityProp::cjzzlb_get_count, 300, 999, 0,
+       {{500, 30161},
+        {960, 30162},
+        {996, 30163, 1, named("通过冲级至尊大礼包开出8倍经验神符(8小时)*1!"), kAfter},
+        {998, 30164, 1, named("通过冲级至尊大礼包开出10倍经验神符(8小时)*1!"), kAfter},
+        {1000, kGoldItem, kTopGold, named("通过冲级至尊大礼包开出10000元宝!"), kBefore}}},
+  };
+  return kChests;
+}
 constexpr int64_t kChestDraw = 1000;
 constexpr double kCounterAfterTop = 1;
 
@@ -133,17 +126,14 @@ HookResult open_counted_chest(ServerLayer& layer, const CountedChest& chest, Ent
     n = kChestDraw;
   }
   e.addProps(counter, 1);
-  const Tier* tier = &chest.tiers[chest.tier_count - 1];
-  for (size_t i = 0; i < chest.tier_count; ++i)
-    if (n <= chest.tiers[i].up_to) {
-      tier = &chest.tiers[i];
+  const Tier* tier = &chest.tiers.back();
+  for (const Tier& t : chest.tiers)
+    if (n <= t.last) {
+      tier = &t;
       break;
     }
-  const std::string line = tier->say == Say::None ? std::string() : e.getName() + std::string(tier->text);
-  if (tier->say == Say::Before) layer.server().syncFloatMessage(line);
-  e.addBindItem(tier->prize, tier->count);
-  if (tier->say == Say::After) layer.server().syncFloatMessage(line);
-  if (tier == &chest.tiers[chest.tier_count - 1]) e.setProps(counter, kCounterAfterTop);
+  grant_tier(layer, e, *tier, true, 0);
+  if (tier == &chest.tiers.back()) e.setProps(counter, kCounterAfterTop);
   e.saveProps(counter);
   return Error::Success;
 }
@@ -155,7 +145,7 @@ void register_prize_items(ServerLayer& layer) {
   for (const Bowl& b : kBowls)
     items.add(b.id).onUse = [&layer, &b](Entity& e, double, int64_t) { return claim(layer, b, e); };
   items.add(kWishChest).onUse = [&layer](Entity& e, double, int64_t) { return open_wish_chest(layer, e); };
-  for (const CountedChest& c : kCounted)
+  for (const CountedChest& c : counted_chests())
     items.add(c.id).onUse = [&layer, &c](Entity& e, double, int64_t) { return open_counted_chest(layer, c, e); };
   items.add(kWishBox).onUse = [](Entity& e, double rid, int64_t) -> HookResult {
     if (e.getBagEmptyCnt() < 1) return Error::Item_BagisFull;
@@ -174,8 +164,8 @@ void prize_items(std::vector<int64_t>& out) {
   for (const Bowl& b : kBowls) out.push_back(b.id);
   out.push_back(kWishChest);
   for (const RealTier& t : kWishTiers) out.push_back(t.prize);
-  for (const CountedChest& c : kCounted)
-    for (size_t i = 0; i < c.tier_count; ++i) out.push_back(c.tiers[i].prize);
+  for (const CountedChest& c : counted_chests())
+    for (const Tier& t : c.tiers) out.push_back(t.sid);
   out.push_back(kWishBox);
   for (ItemSid choice : kWishChoices) out.push_back(choice);
 }

@@ -191,4 +191,13 @@ RecordReader RecordReader::nested(std::string_view field, const Table& table) co
   return RecordReader(*this, Step{field, 0}, table);
 }
 
+void fail_row(std::string_view where, const std::string& key, std::string_view problem) {
+  throw DataError(std::string(where) + ", key " + key + ": " + std::string(problem));
+}
+
+const Table& row_table(std::string_view where, const std::string& key, const Value& v) {
+  if (!v.is_table()) fail_row(where, key, std::string("expected a table, got a ") + type_name(v.type()));
+  return v.as_table();
+}
+
 }  // namespace rpg

@@ -98,4 +98,9 @@ class RecordReader {
   Value owner_key_;
 };
 
+// Errors of a row as a whole rather than of one of its fields: "<where>, key <key>: <problem>".
+[[noreturn]] void fail_row(std::string_view where, const std::string& key, std::string_view problem);
+// The member `v` of table `where` under `key` (a row, a list of rows), which must be a table.
+const Table& row_table(std::string_view where, const std::string& key, const Value& v);
+
 }  // namespace rpg

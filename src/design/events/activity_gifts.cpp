@@ -16,19 +16,10 @@ constexpr std::string_view kRechargeWhere = "data/activitygift_data gdSingalRech
 constexpr std::string_view kWheelWhere = "data/activitygift_data gdLuckyCircleReward";
 constexpr std::string_view kRepayWhere = "data/activitygift_data gdRepayReward";
 
-[[noreturn]] void fail_at(std::string_view where, const std::string& key, std::string_view problem) {
-  throw DataError(std::string(where) + ", key " + key + ": " + std::string(problem));
-}
-
-const Table& table_at(std::string_view where, const std::string& key, const Value& v) {
-  if (!v.is_table()) fail_at(where, key, std::string("expected a table, got a ") + type_name(v.type()));
-  return v.as_table();
-}
-
 std::string id_text(int64_t id) { return number_to_text(static_cast<double>(id)); }
 
 ActivityGiftTier read_tier(const std::string& where_key, const Value& v) {
-  RecordReader r(kGiftWhere, Value(where_key), table_at(kGiftWhere, where_key, v));
+  RecordReader r(kGiftWhere, Value(where_key), row_table(kGiftWhere, where_key, v));
   // the tier's item id is read by the hosts only; checked here with the rest of the tier
   r.integer_or("iid", 0);
   return ActivityGiftTier{r.integer_or("datax", 0), r.integer_or("datay", 0),
@@ -37,12 +28,12 @@ ActivityGiftTier read_tier(const std::string& where_key, const Value& v) {
 
 int64_t read_fire_exp(const Value& level, const Value& v) {
   if (std::optional<int64_t> n = to_whole(v)) return *n;
-  fail_at(kFireWhere, to_display(level),
+  fail_row(kFireWhere, to_display(level),
           v.is_number() ? whole_problem(v, whole_fault(v)) : std::string("expected a number, got a ") + type_name(v.type()));
 }
 
 ArenaTimeReward read_bracket(int64_t key, const Value& v) {
-  RecordReader r(kArenaWhere, Value(key), table_at(kArenaWhere, id_text(key), v));
+  RecordReader r(kArenaWhere, Value(key), row_table(kArenaWhere, id_text(key), v));
   return ArenaTimeReward{key, r.number_or("expper", 0), r.integer_or("honor", 0)};
 }
 
@@ -69,7 +60,7 @@ RepayRow read_repay(int64_t id, const Table& rec) {
     row.reward.emplace();
     for (int64_t i = 1, n = reward->length(); i <= n; ++i) {
       std::string where_key = id_text(id) + ", reward " + std::to_string(i);
-      RecordReader e(kRepayWhere, Value(where_key), table_at(kRepayWhere, where_key, *reward->find(i)));
+      RecordReader e(kRepayWhere, Value(where_key), row_table(kRepayWhere, where_key, *reward->find(i)));
       RepayEntry entry;
       if (e.table().has("itemID")) entry.itemID = e.integer("itemID");
       if (e.table().has("itemcnt")) entry.itemcnt = e.integer("itemcnt");
@@ -158,7 +149,7 @@ LuckyCircleWheel lucky_circle_wheel(const Env& env) {
       wheel.missing.push_back(pos);
       continue;
     }
-    RecordReader r(kWheelWhere, Value(pos), table_at(kWheelWhere, id_text(pos), *row));
+    RecordReader r(kWheelWhere, Value(pos), row_table(kWheelWhere, id_text(pos), *row));
     int64_t weight = r.integer("probability");
     if (weight < 0) r.fail("probability", "expected a weight of 0 or more, got " + id_text(weight));
     total += weight;
@@ -197,7 +188,7 @@ void step_activitygift_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef gifts = env.table("gdActivityGift")) {
     gifts->for_each([](const Value& kind, const Value& rec) {
-      const Table& record = table_at(kGiftWhere, to_display(kind), rec);
+      const Table& record = row_table(kGiftWhere, to_display(kind), rec);
       if (const Table* tiers = RecordReader(kGiftWhere, kind, record).subtable_or_null("rewards")) {
         tiers->for_each([&](const Value& pos, const Value& tier) {
           read_tier(to_display(kind) + ", tier " + to_display(pos), tier);
@@ -215,7 +206,7 @@ void step_activitygift_data(Layer& layer) {
     TableRef table = env.table(name);
     if (!table) return;
     table->for_each([&](const Value& key, const Value& row) {
-      read(whole_key(where, key), table_at(where, to_display(key), row));
+      read(whole_key(where, key), row_table(where, to_display(key), row));
     });
   };
   each_integer_row("gdSingalRecharge", kRechargeWhere, read_recharge);

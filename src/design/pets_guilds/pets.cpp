@@ -78,10 +78,7 @@ void check_beast_table(Layer& layer, BeastKind kind) {
   TableRef levels = layer.env().table(t.table);
   if (!levels) return;
   levels->for_each([&](const Value& key, const Value& row) {
-    if (!row.is_table())
-      throw DataError(std::string(t.where) + ", key " + to_display(key) + ": expected a table, got a " +
-                      type_name(row.type()));
-    level_bands(t.where, key, row.as_table(), std::nullopt);
+    level_bands(t.where, key, row_table(t.where, to_display(key), row), std::nullopt);
   });
 }
 

@@ -10,16 +10,6 @@ constexpr std::string_view kExchangeWhere = "data/exchangelist_data gdExchangeLi
 constexpr std::string_view kGiftWhere = "data/giftpacks_data gdGiftPacks";
 constexpr std::string_view kRewardExWhere = "data/rewardex_data gdRewardEx";
 
-[[noreturn]] void fail_at(std::string_view where, const std::string& key, std::string_view problem) {
-  throw DataError(std::string(where) + ", key " + key + ": " + std::string(problem));
-}
-
-// A member that must be a table (a row, a list of rows).
-const Table& table_at(std::string_view where, const std::string& key, const Value& v) {
-  if (!v.is_table()) fail_at(where, key, std::string("expected a table, got a ") + type_name(v.type()));
-  return v.as_table();
-}
-
 std::string key_text(const Value& key) { return to_display(key); }
 std::string row_text(const Value& key, const Value& row) {
   return to_display(key) + ", row " + to_display(row);
@@ -29,7 +19,7 @@ std::string row_text(const Value& key, const Value& row) {
 
 ExchangeRow read_exchange_row(const Value& key, const Value& pos, const Value& v) {
   std::string where_key = row_text(key, pos);
-  RecordReader r(kExchangeWhere, Value(where_key), table_at(kExchangeWhere, where_key, v));
+  RecordReader r(kExchangeWhere, Value(where_key), row_table(kExchangeWhere, where_key, v));
   return ExchangeRow{r.integer_or("itemsid", 0), r.integer_or("itemcnt", 0),
                      r.integer_or("usecnt", 0), r.integer_or("isbind", 0)};
 }
@@ -37,7 +27,7 @@ ExchangeRow read_exchange_row(const Value& key, const Value& pos, const Value& v
 // Every row of one list, in list order; `visit` may stop the walk by returning false.
 template <class F>
 void walk_exchange_list(const Value& key, const Value& list, F&& visit) {
-  const Table& rows = table_at(kExchangeWhere, key_text(key), list);
+  const Table& rows = row_table(kExchangeWhere, key_text(key), list);
   rows.for_each_until([&](const Value& pos, const Value& v) {
     if (!pos.is_number()) return true;  // a list holds its rows under numbers only
     return visit(read_exchange_row(key, pos, v));
@@ -50,7 +40,7 @@ void walk_exchange_list(const Value& key, const Value& list, F&& visit) {
 // (used by the load check, which reads every field of every form).
 std::optional<GiftItem> read_gift_entry(const std::string& where_key, const Value& v,
                                         int64_t career, int64_t gender) {
-  RecordReader r(kGiftWhere, Value(where_key), table_at(kGiftWhere, where_key, v));
+  RecordReader r(kGiftWhere, Value(where_key), row_table(kGiftWhere, where_key, v));
   int64_t type = r.integer("type");
   int64_t count = r.integer("count");
   std::optional<int64_t> sid;
@@ -107,7 +97,7 @@ TableRef gift_pack(const Env& env, int64_t id) {
   if (!packs) return {};
   const Value* pack = packs->find(id);
   if (!pack) return {};
-  table_at(kGiftWhere, key_text(Value(id)), *pack);
+  row_table(kGiftWhere, key_text(Value(id)), *pack);
   return pack->table_ref();
 }
 
@@ -147,7 +137,7 @@ TableRef reward_ex(const Env& env, std::string_view name) {
   if (!rewards) return {};
   const Value* record = rewards->find(name);
   if (!record) return {};
-  table_at(kRewardExWhere, std::string(name), *record);
+  row_table(kRewardExWhere, std::string(name), *record);
   return record->table_ref();
 }
 
@@ -162,7 +152,7 @@ std::optional<RewardExItem> reward_ex_item(const Table& record, std::string_view
   if (!slot) return std::nullopt;
   std::string where_key = std::string(name) + ", slot " +
                           std::to_string(reward_ex_slot(career, gender));
-  RecordReader s(kRewardExWhere, Value(where_key), table_at(kRewardExWhere, where_key, *slot));
+  RecordReader s(kRewardExWhere, Value(where_key), row_table(kRewardExWhere, where_key, *slot));
   if (!s.table().has("type") || !s.table().has("count")) return std::nullopt;
   bool bound = false;
   if (const Value* b = s.table().find("itemIsBind")) {
@@ -186,7 +176,7 @@ void step_giftpacks_data(Layer& layer) {
   TableRef packs = layer.env().table("gdGiftPacks");
   if (!packs) return;
   packs->for_each([&](const Value& key, const Value& pack) {
-    const Table& rec = table_at(kGiftWhere, key_text(key), pack);
+    const Table& rec = row_table(kGiftWhere, key_text(key), pack);
     const Table& items = RecordReader(kGiftWhere, key, rec).subtable("items");
     items.for_each([&](const Value& pos, const Value& entry) {
       std::string where_key = key_text(key) + ", items " + to_display(pos);
@@ -201,7 +191,7 @@ void step_rewardex_data(Layer& layer) {
   if (!rewards) return;
   rewards->for_each([](const Value& key, const Value& record) {
     std::string name = key_text(key);
-    const Table& rec = table_at(kRewardExWhere, name, record);
+    const Table& rec = row_table(kRewardExWhere, name, record);
     for (int64_t career = 1; career <= 3; ++career)
       for (int64_t gender = 1; gender <= 2; ++gender) reward_ex_item(rec, name, career, gender);
   });

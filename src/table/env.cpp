@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "table/change_log.h"
+
 namespace rpg {
 
 namespace {
@@ -13,6 +15,13 @@ void for_each_child(const Table& t, F&& f) {
   });
 }
 
+// Teardown's state in Table::trial_: the count of holders met among the Env's own tables and
+// globals in the low bits, the sweep state in the top two.
+constexpr uint32_t kCandidate = 1u << 30;
+constexpr uint32_t kAlive = 2u << 30;
+constexpr uint32_t kState = 3u << 30;
+constexpr uint32_t kCount = kCandidate - 1;
+
 }  // namespace
 
 Env::~Env() {
@@ -20,18 +29,25 @@ Env::~Env() {
   // (made with TableRef::make and stored here) join it, so that one list holds every candidate.
   // Each member counts the references it gets from the globals and from listed tables.
   std::vector<Table*> work;
+  uint64_t holders = 0, counted = 0;  // of all listed tables: every holder, and those met here
+  size_t foreign = 0;                 // references to tables another Env owns
   for (Table* t = tables_; t; t = t->next_) {
-    t->trial_ = 0;
-    t->sweep_ = 1;
+    t->trial_ = kCandidate;
+    holders += t->refs_;
   }
   auto count = [&](Table* c) {
     if (!c->owned()) {
       c->link(tables_);
-      c->trial_ = 0;
-      c->sweep_ = 1;
+      c->trial_ = kCandidate;
+      holders += c->refs_;
       work.push_back(c);
     }
-    if (c->sweep_ != 0) ++c->trial_;
+    if ((c->trial_ & kState) == 0) {
+      ++foreign;
+    } else if ((c->trial_ & kCount) != kCount) {  // a count that would overflow stays short: kept
+      ++c->trial_;
+      ++counted;
+    }
   };
   for (const auto& [name, v] : globals_)
     if (Table* t = v.table_ptr()) count(t);
@@ -40,18 +56,34 @@ Env::~Env() {
   // Tables adopted during that walk were linked at the head, behind it: walk them here.
   for (size_t i = 0; i < work.size(); ++i) for_each_child(*work[i], count);
   work.clear();
+
+  if (holders == counted && foreign == 0) {
+    // Nothing outside holds any of them, and they hold no table but each other: every table is
+    // freed in one sweep, its texts released and its table members left unread.
+    for (auto& [name, v] : globals_) v.forget_table();
+    globals_.clear();
+    for (Table* t = tables_; t;) {
+      Table* next = t->next_;
+      t->drop_among_dying();
+      delete t;
+      t = next;
+    }
+    tables_ = nullptr;
+    return;
+  }
+
   // A table with holders beyond those counted is held from outside: it and all it reaches stay.
   for (Table* t = tables_; t; t = t->next_)
-    if (t->sweep_ == 1 && t->ref_count() > t->trial_) {
-      t->sweep_ = 2;
+    if ((t->trial_ & kState) == kCandidate && t->refs_ > (t->trial_ & kCount)) {
+      t->trial_ = kAlive;
       work.push_back(t);
     }
   while (!work.empty()) {
     Table* t = work.back();
     work.pop_back();
     for_each_child(*t, [&](Table* c) {
-      if (c->sweep_ == 1) {
-        c->sweep_ = 2;
+      if ((c->trial_ & kState) == kCandidate) {
+        c->trial_ = kAlive;
         work.push_back(c);
       }
     });
@@ -60,13 +92,13 @@ Env::~Env() {
   // it without freeing any of it) and then freed in one sweep.
   for (Table* t = tables_; t;) {
     Table* next = t->next_;
-    if (t->sweep_ == 2) t->unlink();
+    if ((t->trial_ & kState) == kAlive) t->unlink();
     else ++t->refs_;
-    t->sweep_ = 0;
+    t->trial_ = 0;
     t = next;
   }
   globals_.clear();
-  for (Table* t = tables_; t; t = t->next_) t->clear();
+  for (Table* t = tables_; t; t = t->next_) t->clear_storage();
   while (Table* t = tables_) {
     t->unlink();
     detail::free_table(t);
@@ -85,12 +117,12 @@ Value Env::get(std::string_view name) const {
 }
 
 void Env::set(std::string_view name, Value v) {
+  auto it = globals_.find(name);
+  if (ChangeLog* log = detail::active_log) log->save_global(*this, name, it == globals_.end() ? Value() : it->second);
   if (v.is_nil()) {
-    auto it = globals_.find(name);
     if (it != globals_.end()) globals_.erase(it);
     return;
   }
-  auto it = globals_.find(name);
   if (it != globals_.end()) {
     it->second = std::move(v);
   } else {

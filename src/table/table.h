@@ -16,6 +16,17 @@
 
 namespace rpg {
 
+class ChangeLog;
+
+namespace detail {
+// The open ChangeLog of this thread (null when none), the epoch it opened at (0 when none), and
+// the newest epoch. A table whose mark is below the open log's epoch existed before that log and
+// was not saved by it yet.
+extern thread_local constinit ChangeLog* active_log;
+extern thread_local constinit uint64_t log_start;
+extern thread_local constinit uint64_t log_epoch;
+}  // namespace detail
+
 // Raised for a key that no table can hold (nil, NaN) and for other misuse of a table.
 class TableError : public std::runtime_error {
  public:
@@ -80,7 +91,7 @@ class Table {
   // Room for positions 1..narr and nhash other keys, so that filling them does not grow the
   // table; counts that turn out wrong only cost a later growth.
   void reserve(size_t narr, size_t nhash);
-  void clear() noexcept;
+  void clear();
 
   // Count of members.
   size_t size() const noexcept { return arr_.size() - holes_ + hash_.size(); }
@@ -119,6 +130,23 @@ class Table {
   friend void detail::free_table(Table*) noexcept;
   friend void detail::retain_table(Table*) noexcept;
   friend class Env;
+  friend class ChangeLog;
+
+  // Before any change: an open ChangeLog saves this table the first time.
+  void note_change() {
+    if (mark_ < detail::log_start) [[unlikely]]
+      log_change();
+  }
+  void log_change();
+  // Drops every member; no ChangeLog sees it (teardown, and the log's own undo).
+  void clear_storage() noexcept;
+  // Teardown of an Env whose tables all go at once: drops the members, releasing texts but
+  // leaving the tables among them untouched (they are being freed too).
+  void drop_among_dying() noexcept {
+    arr_.forget_tables();
+    hash_.forget_tables();
+    clear_storage();
+  }
 
   // Links into the owning Env's list of tables, so that its teardown reaches every table it
   // made, reachable or not; also the chain of tables waiting to be freed.
@@ -143,15 +171,17 @@ class Table {
   void store(const Value& key, Value v);
   void migrate_from_hash();
 
-  // Laid out for size (80 bytes): the hash part's tail padding holds the counts after it.
+  // Laid out for size (80 bytes): the hash part's tail padding holds the count after it.
   uint32_t refs_ = 0;
-  uint32_t trial_ = 0;   // teardown: holders not explained by the Env's own tables
+  // Teardown: the holders met among the Env's own tables (low bits) and the sweep state (top
+  // two bits: none, candidate, alive).
+  uint32_t trial_ = 0;
   Table* next_ = nullptr;
   Table** owner_link_ = nullptr;
   detail::ArrayPart arr_;
   [[no_unique_address]] detail::HashPart hash_;
   uint32_t holes_ = 0;  // nil entries inside arr_
-  uint8_t sweep_ = 0;   // teardown: 0 not in this sweep, 1 candidate, 2 alive
+  uint64_t mark_ = detail::log_epoch;  // the epoch it was made at, or last saved by a ChangeLog
   // The strict hook, held apart: few tables have one.
   std::unique_ptr<std::shared_ptr<const StrictHook>> strict_;
 };

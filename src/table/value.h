@@ -13,7 +13,10 @@ namespace rpg {
 
 class Table;
 
+class Env;
+
 namespace detail {
+class ArrayPart;
 class HashPart;
 
 // Immutable byte string with its hash computed once; shared by reference count.
@@ -199,6 +202,13 @@ class Value {
 
  private:
   friend class detail::HashPart;  // marks removed slots in a nil key's payload
+  friend class detail::ArrayPart;
+  friend class Env;
+
+  // Teardown of tables that all go at once: lets go of a table without touching it.
+  void forget_table() noexcept {
+    if (type_ == Type::Table) type_ = Type::Nil;
+  }
 
   static Table* take(TableRef t) noexcept;
   void retain() noexcept;

@@ -124,7 +124,7 @@ class Table {
   // Holders of this table (TableRefs and Values).
   uint32_t ref_count() const noexcept { return refs_; }
   // True while an Env owns this table (it was made by Env::make_table or met by its teardown).
-  bool owned() const noexcept { return owner_link_ != nullptr; }
+  bool owned() const noexcept { return owner_ != nullptr; }
 
  private:
   friend void detail::free_table(Table*) noexcept;
@@ -148,21 +148,8 @@ class Table {
     clear_storage();
   }
 
-  // Links into the owning Env's list of tables, so that its teardown reaches every table it
-  // made, reachable or not; also the chain of tables waiting to be freed.
-  void link(Table*& head) noexcept {
-    next_ = head;
-    if (head) head->owner_link_ = &next_;
-    head = this;
-    owner_link_ = &head;
-  }
-  void unlink() noexcept {
-    if (!owner_link_) return;
-    *owner_link_ = next_;
-    if (next_) next_->owner_link_ = owner_link_;
-    owner_link_ = nullptr;
-    next_ = nullptr;
-  }
+  // Leaves the owning Env's list of tables, if any (see Env).
+  void unlink() noexcept;
 
   Value get_index(int64_t index) const;
   void set_index(int64_t index, Value v);
@@ -176,11 +163,14 @@ class Table {
   // Teardown: the holders met among the Env's own tables (low bits) and the sweep state (top
   // two bits: none, candidate, alive).
   uint32_t trial_ = 0;
-  Table* next_ = nullptr;
-  Table** owner_link_ = nullptr;
-  detail::ArrayPart arr_;
-  [[no_unique_address]] detail::HashPart hash_;
+  union {
+    Env* owner_ = nullptr;  // the Env whose teardown frees it, if any
+    Table* next_free_;      // once its last holder went: the chain of tables waiting to be freed
+  };
+  uint32_t index_ = 0;  // its place in the owner's list
   uint32_t holes_ = 0;  // nil entries inside arr_
+  detail::ArrayPart arr_;
+  detail::HashPart hash_;
   uint64_t mark_ = detail::log_epoch;  // the epoch it was made at, or last saved by a ChangeLog
   // The strict hook, held apart: few tables have one.
   std::unique_ptr<std::shared_ptr<const StrictHook>> strict_;

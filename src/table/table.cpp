@@ -76,6 +76,13 @@ Value Table::get_index(int64_t index) const {
 }
 
 void Table::set(const Value& key, Value v) {
+  // An existing member under a text key, overwritten with a value: no key checks needed.
+  if (key.is_string() && !v.is_nil())
+    if (Value* cell = hash_.find(key)) {
+      note_change();
+      *cell = std::move(v);
+      return;
+    }
   if (strict_ && !find(key)) {
     if (key.is_nil()) throw TableError("table index is nil");
     auto hook = *strict_;

@@ -101,7 +101,9 @@ TEST(ChangeLog, NestedLogsKeepTheOlderImage) {
     }
     EXPECT_EQ(row->get("name"), Value(c.name_after));
     EXPECT_EQ(env.has("inner"), c.inner_global);
-    if (c.outer_undone) EXPECT_EQ(dump(env), before);
+    if (c.outer_undone) {
+      EXPECT_EQ(dump(env), before);
+    }
     if (c.inner_undone) {
       EXPECT_EQ(list->get(1), Value(1));
       EXPECT_EQ(env.get("gone"), Value(5));

@@ -183,21 +183,17 @@ Table* Value::take(TableRef t) noexcept {
   return p;
 }
 
-void Value::retain() noexcept {
-  if (type_ == Type::String) {
-    ++u_.str->refs;
-  } else if (type_ == Type::Table) {
-    detail::retain_table(u_.tab);
-  }
+void Value::retain_ref() noexcept {
+  if (type_ == Type::String) ++u_.str->refs;
+  else detail::retain_table(u_.tab);
 }
 
-void Value::release() noexcept {
+void Value::release_ref() noexcept {
   if (type_ == Type::String) {
     if (--u_.str->refs == 0) detail::free_str(u_.str);
-  } else if (type_ == Type::Table) {
+  } else {
     detail::free_table(u_.tab);
   }
-  type_ = Type::Nil;
 }
 
 bool Value::is_integer() const noexcept {

@@ -119,6 +119,7 @@ class TableRef {
   Table* t_ = nullptr;
 };
 
+// Texts and tables, the types that hold a reference, come last (see Value::holds_ref).
 enum class Type : uint8_t { Nil, Boolean, Number, String, Table };
 
 const char* type_name(Type t) noexcept;
@@ -211,8 +212,17 @@ class Value {
   }
 
   static Table* take(TableRef t) noexcept;
-  void retain() noexcept;
-  void release() noexcept;
+  // Only texts and tables hold a reference: the others cost a compare here.
+  bool holds_ref() const noexcept { return type_ >= Type::String; }
+  void retain() noexcept {
+    if (holds_ref()) retain_ref();
+  }
+  void release() noexcept {
+    if (holds_ref()) release_ref();
+    type_ = Type::Nil;
+  }
+  void retain_ref() noexcept;
+  void release_ref() noexcept;
 
   Type type_;
   union {

@@ -158,10 +158,10 @@ class Table {
   void store(const Value& key, Value v);
   void migrate_from_hash();
 
-  // Laid out for size (80 bytes): the hash part's tail padding holds the count after it.
+  // Laid out for size: 80 bytes.
   uint32_t refs_ = 0;
-  // Teardown: the holders met among the Env's own tables (low bits) and the sweep state (top
-  // two bits: none, candidate, alive).
+  // Teardown of the owning Env: the holders met among its own tables and globals, or a mark that
+  // the table is held from outside; 0 at any other time.
   uint32_t trial_ = 0;
   union {
     Env* owner_ = nullptr;  // the Env whose teardown frees it, if any

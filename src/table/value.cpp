@@ -63,8 +63,9 @@ class InternSet {
 
   void remove(StrRep* r) noexcept {
     size_t mask = cap_ - 1;
+    const uint64_t e = encode(r);
     for (size_t i = r->hash & mask; slots_[i] != kEmpty; i = (i + 1) & mask) {
-      if (slots_[i] != kTombstone && rep(slots_[i]) == r) {
+      if (slots_[i] == e) {
         slots_[i] = kTombstone;
         --count_;
         return;

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/env_snapshot.h"
 #include "core/module.h"
+#include "table/change_log.h"
 #include "table/env.h"
 
 namespace rpg {
@@ -68,12 +68,14 @@ class ModuleLoader : public ModuleLoaderBase {
     const Row* row = find(path);
     if (!row) not_found(path);
     std::string text = row->has_content ? read_content(row->path) : std::string();
-    EnvSnapshot before(layer.env(), text, row->step != nullptr);
+    // Every table and global the run changes is saved the first time it changes, and put back
+    // when the run fails.
+    ChangeLog changes(layer.env());
     try {
       if (row->has_content) run_content(row->path, text, layer.env());
       if (row->step) run_step(row->path, row->step, layer);
     } catch (...) {
-      before.restore(layer.env());
+      changes.undo();
       throw;
     }
     mark_loaded(row->path);

@@ -34,6 +34,10 @@ class ArrayPart {
     ++size_;
   }
   void pop_back() noexcept { data_[--size_].~Value(); }
+  // Lets go of the tables among the values without touching them (see Value::forget_table).
+  void forget_tables() noexcept {
+    for (uint32_t i = 0; i < size_; ++i) data_[i].forget_table();
+  }
   void clear() noexcept {
     for (uint32_t i = 0; i < size_; ++i) data_[i].~Value();
     std::free(data_);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "table/change_log.h"
+
 namespace rpg {
 
 namespace {
@@ -13,69 +15,103 @@ void for_each_child(const Table& t, F&& f) {
   });
 }
 
+// Teardown's state in Table::trial_ (0 at any other time): the count of holders met among the
+// Env's own tables and globals, or kAlive once the table is known to be held from outside.
+constexpr uint32_t kCount = UINT32_MAX - 1;
+constexpr uint32_t kAlive = UINT32_MAX;
+
 }  // namespace
 
 Env::~Env() {
   // Every table this Env made is in its list. Tables they or the globals reach that no Env owns
   // (made with TableRef::make and stored here) join it, so that one list holds every candidate.
   // Each member counts the references it gets from the globals and from listed tables.
-  std::vector<Table*> work;
-  for (Table* t = tables_; t; t = t->next_) {
-    t->trial_ = 0;
-    t->sweep_ = 1;
-  }
+  uint64_t holders = 0, counted = 0;  // of all listed tables: every holder, and those met here
+  size_t foreign = 0;                 // references to tables another Env owns
   auto count = [&](Table* c) {
-    if (!c->owned()) {
-      c->link(tables_);
-      c->trial_ = 0;
-      c->sweep_ = 1;
-      work.push_back(c);
+    if (!c->owned()) link(c);  // the walk below reaches it
+    if (c->owner_ != this) {
+      ++foreign;
+    } else if (c->trial_ != kCount) {  // a count that would overflow stays short: kept
+      ++c->trial_;
+      ++counted;
     }
-    if (c->sweep_ != 0) ++c->trial_;
   };
   for (const auto& [name, v] : globals_)
     if (Table* t = v.table_ptr()) count(t);
-  work.clear();  // adopted at the head of the list: the walk below reaches them
-  for (Table* t = tables_; t; t = t->next_) for_each_child(*t, count);
-  // Tables adopted during that walk were linked at the head, behind it: walk them here.
-  for (size_t i = 0; i < work.size(); ++i) for_each_child(*work[i], count);
-  work.clear();
+  for (size_t i = 0; i < tables_.size(); ++i) {  // grows as tables are adopted
+    Table* t = tables_[i];
+    holders += t->refs_;
+    for_each_child(*t, count);
+  }
+
+  if (holders == counted && foreign == 0) {
+    // Nothing outside holds any of them, and they hold no table but each other: every table is
+    // freed in one sweep, its texts released and its table members left unread.
+    for (auto& [name, v] : globals_) v.forget_table();
+    globals_.clear();
+    for (Table* t : tables_) {
+      t->drop_among_dying();
+      delete t;
+    }
+    tables_.clear();
+    return;
+  }
+
   // A table with holders beyond those counted is held from outside: it and all it reaches stay.
-  for (Table* t = tables_; t; t = t->next_)
-    if (t->sweep_ == 1 && t->ref_count() > t->trial_) {
-      t->sweep_ = 2;
+  std::vector<Table*> work;
+  for (Table* t : tables_)
+    if (t->refs_ > t->trial_) {
+      t->trial_ = kAlive;
       work.push_back(t);
     }
   while (!work.empty()) {
     Table* t = work.back();
     work.pop_back();
     for_each_child(*t, [&](Table* c) {
-      if (c->sweep_ == 1) {
-        c->sweep_ = 2;
+      if (c->owner_ == this && c->trial_ != kAlive) {
+        c->trial_ = kAlive;
         work.push_back(c);
       }
     });
   }
-  // Survivors leave the list; the garbage is pinned, emptied (which drops every reference among
-  // it without freeing any of it) and then freed in one sweep.
-  for (Table* t = tables_; t;) {
-    Table* next = t->next_;
-    if (t->sweep_ == 2) t->unlink();
-    else ++t->refs_;
-    t->sweep_ = 0;
-    t = next;
+  // Every table leaves the list; the garbage is pinned, emptied (which drops every reference
+  // among it without freeing any of it) and then freed.
+  size_t garbage = 0;
+  for (Table* t : tables_) {
+    if (t->trial_ != kAlive) {
+      ++t->refs_;
+      tables_[garbage++] = t;
+    }
+    t->trial_ = 0;
+    t->owner_ = nullptr;
   }
+  tables_.resize(garbage);
   globals_.clear();
-  for (Table* t = tables_; t; t = t->next_) t->clear();
-  while (Table* t = tables_) {
-    t->unlink();
-    detail::free_table(t);
-  }
+  for (Table* t : tables_) t->clear_storage();
+  for (Table* t : tables_) detail::free_table(t);
+  tables_.clear();
+}
+
+void Env::link(Table* t) {
+  tables_.push_back(t);
+  t->owner_ = this;
+  t->index_ = static_cast<uint32_t>(tables_.size() - 1);
+}
+
+void Table::unlink() noexcept {
+  Env* env = owner_;
+  if (!env) return;
+  Table* last = env->tables_.back();
+  env->tables_[index_] = last;
+  last->index_ = index_;
+  env->tables_.pop_back();
+  owner_ = nullptr;
 }
 
 TableRef Env::make_table() {
   TableRef t = TableRef::make();
-  t->link(tables_);
+  link(t.get());
   return t;
 }
 
@@ -85,12 +121,12 @@ Value Env::get(std::string_view name) const {
 }
 
 void Env::set(std::string_view name, Value v) {
+  auto it = globals_.find(name);
+  if (ChangeLog* log = detail::active_log) log->save_global(*this, name, it == globals_.end() ? Value() : it->second);
   if (v.is_nil()) {
-    auto it = globals_.find(name);
     if (it != globals_.end()) globals_.erase(it);
     return;
   }
-  auto it = globals_.find(name);
   if (it != globals_.end()) {
     it->second = std::move(v);
   } else {

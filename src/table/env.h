@@ -42,7 +42,11 @@ class Env {
     size_t operator()(std::string_view s) const noexcept { return detail::text_hash(s); }
   };
   std::unordered_map<std::string, Value, NameHash, std::equal_to<>> globals_;
-  Table* tables_ = nullptr;  // the tables this Env owns, linked through each table
+  friend class Table;
+  void link(Table* t);
+
+  // The tables this Env owns; each knows its place, so that one leaves in constant time.
+  std::vector<Table*> tables_;
 };
 
 }  // namespace rpg

@@ -93,6 +93,11 @@ class HashPart {
     return out;
   }
 
+  // Lets go of the tables among the values without touching them (see Value::forget_table).
+  void forget_tables() noexcept {
+    for (size_t i = 0; i < cap_; ++i) slots_[i].value.forget_table();
+  }
+
   template <class F>
   void for_each(F&& f) const {
     for (size_t i = 0; i < cap_; ++i)

@@ -76,6 +76,13 @@ Value Table::get_index(int64_t index) const {
 }
 
 void Table::set(const Value& key, Value v) {
+  // An existing member under a text key, overwritten with a value: no key checks needed.
+  if (key.is_string() && !v.is_nil())
+    if (Value* cell = hash_.find(key)) {
+      note_change();
+      *cell = std::move(v);
+      return;
+    }
   if (strict_ && !find(key)) {
     if (key.is_nil()) throw TableError("table index is nil");
     auto hook = *strict_;
@@ -90,6 +97,7 @@ void Table::set_index(int64_t index, Value v) {
   if (index >= 1 && static_cast<uint64_t>(index) <= arr_.size() && !v.is_nil()) {
     Value& cell = arr_[static_cast<size_t>(index - 1)];
     if (!cell.is_nil()) {
+      note_change();
       cell = std::move(v);
       return;
     }
@@ -98,6 +106,7 @@ void Table::set_index(int64_t index, Value v) {
 }
 
 void Table::set_strict(std::shared_ptr<const StrictHook> hook) {
+  note_change();
   if (!hook) strict_.reset();
   else if (strict_) *strict_ = std::move(hook);
   else strict_ = std::make_unique<std::shared_ptr<const StrictHook>>(std::move(hook));
@@ -117,6 +126,7 @@ void Table::raw_set(const Value& key, Value v) {
 }
 
 void Table::store(const Value& key, Value v) {
+  note_change();
   size_t slot;
   if (array_slot(key, slot)) {
     if (slot < arr_.size()) {
@@ -160,7 +170,12 @@ void Table::migrate_from_hash() {
 
 void Table::append(Value v) { set(Value(static_cast<double>(length() + 1)), std::move(v)); }
 
-void Table::clear() noexcept {
+void Table::clear() {
+  note_change();
+  clear_storage();
+}
+
+void Table::clear_storage() noexcept {
   arr_.clear();
   hash_.clear();
   holes_ = 0;

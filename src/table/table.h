@@ -16,6 +16,17 @@
 
 namespace rpg {
 
+class ChangeLog;
+
+namespace detail {
+// The open ChangeLog of this thread (null when none), the epoch it opened at (0 when none), and
+// the newest epoch. A table whose mark is below the open log's epoch existed before that log and
+// was not saved by it yet.
+extern thread_local constinit ChangeLog* active_log;
+extern thread_local constinit uint64_t log_start;
+extern thread_local constinit uint64_t log_epoch;
+}  // namespace detail
+
 // Raised for a key that no table can hold (nil, NaN) and for other misuse of a table.
 class TableError : public std::runtime_error {
  public:
@@ -80,7 +91,7 @@ class Table {
   // Room for positions 1..narr and nhash other keys, so that filling them does not grow the
   // table; counts that turn out wrong only cost a later growth.
   void reserve(size_t narr, size_t nhash);
-  void clear() noexcept;
+  void clear();
 
   // Count of members.
   size_t size() const noexcept { return arr_.size() - holes_ + hash_.size(); }
@@ -113,28 +124,32 @@ class Table {
   // Holders of this table (TableRefs and Values).
   uint32_t ref_count() const noexcept { return refs_; }
   // True while an Env owns this table (it was made by Env::make_table or met by its teardown).
-  bool owned() const noexcept { return owner_link_ != nullptr; }
+  bool owned() const noexcept { return owner_ != nullptr; }
 
  private:
   friend void detail::free_table(Table*) noexcept;
   friend void detail::retain_table(Table*) noexcept;
   friend class Env;
+  friend class ChangeLog;
 
-  // Links into the owning Env's list of tables, so that its teardown reaches every table it
-  // made, reachable or not; also the chain of tables waiting to be freed.
-  void link(Table*& head) noexcept {
-    next_ = head;
-    if (head) head->owner_link_ = &next_;
-    head = this;
-    owner_link_ = &head;
+  // Before any change: an open ChangeLog saves this table the first time.
+  void note_change() {
+    if (mark_ < detail::log_start) [[unlikely]]
+      log_change();
   }
-  void unlink() noexcept {
-    if (!owner_link_) return;
-    *owner_link_ = next_;
-    if (next_) next_->owner_link_ = owner_link_;
-    owner_link_ = nullptr;
-    next_ = nullptr;
+  void log_change();
+  // Drops every member; no ChangeLog sees it (teardown, and the log's own undo).
+  void clear_storage() noexcept;
+  // Teardown of an Env whose tables all go at once: drops the members, releasing texts but
+  // leaving the tables among them untouched (they are being freed too).
+  void drop_among_dying() noexcept {
+    arr_.forget_tables();
+    hash_.forget_tables();
+    clear_storage();
   }
+
+  // Leaves the owning Env's list of tables, if any (see Env).
+  void unlink() noexcept;
 
   Value get_index(int64_t index) const;
   void set_index(int64_t index, Value v);
@@ -143,15 +158,20 @@ class Table {
   void store(const Value& key, Value v);
   void migrate_from_hash();
 
-  // Laid out for size (80 bytes): the hash part's tail padding holds the counts after it.
+  // Laid out for size: 80 bytes.
   uint32_t refs_ = 0;
-  uint32_t trial_ = 0;   // teardown: holders not explained by the Env's own tables
-  Table* next_ = nullptr;
-  Table** owner_link_ = nullptr;
-  detail::ArrayPart arr_;
-  [[no_unique_address]] detail::HashPart hash_;
+  // Teardown of the owning Env: the holders met among its own tables and globals, or a mark that
+  // the table is held from outside; 0 at any other time.
+  uint32_t trial_ = 0;
+  union {
+    Env* owner_ = nullptr;  // the Env whose teardown frees it, if any
+    Table* next_free_;      // once its last holder went: the chain of tables waiting to be freed
+  };
+  uint32_t index_ = 0;  // its place in the owner's list
   uint32_t holes_ = 0;  // nil entries inside arr_
-  uint8_t sweep_ = 0;   // teardown: 0 not in this sweep, 1 candidate, 2 alive
+  detail::ArrayPart arr_;
+  detail::HashPart hash_;
+  uint64_t mark_ = detail::log_epoch;  // the epoch it was made at, or last saved by a ChangeLog
   // The strict hook, held apart: few tables have one.
   std::unique_ptr<std::shared_ptr<const StrictHook>> strict_;
 };

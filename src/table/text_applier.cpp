@@ -1,11 +1,11 @@
 // The applier of the table-text reader: runs each statement on an Env as the parser reads it,
-// recording every change to what existed before in an undo log, so that a chunk refused half-way
-// leaves the Env exactly as it was.
+// inside a ChangeLog, so that a chunk refused half-way leaves the Env exactly as it was.
 #include "table/text_applier.h"
 
 #include <string>
 #include <vector>
 
+#include "table/change_log.h"
 #include "table/text_parser.h"
 
 namespace rpg {
@@ -73,37 +73,16 @@ void Applier::before_index(Pos p) {
 
 void Applier::assign(Value v) {
   if (!has_key_) {
-    globals_.push_back({name_, env_.get(name_)});
-    order_.push_back(true);
     env_.set(name_, std::move(v));
   } else {
     Table& t = base_.as_table();
     if (t.is_strict()) ensure_checked();  // writing an absent member runs the hook
-    const Value* old = t.find(key_);
-    fields_.push_back({base_.table_ref(), key_, old ? *old : Value(), old != nullptr});
-    order_.push_back(false);
     t.set(key_, std::move(v));
   }
   base_ = Value();
   key_ = Value();
   last_key_ = Value();
   has_key_ = false;
-}
-
-void Applier::undo() noexcept {
-  size_t g = globals_.size(), f = fields_.size();
-  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-    if (*it) {
-      auto& e = globals_[--g];
-      env_.set(e.name, std::move(e.old));
-    } else {
-      auto& e = fields_[--f];
-      e.table->raw_set(e.key, e.had ? std::move(e.old) : Value());
-    }
-  }
-  globals_.clear();
-  fields_.clear();
-  order_.clear();
 }
 
 void Applier::ensure_checked() {
@@ -113,16 +92,17 @@ void Applier::ensure_checked() {
 }
 
 void apply_chunk(std::string_view text, const std::string& file, Env& env, bool checked) {
+  ChangeLog log(env);
   Applier a(env, text, file, checked);
   try {
     read_chunk(text, file, &a);
   } catch (const TextError&) {
-    a.undo();
+    log.undo();
     // A statement was refused: a fault of the notation further on is reported instead.
     if (a.refused() && !a.checked()) check_chunk(text, file);
     throw;
   } catch (...) {
-    a.undo();
+    log.undo();
     if (!a.checked()) check_chunk(text, file);
     throw;
   }

@@ -1,7 +1,6 @@
 // The applier of the table-text reader: what each statement the parser reads does to an Env.
-// Every change to state that existed before the chunk is recorded in an undo log, so that a chunk
-// refused half-way (a statement that cannot apply, or a fault of the notation further on) leaves
-// the Env exactly as it was.
+// The chunk runs inside a ChangeLog, so that a chunk refused half-way (a statement that cannot
+// apply, or a fault of the notation further on) leaves the Env exactly as it was.
 #pragma once
 
 #include <string>
@@ -61,8 +60,6 @@ class Applier {
   }
   void assign(Value v);
 
-  // Undoes every change of the chunk, newest first.
-  void undo() noexcept;
   // Checks the whole chunk once (see the constructor).
   void ensure_checked();
   bool checked() const noexcept { return checked_; }
@@ -72,17 +69,6 @@ class Applier {
  private:
   [[noreturn]] void refuse(Pos p, const std::string& msg) const;
   static std::string describe_key(const Value& k);
-
-  struct GlobalChange {
-    std::string name;
-    Value old;
-  };
-  struct FieldChange {
-    TableRef table;
-    Value key;
-    Value old;
-    bool had;
-  };
 
   Env& env_;
   std::string_view text_;
@@ -99,10 +85,6 @@ class Applier {
   Value key_;
   Value last_key_;  // the key whose value is base_, nil while base_ is the global
   bool has_key_ = false;
-
-  std::vector<GlobalChange> globals_;
-  std::vector<FieldChange> fields_;
-  std::vector<bool> order_;  // per change, newest last: true a global, false a field
 };
 
 // Reads and applies text to env: nothing of a refused chunk is applied.

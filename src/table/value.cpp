@@ -28,19 +28,23 @@ StrRep* new_str(std::string_view s, size_t hash, bool interned) {
 }
 
 // The interned texts of this thread: open addressing over a power-of-two array, tombstones
-// where a text went. A text leaves when its last holder drops it.
+// where a text went. A text leaves when its last holder drops it. Each slot keeps the top bits
+// of its text's hash beside the pointer (in the bits an address leaves unused, marked by the
+// lowest bit), so that a probe reads no text it does not match.
 class InternSet {
  public:
   ~InternSet() { std::free(slots_); }
 
   StrRep* get(std::string_view s, size_t hash) {
-    if (slots_ && cap_ > 0) {
+    if (cap_ > 0) {
       size_t mask = cap_ - 1;
+      uint64_t tag = tag_of(hash);
       for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        StrRep* r = slots_[i];
-        if (!r) break;
-        if (r != tombstone() && r->hash == hash && r->size == s.size() &&
-            std::memcmp(r->data, s.data(), s.size()) == 0) {
+        uint64_t e = slots_[i];
+        if (e == kEmpty) break;
+        if (e == kTombstone || ((e & kTagged) && (e & kTagBits) != tag)) continue;
+        StrRep* r = rep(e);
+        if (r->hash == hash && r->size == s.size() && std::memcmp(r->data, s.data(), s.size()) == 0) {
           ++r->refs;
           return r;
         }
@@ -50,18 +54,19 @@ class InternSet {
     StrRep* r = new_str(s, hash, true);
     size_t mask = cap_ - 1;
     size_t i = hash & mask;
-    while (slots_[i] && slots_[i] != tombstone()) i = (i + 1) & mask;
-    if (!slots_[i]) ++used_;
-    slots_[i] = r;
+    while (slots_[i] != kEmpty && slots_[i] != kTombstone) i = (i + 1) & mask;
+    if (slots_[i] == kEmpty) ++used_;
+    slots_[i] = encode(r);
     ++count_;
     return r;
   }
 
   void remove(StrRep* r) noexcept {
     size_t mask = cap_ - 1;
-    for (size_t i = r->hash & mask; slots_[i]; i = (i + 1) & mask) {
-      if (slots_[i] == r) {
-        slots_[i] = tombstone();
+    const uint64_t e = encode(r);
+    for (size_t i = r->hash & mask; slots_[i] != kEmpty; i = (i + 1) & mask) {
+      if (slots_[i] == e) {
+        slots_[i] = kTombstone;
         --count_;
         return;
       }
@@ -69,19 +74,32 @@ class InternSet {
   }
 
  private:
-  static StrRep* tombstone() noexcept { return reinterpret_cast<StrRep*>(uintptr_t{1}); }
+  static constexpr uint64_t kEmpty = 0;
+  static constexpr uint64_t kTombstone = 2;  // no text sits at an address this low
+  static constexpr uint64_t kTagged = 1;
+  static constexpr uint64_t kTagBits = 0xFFFFull << 48;
+
+  static uint64_t tag_of(size_t hash) noexcept { return static_cast<uint64_t>(hash) & kTagBits; }
+  // A text whose address uses the top bits is kept untagged and compared in full.
+  static uint64_t encode(StrRep* r) noexcept {
+    auto p = reinterpret_cast<uintptr_t>(r);
+    return (p & kTagBits) ? p : p | tag_of(r->hash) | kTagged;
+  }
+  static StrRep* rep(uint64_t e) noexcept {
+    return reinterpret_cast<StrRep*>((e & kTagged) ? e & ~(kTagBits | kTagged) : e);
+  }
 
   void rehash() {
     size_t cap = cap_ < 64 ? 64 : cap_;
     while ((count_ + 1) * 2 > cap) cap *= 2;  // at most half full after a rehash
-    auto** fresh = static_cast<StrRep**>(std::calloc(cap, sizeof(StrRep*)));
+    auto* fresh = static_cast<uint64_t*>(std::calloc(cap, sizeof(uint64_t)));
     if (!fresh) throw std::bad_alloc();
     for (size_t j = 0; j < cap_; ++j) {
-      StrRep* r = slots_[j];
-      if (!r || r == tombstone()) continue;
-      size_t i = r->hash & (cap - 1);
-      while (fresh[i]) i = (i + 1) & (cap - 1);
-      fresh[i] = r;
+      uint64_t e = slots_[j];
+      if (e == kEmpty || e == kTombstone) continue;
+      size_t i = rep(e)->hash & (cap - 1);
+      while (fresh[i] != kEmpty) i = (i + 1) & (cap - 1);
+      fresh[i] = e;
     }
     std::free(slots_);
     slots_ = fresh;
@@ -89,7 +107,7 @@ class InternSet {
     used_ = count_;
   }
 
-  StrRep** slots_ = nullptr;
+  uint64_t* slots_ = nullptr;
   size_t cap_ = 0;
   size_t count_ = 0;  // live texts
   size_t used_ = 0;   // live texts and tombstones
@@ -134,13 +152,12 @@ thread_local bool freeing = false;
 void free_table(Table* t) noexcept {
   if (--t->refs_ != 0) return;
   t->unlink();
-  t->next_ = pending_free;
+  t->next_free_ = pending_free;
   pending_free = t;
   if (freeing) return;
   freeing = true;
   while (Table* x = pending_free) {
-    pending_free = x->next_;
-    x->next_ = nullptr;
+    pending_free = x->next_free_;
     delete x;
   }
   freeing = false;
@@ -167,21 +184,17 @@ Table* Value::take(TableRef t) noexcept {
   return p;
 }
 
-void Value::retain() noexcept {
-  if (type_ == Type::String) {
-    ++u_.str->refs;
-  } else if (type_ == Type::Table) {
-    detail::retain_table(u_.tab);
-  }
+void Value::retain_ref() noexcept {
+  if (type_ == Type::String) ++u_.str->refs;
+  else detail::retain_table(u_.tab);
 }
 
-void Value::release() noexcept {
+void Value::release_ref() noexcept {
   if (type_ == Type::String) {
     if (--u_.str->refs == 0) detail::free_str(u_.str);
-  } else if (type_ == Type::Table) {
+  } else {
     detail::free_table(u_.tab);
   }
-  type_ = Type::Nil;
 }
 
 bool Value::is_integer() const noexcept {

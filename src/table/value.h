@@ -13,7 +13,10 @@ namespace rpg {
 
 class Table;
 
+class Env;
+
 namespace detail {
+class ArrayPart;
 class HashPart;
 
 // Immutable byte string with its hash computed once; shared by reference count.
@@ -116,6 +119,7 @@ class TableRef {
   Table* t_ = nullptr;
 };
 
+// Texts and tables, the types that hold a reference, come last (see Value::holds_ref).
 enum class Type : uint8_t { Nil, Boolean, Number, String, Table };
 
 const char* type_name(Type t) noexcept;
@@ -199,10 +203,26 @@ class Value {
 
  private:
   friend class detail::HashPart;  // marks removed slots in a nil key's payload
+  friend class detail::ArrayPart;
+  friend class Env;
+
+  // Teardown of tables that all go at once: lets go of a table without touching it.
+  void forget_table() noexcept {
+    if (type_ == Type::Table) type_ = Type::Nil;
+  }
 
   static Table* take(TableRef t) noexcept;
-  void retain() noexcept;
-  void release() noexcept;
+  // Only texts and tables hold a reference: the others cost a compare here.
+  bool holds_ref() const noexcept { return type_ >= Type::String; }
+  void retain() noexcept {
+    if (holds_ref()) retain_ref();
+  }
+  void release() noexcept {
+    if (holds_ref()) release_ref();
+    type_ = Type::Nil;
+  }
+  void retain_ref() noexcept;
+  void release_ref() noexcept;
 
   Type type_;
   union {

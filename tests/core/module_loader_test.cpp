@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "table/text.h"
+
 namespace rpg {
 namespace {
 
@@ -43,6 +45,14 @@ void step_throws(TestLayer& l) {
   throw ScriptError("bad row");
 }
 void step_shared(Layer& l) { l.env().set("shared", Value(true)); }
+// Rewrites a row that existed before the run in place, then fails.
+void step_rewrites(TestLayer& l) {
+  Table& row = l.env().table("rows")->get(1).as_table();
+  row.set("name", Value("step"));
+  row.set("extra", Value(1));
+  l.env().set("made", Value(l.env().make_table()));
+  throw ScriptError("refused row");
+}
 
 using Row = ModuleRow<TestLayer>;
 constexpr Row kRows[] = {
@@ -53,6 +63,7 @@ constexpr Row kRows[] = {
     {"data/folder", true, nullptr},
     {"data/loop", true, nullptr},
     {"data/locked", true, nullptr},
+    {"data/rewrites", true, step_rewrites},
 };
 
 class ModuleLoaderTest : public ::testing::Test {
@@ -66,6 +77,7 @@ class ModuleLoaderTest : public ::testing::Test {
     fs::create_symlink("loop.lua", root_ / "data/loop.lua");
     std::ofstream(root_ / "data/locked.lua") << "n = 4\n";
     fs::permissions(root_ / "data/locked.lua", fs::perms::none);
+    std::ofstream(root_ / "data/rewrites.lua") << "rows[2] = {name = 'text'}\nn = 9\n";
   }
   ~ModuleLoaderTest() override { fs::remove_all(root_); }
 
@@ -115,6 +127,18 @@ TEST_F(ModuleLoaderTest, FailuresNameTheModuleAndLeaveItUnloaded) {
   // A failed module runs again on the next require.
   EXPECT_THROW(loader_.require("data/throws", layer_), ModuleError);
   EXPECT_EQ(layer_.ran, (std::vector<std::string>{"throws", "throws"}));
+}
+
+TEST_F(ModuleLoaderTest, AFailedStepLeavesRowsItRewroteInPlaceAsBefore) {
+  run_text("rows = {{name = 'a'}}\nn = 1\n", "seed.lua", layer_.env());
+  const TableRef rows = layer_.env().table("rows"), row = rows->get(1).table_ref();
+  EXPECT_THROW(loader_.require("data/rewrites", layer_), ModuleError);
+  EXPECT_EQ(layer_.env().table("rows"), rows);
+  EXPECT_EQ(rows->get(1).table_ref(), row);
+  EXPECT_EQ(write_value(layer_.env().get("rows"), {false}), "{{name=\"a\"}}");
+  EXPECT_EQ(layer_.env().get("n"), Value(1));
+  EXPECT_FALSE(layer_.env().has("made"));
+  EXPECT_FALSE(loader_.is_loaded("data/rewrites"));
 }
 
 }  // namespace

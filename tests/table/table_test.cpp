@@ -244,5 +244,26 @@ TEST(Env, CyclesDieWithTheEnvButOutsideHoldersKeepTheirTables) {
   held->set("loop", Value());
 }
 
+TEST(Env, TeardownLeavesWhatOthersHoldIntact) {
+  // A table of another Env, and one held from outside, reached from a cycle of this Env.
+  Env other;
+  TableRef theirs = other.make_table();
+  theirs->set("x", Value(1));
+  TableRef held = TableRef::make();
+  held->set("y", Value(2));
+  {
+    Env env;
+    run_text("a = {} a.self = a b = {a}", "t.lua", env);
+    env.table("a")->set("theirs", theirs);
+    env.table("a")->set("held", held);
+    env.set("direct", theirs);
+  }
+  EXPECT_EQ(theirs->ref_count(), 1u);  // only this TableRef: the dead Env let go of its holds
+  EXPECT_TRUE(theirs->owned());        // still the other Env's to free
+  EXPECT_EQ(theirs->get("x"), Value(1));
+  EXPECT_EQ(held->ref_count(), 1u);
+  EXPECT_EQ(held->get("y"), Value(2));
+}
+
 }  // namespace
 }  // namespace rpg

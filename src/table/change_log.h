@@ -1,0 +1,68 @@
+// ChangeLog: the undo of a run. While a log is open, the first change a run makes to a table
+// that existed before the run saves that table's members (and strict hook) once, and the first
+// change to a global of the log's Env saves its value; undoing puts each back in place, so that
+// holders of a table see its old members again. Tables made during the run cost nothing: they
+// did not exist before and are left to whoever still holds them.
+//
+// Logs nest (a module run opens one, and the text it reads opens another inside it): a log that
+// ends without an undo hands what it saved to the log around it, which keeps the older image of
+// anything both saved. Values belong to one host thread, and so do logs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "table/env.h"
+
+namespace rpg {
+
+class ChangeLog {
+ public:
+  explicit ChangeLog(Env& env);
+  ChangeLog(const ChangeLog&) = delete;
+  ChangeLog& operator=(const ChangeLog&) = delete;
+  // Ends the log and keeps every change (see above for an enclosing log).
+  ~ChangeLog();
+
+  // Puts back every saved table and global as it was when the log opened, and ends the log.
+  void undo() noexcept;
+
+ private:
+  friend class Table;
+  friend class Env;
+
+  void save_table(Table& t);
+  void save_global(const Env& env, std::string_view name, const Value& old);
+  void close() noexcept;
+
+  struct SavedTable {
+    TableRef table;
+    uint64_t prev_mark;  // the table's mark before this log saved it
+    std::vector<std::pair<Value, Value>> members;
+    std::shared_ptr<const StrictHook> strict;
+  };
+  struct SavedGlobal {
+    std::string name;
+    Value old;  // nil for a name that was absent
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return detail::text_hash(s); }
+  };
+
+  Env& env_;
+  ChangeLog* outer_;
+  uint64_t start_;
+  uint64_t outer_start_;
+  bool open_ = true;
+  std::vector<SavedTable> tables_;
+  std::vector<SavedGlobal> globals_;
+  std::unordered_set<std::string, NameHash, std::equal_to<>> global_names_;
+};
+
+}  // namespace rpg

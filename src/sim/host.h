@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/host.h"
+#include "sim/deferred_text.h"
 
 namespace rpg::sim {
 
@@ -74,28 +75,58 @@ class SimHost : public Base {
   void set_index_forbidden(IndexForbidden mode) { index_forbidden_mode_ = mode; }
   int index_forbidden_calls() const { return index_forbidden_calls_; }
 
-  const std::vector<LogLine>& log() const { return log_; }
+  // Every line, deferred ones written out.
+  const std::vector<LogLine>& log() const {
+    write_pending();
+    return log_;
+  }
   std::vector<std::string> lines(LogLine::Kind kind) const {
     std::vector<std::string> out;
-    for (const auto& l : log_)
+    for (const auto& l : log())
       if (l.kind == kind) out.push_back(l.text);
     return out;
   }
   std::vector<std::string> info_lines() const { return lines(LogLine::Kind::Info); }
   std::vector<std::string> error_lines() const { return lines(LogLine::Kind::Error); }
   std::vector<std::string> output_lines() const { return lines(LogLine::Kind::Output); }
-  void clear_log() { log_.clear(); }
+  void clear_log() {
+    log_.clear();
+    queued_.clear();
+  }
   // Called with every line as it arrives (the command-line program prints them live).
   void on_line(std::function<void(const LogLine&)> f) { listener_ = std::move(f); }
 
  protected:
   void record(LogLine::Kind kind, std::string_view text) {
+    if (!queued_.empty()) {
+      if (!listener_) return queued_.push_back({{kind, std::string(text)}, {}});
+      write_pending();
+    }
     log_.push_back({kind, std::string(text)});
     if (listener_) listener_(log_.back());
   }
+  // A line whose text is written when the log is read (at once when a listener wants each line).
+  // From the first such line on, lines queue behind it, in order, until the log is read.
+  void record_deferred(LogLine::Kind kind, const DeferredText& text) {
+    if (listener_) return record(kind, text.text());
+    queued_.push_back({{kind, {}}, text});
+  }
 
  private:
-  std::vector<LogLine> log_;
+  struct Queued {
+    LogLine line;
+    DeferredText text;  // no routine: the line is complete
+  };
+  void write_pending() const {
+    for (Queued& q : queued_) {
+      if (q.text.write) q.text.write(q.line.text, q.text.n.data());
+      log_.push_back(std::move(q.line));
+    }
+    queued_.clear();
+  }
+
+  mutable std::vector<LogLine> log_;
+  mutable std::deque<Queued> queued_;
   std::function<void(const LogLine&)> listener_;
   int64_t now_ms_ = 1798761600000;  // 2027-01-01 00:00:00 UTC
   RandomSource random_;

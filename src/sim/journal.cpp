@@ -4,8 +4,23 @@ namespace rpg::sim {
 
 void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text,
                      std::vector<Value> data) {
-  journal_.push_back({kind, std::move(op), target, std::move(text), std::move(data), ledger_.size()});
+  JournalEntry e{kind, std::move(op), target, std::move(text), std::move(data), ledger_.size()};
+  if (queued_.empty()) journal_.push_back(std::move(e));
+  else queued_.push_back({std::move(e), {}});
   ++added_;
+}
+
+void SimJournal::add_deferred(JournalEntry::Kind kind, std::string op, int64_t target, const DeferredText& text) {
+  queued_.push_back({{kind, std::move(op), target, {}, {}, ledger_.size()}, text});
+  ++added_;
+}
+
+void SimJournal::write_pending() const {
+  for (Queued& q : queued_) {
+    if (q.text.write) q.text.write(q.entry.text, q.text.n.data());
+    journal_.push_back(std::move(q.entry));
+  }
+  queued_.clear();
 }
 
 void SimJournal::add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
@@ -15,7 +30,7 @@ void SimJournal::add_change(server::EntityId entity, const char* what, server::I
 
 std::vector<JournalEntry> SimJournal::of(JournalEntry::Kind kind) const {
   std::vector<JournalEntry> out;
-  for (const auto& e : journal_)
+  for (const auto& e : entries())
     if (e.kind == kind) out.push_back(e);
   return out;
 }

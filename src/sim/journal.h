@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "server/api/types.h"
+#include "sim/deferred_text.h"
 #include "table/value.h"
 
 namespace rpg::sim {
@@ -54,20 +56,38 @@ class SimJournal {
  public:
   void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
            std::vector<Value> data = {});
+  // An entry whose text is written when the journal is read.
+  void add_deferred(JournalEntry::Kind kind, std::string op, int64_t target, const DeferredText& text);
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
                   server::ReasonCode reason, int64_t detail, server::ItemIid iid = 0);
 
-  const std::vector<JournalEntry>& entries() const { return journal_; }
+  // Every entry, deferred texts written out.
+  const std::vector<JournalEntry>& entries() const {
+    write_pending();
+    return journal_;
+  }
   std::vector<JournalEntry> of(JournalEntry::Kind kind) const;
   // Forgets the journal entries (the ledger stays).
-  void clear() { journal_.clear(); }
+  void clear() {
+    journal_.clear();
+    queued_.clear();
+  }
   // How many entries were ever added, the forgotten ones included: entries()[i] is the
   // (added() - entries().size() + i)-th, counted from 0.
   uint64_t added() const { return added_; }
   const std::vector<LedgerEntry>& ledger() const { return ledger_; }
 
  private:
-  std::vector<JournalEntry> journal_;
+  void write_pending() const;
+
+  // Entries are written into journal_ as they come while none waits for its text; from the first
+  // deferred one on, they queue behind it (in order) until the journal is read.
+  struct Queued {
+    JournalEntry entry;
+    DeferredText text;  // no routine: the entry is complete
+  };
+  mutable std::vector<JournalEntry> journal_;
+  mutable std::deque<Queued> queued_;
   std::vector<LedgerEntry> ledger_;
   uint64_t added_ = 0;
 };

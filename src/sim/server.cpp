@@ -46,6 +46,10 @@ void Server::log_info(std::string_view text) {
   SimHost::log_info(text);
   journal().add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
 }
+void Server::log_info_deferred(const DeferredText& text) {
+  SimHost::record_deferred(LogLine::Kind::Info, text);
+  journal().add_deferred(JournalEntry::Kind::Log, "log.info", 0, text);
+}
 void Server::log_error(std::string_view text) {
   SimHost::log_error(text);
   journal().add(JournalEntry::Kind::Log, "log.error", 0, std::string(text));

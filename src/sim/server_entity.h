@@ -4,6 +4,7 @@
 // sim/entity/<facet>.cpp (bag.cpp also holds SimItem, combat.cpp SimCombat).
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -80,8 +81,15 @@ class SimCombat final : public server::CombatSys {
 
  private:
   void change_hp(double delta, server::Entity* source);
+  // Codes below kDenseCodes (every stat, its percent variant and the vitals) live in an array;
+  // any other code in the map. An absent code reads 0 either way.
+  static constexpr int32_t kDenseCodes = 128;
+  double& slot(int32_t code) {
+    return code >= 0 && code < kDenseCodes ? dense_[static_cast<size_t>(code)] : sparse_[code];
+  }
   SimEntity& owner_;
-  std::unordered_map<int32_t, double> attr_;
+  std::array<double, kDenseCodes> dense_{};
+  std::unordered_map<int32_t, double> sparse_;
   std::unordered_map<int32_t, double> immunity_;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "server/combat/formulas.h"
 #include "sim/server_core.h"
@@ -58,6 +60,7 @@ double non_negative(const Table& rec, const char* name) {
 
 void SimSkills::build_chains() {
   chains_.clear();
+  families_ = TableRef();  // a load may have changed the families in place
   const Table* skills = s_.core().design_table("gdSkills");
   if (!skills) return;
   std::vector<int32_t> ids;
@@ -93,23 +96,33 @@ const std::vector<ChainStep>* SimSkills::chain(int32_t record, int32_t tag) cons
 }
 
 int32_t SimSkills::family_of(int32_t skill) const {
-  const Table* families = s_.core().design_table("gdPlayerSkill");
-  int32_t found = skill;
-  if (!families) return found;
-  families->for_each_until([&](const Value&, const Value& career) {
-    if (!career.is_table()) return true;
-    return career.as_table().for_each_until([&](const Value& first, const Value& levels) {
-      if (!levels.is_table() || !first.is_number()) return true;
+  const Env* env = s_.core().layer_env();
+  const TableRef families = env ? env->table("gdPlayerSkill") : TableRef();
+  if (!families) return skill;
+  if (!(families == families_)) index_families(families);
+  auto it = family_index_.find(skill);
+  return it == family_index_.end() ? skill : it->second;
+}
+
+// Every skill a family lists, with the first family (in key order) that lists it. The index is
+// kept while the layer holds the same `gdPlayerSkill`; a load that replaces it builds it anew.
+void SimSkills::index_families(const TableRef& families) const {
+  families_ = families;
+  family_index_.clear();
+  families->for_each([&](const Value&, const Value& career) {
+    if (!career.is_table()) return;
+    career.as_table().for_each([&](const Value& first, const Value& levels) {
+      if (!levels.is_table() || !first.is_number()) return;
       const Table& l = levels.as_table();
-      for (int64_t i = 1; i <= l.length(); ++i)
-        if (l.get(i).number_or(-1) == skill) {
-          found = static_cast<int32_t>(first.as_number());
-          return false;
-        }
-      return true;
+      const int32_t family = static_cast<int32_t>(first.as_number());
+      for (int64_t i = 1; i <= l.length(); ++i) {
+        const double member = l.get(i).number_or(-1);
+        if (member == std::trunc(member) && member >= std::numeric_limits<int32_t>::min() &&
+            member <= std::numeric_limits<int32_t>::max())
+          family_index_.emplace(static_cast<int32_t>(member), family);
+      }
     });
   });
-  return found;
 }
 
 bool SimSkills::cooling(const SimEntity& e, int32_t skill) const {

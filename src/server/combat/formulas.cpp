@@ -30,9 +30,10 @@ const LuckRows& LuckyData() {
 }
 
 std::optional<double> field(const Table& record, const char* name) {
-  const Value v = record.raw_get(Value(name));
-  if (!v.is_number()) return std::nullopt;
-  return v.as_number();
+  // looked up by its text: no key value is made, nothing is copied
+  const Value* v = record.find(std::string_view(name));
+  if (!v || !v->is_number()) return std::nullopt;
+  return v->as_number();
 }
 
 double field_or0(const Table& record, const char* name) { return field(record, name).value_or(0); }
@@ -212,8 +213,10 @@ void PlayerGrayName(ServerHost& host, const Env& env, Entity& attacker, Entity& 
   if (!scene) return;
   const TableRef maps = env.table("gdMaps");
   if (!maps) return;
-  const Value rec = maps->raw_get(Value(static_cast<double>(scene->getStaticID())));
-  if (!rec.is_table() || rec.as_table().raw_get(Value("pkred")).number_or(0) != 1) return;
+  const Value* rec = maps->find(static_cast<int64_t>(scene->getStaticID()));
+  if (!rec || !rec->is_table()) return;
+  const Value* pkred = rec->as_table().find(std::string_view("pkred"));
+  if (!pkred || pkred->number_or(0) != 1) return;
   const int32_t type = target.getType();
   if (type != value_of(EntityProp::ett_Player) && type != value_of(EntityProp::ett_Pet)) return;
   const auto& pk = host.constants().Pkstate;

@@ -244,9 +244,15 @@ void SimEntity::syncEntityBeUsedSkill(int32_t skill) {
 
 void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, double d3, server::Entity* entity) {
   const auto& ep = server_.constants().EventProp;
-  server_.log_info("onEvent " + std::to_string(id_) + " group " + std::to_string(group) + " event " +
-                   std::to_string(event) + " " + number_to_text(d1) + " " + number_to_text(d2) + " " +
-                   number_to_text(d3));
+  // Every hit raises an event: its line is written only when the log is read.
+  DeferredText line;
+  line.write = [](std::string& out, const double* n) {
+    out += "onEvent " + std::to_string(static_cast<server::EntityId>(n[0])) + " group " +
+           std::to_string(static_cast<int32_t>(n[1])) + " event " + std::to_string(static_cast<int32_t>(n[2])) + " " +
+           number_to_text(n[3]) + " " + number_to_text(n[4]) + " " + number_to_text(n[5]);
+  };
+  line.n = {static_cast<double>(id_), static_cast<double>(group), static_cast<double>(event), d1, d2, d3};
+  server_.log_info_deferred(line);
   if (group == ep.GT_Combat && event == ep.EID_Be_Attacked && entity) last_attacker_ = entity->getID();
   if (event == ep.EID_Be_Collided) {
     // Pushed by the distance (d2) straight away from the caster (d3).

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace rpg::sim {
 
@@ -18,6 +21,35 @@ struct DeferredText {
     if (write) write(s, n.data());
     return s;
   }
+};
+
+}  // namespace rpg::sim
+
+namespace rpg::sim {
+
+// An append-only queue in fixed blocks: appending never moves what is queued, and a block
+// holds many entries, so a long fight queues its lines without reallocating or allocating per
+// line.
+template <class T>
+class BlockQueue {
+ public:
+  static constexpr size_t kBlock = 1024;
+  bool empty() const noexcept { return blocks_.empty(); }
+  void push_back(T&& v) {
+    if (blocks_.empty() || blocks_.back().size() == kBlock) blocks_.emplace_back().reserve(kBlock);
+    blocks_.back().push_back(std::move(v));
+  }
+  // Visits every entry in order (the entry may be moved from), then empties the queue.
+  template <class F>
+  void drain(F&& f) {
+    for (auto& block : blocks_)
+      for (T& v : block) f(v);
+    blocks_.clear();
+  }
+  void clear() noexcept { blocks_.clear(); }
+
+ private:
+  std::vector<std::vector<T>> blocks_;
 };
 
 }  // namespace rpg::sim

@@ -118,15 +118,14 @@ class SimHost : public Base {
     DeferredText text;  // no routine: the line is complete
   };
   void write_pending() const {
-    for (Queued& q : queued_) {
+    queued_.drain([this](Queued& q) {
       if (q.text.write) q.text.write(q.line.text, q.text.n.data());
       log_.push_back(std::move(q.line));
-    }
-    queued_.clear();
+    });
   }
 
   mutable std::vector<LogLine> log_;
-  mutable std::deque<Queued> queued_;
+  mutable BlockQueue<Queued> queued_;
   std::function<void(const LogLine&)> listener_;
   int64_t now_ms_ = 1798761600000;  // 2027-01-01 00:00:00 UTC
   RandomSource random_;

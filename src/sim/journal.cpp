@@ -16,11 +16,10 @@ void SimJournal::add_deferred(JournalEntry::Kind kind, std::string op, int64_t t
 }
 
 void SimJournal::write_pending() const {
-  for (Queued& q : queued_) {
+  queued_.drain([this](Queued& q) {
     if (q.text.write) q.text.write(q.entry.text, q.text.n.data());
     journal_.push_back(std::move(q.entry));
-  }
-  queued_.clear();
+  });
 }
 
 void SimJournal::add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,

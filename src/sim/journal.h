@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -87,7 +86,7 @@ class SimJournal {
     DeferredText text;  // no routine: the entry is complete
   };
   mutable std::vector<JournalEntry> journal_;
-  mutable std::deque<Queued> queued_;
+  mutable BlockQueue<Queued> queued_;
   std::vector<LedgerEntry> ledger_;
   uint64_t added_ = 0;
 };

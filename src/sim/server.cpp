@@ -36,6 +36,7 @@ Server::~Server() {
   core_->queue_.clear();
   core_->scenes_.clear();
   runner_.release_scenes();
+  core_->by_id_.clear();
   core_->entities_.clear();
   runner_.release_entities();
 }

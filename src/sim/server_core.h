@@ -99,6 +99,8 @@ class SimCore {
   const Env* env_ = nullptr;
 
   std::map<server::EntityId, std::unique_ptr<SimEntity>> entities_;
+  // The live entities by id (ids are handed out in order and never reused), for lookups.
+  std::vector<SimEntity*> by_id_;
   std::map<server::InstanceId, std::unique_ptr<SimScene>> scenes_;
   std::map<server::GuildId, std::unique_ptr<SimGuild>> guilds_;
   std::map<int64_t, std::vector<server::EntityId>> teams_;

@@ -104,6 +104,7 @@ struct TimerState {
   int64_t interval_ms = 0;
   int32_t remaining = 0;
   uint64_t arming = 0;
+  int64_t due_ms = 0;  // when its next run is queued
 };
 
 // The timers of one owner (a scene instance or a monster), by timer id.

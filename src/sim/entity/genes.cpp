@@ -132,10 +132,12 @@ void SimEntity::detach_gene(int32_t gene) {
   class_effect(held, -1);
   if (title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onDetach, *this);
   else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onDetach, *this);
-  auto tied = gene_items_.find(gene);
-  if (tied == gene_items_.end()) return;
+  if (!more_) return;
+  auto& gene_items = more_->gene_items;
+  auto tied = gene_items.find(gene);
+  if (tied == gene_items.end()) return;
   const server::ItemSid sid = tied->second;
-  gene_items_.erase(tied);
+  gene_items.erase(tied);
   server_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
 }
 
@@ -272,6 +274,6 @@ void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, doub
   }
 }
 
-void SimEntity::addRmvCleanEntity(server::Entity& object) { clean_with_me_.push_back(object.getID()); }
+void SimEntity::addRmvCleanEntity(server::Entity& object) { more().clean_with_me.push_back(object.getID()); }
 
 }  // namespace rpg::sim

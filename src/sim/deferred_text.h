@@ -35,6 +35,7 @@ class BlockQueue {
  public:
   static constexpr size_t kBlock = 1024;
   bool empty() const noexcept { return blocks_.empty(); }
+  size_t size() const noexcept { return blocks_.empty() ? 0 : (blocks_.size() - 1) * kBlock + blocks_.back().size(); }
   void push_back(T&& v) {
     if (blocks_.empty() || blocks_.back().size() == kBlock) blocks_.emplace_back().reserve(kBlock);
     blocks_.back().push_back(std::move(v));

@@ -92,6 +92,7 @@ class SimHost : public Base {
   void clear_log() {
     log_.clear();
     queued_.clear();
+    later_.clear();
   }
   // Called with every line as it arrives (the command-line program prints them live).
   void on_line(std::function<void(const LogLine&)> f) { listener_ = std::move(f); }
@@ -99,7 +100,11 @@ class SimHost : public Base {
  protected:
   void record(LogLine::Kind kind, std::string_view text) {
     if (!queued_.empty()) {
-      if (!listener_) return queued_.push_back({{kind, std::string(text)}, {}});
+      if (!listener_) {
+        queued_.push_back({{}, kind, later_.size()});
+        later_.push_back({kind, std::string(text)});
+        return;
+      }
       write_pending();
     }
     log_.push_back({kind, std::string(text)});
@@ -109,23 +114,30 @@ class SimHost : public Base {
   // From the first such line on, lines queue behind it, in order, until the log is read.
   void record_deferred(LogLine::Kind kind, const DeferredText& text) {
     if (listener_) return record(kind, text.text());
-    queued_.push_back({{kind, {}}, text});
+    queued_.push_back({text, kind, 0});
   }
 
  private:
+  // A queued line: its numbers and routine, or (no routine) a complete line waiting in later_.
   struct Queued {
-    LogLine line;
-    DeferredText text;  // no routine: the line is complete
+    DeferredText text;
+    LogLine::Kind kind;
+    size_t later;
   };
   void write_pending() const {
+    if (queued_.empty()) return;
+    log_.reserve(log_.size() + queued_.size());
     queued_.drain([this](Queued& q) {
-      if (q.text.write) q.text.write(q.line.text, q.text.n.data());
-      log_.push_back(std::move(q.line));
+      if (!q.text.write) return log_.push_back(std::move(later_[q.later]));
+      log_.push_back({q.kind, {}});
+      q.text.write(log_.back().text, q.text.n.data());
     });
+    later_.clear();
   }
 
   mutable std::vector<LogLine> log_;
   mutable BlockQueue<Queued> queued_;
+  mutable std::vector<LogLine> later_;
   std::function<void(const LogLine&)> listener_;
   int64_t now_ms_ = 1798761600000;  // 2027-01-01 00:00:00 UTC
   RandomSource random_;

@@ -56,7 +56,8 @@ class SimJournal {
   void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
            std::vector<Value> data = {});
   // An entry whose text is written when the journal is read.
-  void add_deferred(JournalEntry::Kind kind, std::string op, int64_t target, const DeferredText& text);
+  // `op` is a text that lives for the run (a literal).
+  void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text);
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
                   server::ReasonCode reason, int64_t detail, server::ItemIid iid = 0);
 
@@ -70,6 +71,7 @@ class SimJournal {
   void clear() {
     journal_.clear();
     queued_.clear();
+    later_.clear();
   }
   // How many entries were ever added, the forgotten ones included: entries()[i] is the
   // (added() - entries().size() + i)-th, counted from 0.
@@ -82,11 +84,15 @@ class SimJournal {
   // Entries are written into journal_ as they come while none waits for its text; from the first
   // deferred one on, they queue behind it (in order) until the journal is read.
   struct Queued {
-    JournalEntry entry;
-    DeferredText text;  // no routine: the entry is complete
+    DeferredText text;  // no routine: the entry waits complete in later_[target]
+    int64_t target;
+    size_t ledger_at;
+    const char* op;
+    JournalEntry::Kind kind;
   };
   mutable std::vector<JournalEntry> journal_;
   mutable BlockQueue<Queued> queued_;
+  mutable std::vector<JournalEntry> later_;
   std::vector<LedgerEntry> ledger_;
   uint64_t added_ = 0;
 };

@@ -48,6 +48,7 @@ class BlockQueue {
     blocks_.clear();
   }
   void clear() noexcept { blocks_.clear(); }
+  T& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
 
  private:
   std::vector<std::vector<T>> blocks_;

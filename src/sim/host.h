@@ -102,7 +102,7 @@ class SimHost : public Base {
     if (!queued_.empty()) {
       if (!listener_) {
         queued_.push_back({{}, kind, later_.size()});
-        later_.push_back({kind, std::string(text)});
+        later_.push_back(LogLine{kind, std::string(text)});
         return;
       }
       write_pending();
@@ -137,7 +137,7 @@ class SimHost : public Base {
 
   mutable std::vector<LogLine> log_;
   mutable BlockQueue<Queued> queued_;
-  mutable std::vector<LogLine> later_;
+  mutable BlockQueue<LogLine> later_;
   std::function<void(const LogLine&)> listener_;
   int64_t now_ms_ = 1798761600000;  // 2027-01-01 00:00:00 UTC
   RandomSource random_;

@@ -92,7 +92,7 @@ class SimJournal {
   };
   mutable std::vector<JournalEntry> journal_;
   mutable BlockQueue<Queued> queued_;
-  mutable std::vector<JournalEntry> later_;
+  mutable BlockQueue<JournalEntry> later_;
   std::vector<LedgerEntry> ledger_;
   uint64_t added_ = 0;
 };

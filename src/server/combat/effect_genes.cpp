@@ -4,7 +4,6 @@
 // a visual state. Every hook answers `Success`, except a soul-link tick that finds no scene or no
 // partner (`Unknown`, nothing changed).
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -46,9 +45,23 @@ std::optional<design::MonsterRecord> own_record(ServerLayer& layer, const Entity
 // The amounts one tick sets: at most two per entry of the linked codes.
 struct LinkAmounts {
   static constexpr size_t kMax = 48;
-  std::array<design::AttrAmount, kMax> at;
+  struct Amount {
+    int64_t code;
+    double amount;
+  };
+  Amount at[kMax];  // left unset: only the first n are ever read
   size_t n = 0;
 };
+
+// A number as a whole code, as to_whole reads it (in range, no fraction), without its calls.
+std::optional<int64_t> whole_code(const Value& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.as_number();
+  if (!(d >= whole_min<int64_t>() && d <= whole_max<int64_t>())) return std::nullopt;
+  const auto code = static_cast<int64_t>(d);
+  if (static_cast<double>(code) != d) return std::nullopt;
+  return code;
+}
 
 // The tick's amounts read straight off a record whose attribute list holds plain entries only: a
 // table (not locked) with a whole `type` and a number `data`, or number `min` / `max`. Any other
@@ -66,7 +79,7 @@ bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
     const Table& e = v->as_table();
     if (e.is_strict()) return false;
     const Value* type = e.find(kType);
-    const std::optional<int64_t> code = type ? to_whole(*type) : std::nullopt;
+    const std::optional<int64_t> code = type ? whole_code(*type) : std::nullopt;
     if (!code) return false;
     const Value* data = e.find(kData);
     const Value* min = data ? nullptr : e.find(kMin);

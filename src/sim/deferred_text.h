@@ -3,6 +3,7 @@
 // their log lines this way, so a fight does not format text that nobody reads.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -23,9 +24,13 @@ struct DeferredText {
   }
 };
 
-}  // namespace rpg::sim
-
-namespace rpg::sim {
+// Room for `more` entries beyond the size, growing geometrically (a log read after each line
+// does not reallocate on every read).
+template <class V>
+void reserve_more(V& v, size_t more) {
+  const size_t need = v.size() + more;
+  if (need > v.capacity()) v.reserve(std::max(need, 2 * v.capacity()));
+}
 
 // An append-only queue in fixed blocks: appending never moves what is queued, and a block
 // holds many entries, so a long fight queues its lines without reallocating or allocating per

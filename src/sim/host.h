@@ -126,7 +126,7 @@ class SimHost : public Base {
   };
   void write_pending() const {
     if (queued_.empty()) return;
-    log_.reserve(log_.size() + queued_.size());
+    reserve_more(log_, queued_.size());
     queued_.drain([this](Queued& q) {
       if (!q.text.write) return log_.push_back(std::move(later_[q.later]));
       log_.push_back({q.kind, {}});

@@ -21,7 +21,7 @@ void SimJournal::add_deferred(JournalEntry::Kind kind, const char* op, int64_t t
 
 void SimJournal::write_pending() const {
   if (queued_.empty()) return;
-  journal_.reserve(journal_.size() + queued_.size());
+  reserve_more(journal_, queued_.size());
   queued_.drain([this](Queued& q) {
     if (!q.text.write) return journal_.push_back(std::move(later_[static_cast<size_t>(q.target)]));
     journal_.push_back({q.kind, q.op, q.target, {}, {}, q.ledger_at});

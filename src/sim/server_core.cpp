@@ -34,14 +34,6 @@ const Table* SimCore::record(std::string_view table, int64_t key) const {
   return v && v->is_table() ? v->table_ptr() : nullptr;
 }
 
-SimEntity* SimCore::entity(server::EntityId id) const {
-  if (id < 1 || id >= static_cast<server::EntityId>(by_id_.size())) return nullptr;
-  SimEntity* e = by_id_[static_cast<size_t>(id)];
-  if (!e) return nullptr;
-  if (e->isP() && !e->online()) return nullptr;
-  return e;
-}
-
 SimEntity* SimCore::entity_or_removed(server::EntityId id) const {
   if (SimEntity* e = entity(id)) return e;
   return host_.runner().removed_entity(id);

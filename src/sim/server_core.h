@@ -25,7 +25,12 @@ class SimCore {
   SimCore& operator=(const SimCore&) = delete;
 
   // Lookups (Server gives the same ones).
-  SimEntity* entity(server::EntityId id) const;
+  SimEntity* entity(server::EntityId id) const {
+    if (id < 1 || id >= static_cast<server::EntityId>(by_id_.size())) return nullptr;
+    SimEntity* e = by_id_[static_cast<size_t>(id)];
+    if (!e || (e->isP() && !e->online())) return nullptr;
+    return e;
+  }
   SimEntity* player(server::GlobalId id) const;
   SimScene* scene(server::InstanceId id) const;
   SimEntity* entity_or_removed(server::EntityId id) const;

@@ -155,7 +155,7 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   if (self_aimed) {
     main = &player;
   } else if (target) {
-    main = s_.entity(*target);
+    main = s_.core().entity(*target);
     if (!main || !main->isAlive() || main->scene_id() != player.scene_id() || main == &player)
       return s_.core().report(&player, kOp, Error::InvalidEntity);
     at = main->getPosition();
@@ -180,7 +180,7 @@ void SimSkills::cast_monster(SimEntity& monster, int32_t skill) {
   const Table* record = s_.core().record("gdSkills", skill);
   if (!record || !monster.isAlive() || !s_.scene(monster.scene_id())) return;
   SimEntity* main = nullptr;
-  if (SimEntity* last = s_.entity(monster.last_attacker());
+  if (SimEntity* last = s_.core().entity(monster.last_attacker());
       last && last->isAlive() && last->scene_id() == monster.scene_id())
     main = last;
   if (!main) {
@@ -227,7 +227,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
   target_count_ = std::max<int64_t>(1, static_cast<int64_t>(targets.size()));
   const server::EntityId caster_id = caster.getID();
   const auto still = [&](server::EntityId id) -> SimEntity* {
-    SimEntity* e = s_.entity(id);
+    SimEntity* e = s_.core().entity(id);
     return e && e->isAlive() ? e : nullptr;
   };
   for (const Target& t : targets) {
@@ -248,7 +248,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
           const Error code = entry.hooks->onExecuteArea(*c, *scene, static_cast<int64_t>(std::floor(cell.x)),
                                                         static_cast<int64_t>(std::floor(cell.y)), record, kMain)
                                  .code();
-          s_.core().report(s_.entity(caster_id), "onExecuteArea", code);
+          s_.core().report(s_.core().entity(caster_id), "onExecuteArea", code);
         });
         if (entry.hooks->onDamage)
           for (server::EntityId id : std::as_const(*c).clean_with_me())
@@ -273,8 +273,8 @@ void SimSkills::run_chain(const std::vector<ChainStep>& steps, SimEntity& caster
   double damage = 0, before_defence = 0;
   bool sword = false;
   for (const ChainStep& st : steps) {
-    SimEntity* c = s_.entity(caster_id);
-    SimEntity* t = s_.entity(target_id);
+    SimEntity* c = s_.core().entity(caster_id);
+    SimEntity* t = s_.core().entity(target_id);
     if (!c || !t) return;
     server::CombatSys* acs = c->getCombatSys();
     server::CombatSys* tcs = t->getCombatSys();
@@ -349,8 +349,8 @@ void SimSkills::run_chain(const std::vector<ChainStep>& steps, SimEntity& caster
 void SimSkills::burn(server::EntityId wall_id, uint64_t) {
   auto it = walls_.find(wall_id);
   if (it == walls_.end()) return;
-  SimEntity* wall = s_.entity(wall_id);
-  SimEntity* caster = s_.entity(it->second.caster);
+  SimEntity* wall = s_.core().entity(wall_id);
+  SimEntity* caster = s_.core().entity(it->second.caster);
   if (!wall || !caster) {
     walls_.erase(it);
     return;

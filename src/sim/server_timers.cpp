@@ -83,11 +83,11 @@ void SimCore::fire_timer(server::InstanceId owner_scene, server::EntityId owner_
       fire_timer(owner_scene, owner_entity, timer, arming, order);
     });
   }
+  // the owner was found above (its timers are held by it)
   if (owner_scene != 0) {
-    SimScene* s = scene(owner_scene);
-    host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
-  } else {
-    SimEntity* e = entity(owner_entity);
+    if (SimScene* s = scene(owner_scene))
+      host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
+  } else if (SimEntity* e = entity(owner_entity)) {
     host_.runner().run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
   }
   // The last run ends the timer unless its handler armed it again.

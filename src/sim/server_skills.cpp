@@ -125,8 +125,10 @@ void SimSkills::index_families(const TableRef& families) const {
   });
 }
 
-bool SimSkills::cooling(const SimEntity& e, int32_t skill) const {
-  auto it = ready_at_.find({e.getID(), family_of(skill)});
+bool SimSkills::cooling(const SimEntity& e, int32_t skill) const { return cooling_family(e, family_of(skill)); }
+
+bool SimSkills::cooling_family(const SimEntity& e, int32_t family) const {
+  auto it = ready_at_.find({e.getID(), family});
   return it != ready_at_.end() && it->second > s_.now_ms();
 }
 
@@ -147,7 +149,8 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   }
   const double mana = non_negative(*record, "mana");
   if (player.combat()->getMP() < mana) return s_.core().report(&player, kOp, Error::Combat_OutOfMana);
-  if (cooling(player, skill)) return s_.core().report(&player, kOp, Error::Combat_InCoolDown);
+  const int32_t family = family_of(skill);
+  if (cooling_family(player, family)) return s_.core().report(&player, kOp, Error::Combat_InCoolDown);
 
   const bool self_aimed = server::field(*record, "target").value_or(0) == 3;
   SimEntity* main = nullptr;
@@ -170,7 +173,7 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   s_.journal().add(JournalEntry::Kind::Service, "castSkill", player.getID(), {}, {Value(skill)});
   if (mana > 0) player.combat()->updateMP(-mana);
   const double cooldown = non_negative(*record, "cooldown");
-  if (cooldown > 0) ready_at_[{player.getID(), family_of(skill)}] = s_.now_ms() + static_cast<int64_t>(cooldown);
+  if (cooldown > 0) ready_at_[{player.getID(), family}] = s_.now_ms() + static_cast<int64_t>(cooldown);
   carry_out(player, *record, skill, main, cell.value_or(at));
   return Error::Success;
 }

@@ -93,6 +93,7 @@ class SimSkills {
                  int32_t skill, int32_t tag);
   void burn(server::EntityId wall, uint64_t arming);
   void index_families(const TableRef& families) const;
+  bool cooling_family(const SimEntity& e, int32_t family) const;
 
   Server& s_;
   std::map<std::pair<int32_t, int32_t>, std::vector<ChainStep>> chains_;

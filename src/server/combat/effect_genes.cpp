@@ -68,7 +68,9 @@ std::optional<int64_t> whole_code(const Value& v) {
 // shape answers false before anything is set, and the full reader (with its errors) takes over,
 // so both give the same amounts. Kept apart because it runs for every linked monster each tick.
 bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
-  const Value* attr = record.find(std::string_view("attr"));
+  // field names as interned keys (texts are interned per thread): found by identity, not by text
+  thread_local const Value kAttr("attr"), kType("type"), kData("data"), kMin("min"), kMax("max");
+  const Value* attr = record.find(kAttr);
   if (!attr || !attr->is_table()) return false;
   const Table& list = attr->as_table();
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
@@ -76,12 +78,12 @@ bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
     if (!v || !v->is_table()) return false;
     const Table& e = v->as_table();
     if (e.is_strict()) return false;
-    const Value* type = e.find(std::string_view("type"));
+    const Value* type = e.find(kType);
     const std::optional<int64_t> code = type ? whole_code(*type) : std::nullopt;
     if (!code) return false;
-    const Value* data = e.find(std::string_view("data"));
-    const Value* min = data ? nullptr : e.find(std::string_view("min"));
-    const Value* max = data ? nullptr : e.find(std::string_view("max"));
+    const Value* data = e.find(kData);
+    const Value* min = data ? nullptr : e.find(kMin);
+    const Value* max = data ? nullptr : e.find(kMax);
     if (data ? !data->is_number() : (!min && !max) || (min && !min->is_number()) || (max && !max->is_number()))
       return false;
     if (*code < kLinkCodeMin || *code > kLinkCodeMax) continue;

@@ -29,8 +29,17 @@ const LuckRows& LuckyData() {
   return rows;
 }
 
+namespace {
+// A number field under an interned key (texts are interned per thread: found by identity).
+std::optional<double> field_at(const Table& record, const Value& key) {
+  const Value* v = record.find(key);
+  if (!v || !v->is_number()) return std::nullopt;
+  return v->as_number();
+}
+}  // namespace
+
 std::optional<double> field(const Table& record, const char* name) {
-  // looked up by its text (hashed inline): no key value is made, nothing is copied
+  // looked up by its text: no key value is made, nothing is copied
   const Value* v = record.find(std::string_view(name));
   if (!v || !v->is_number()) return std::nullopt;
   return v->as_number();
@@ -137,8 +146,9 @@ void checkPalsy(ServerHost& host, Entity& attacker, Entity& target) {
 
 Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& attacker, Entity& target,
                        const Table& record, bool with_sword_extra) {
+  thread_local const Value kDelay("delay"), kAttr("attr"), kKillsheild("killsheild");
   const auto& c = host.constants();
-  const double delay = field_or0(record, "delay");
+  const double delay = field_at(record, kDelay).value_or(0);
   if (!std::isfinite(damage)) damage = 0;
   // 1. a player in a safe zone deals nothing
   if (attacker.isP() && prop(attacker, EntityProp::attr_is_safe) != 0) return Error::Success;
@@ -149,7 +159,7 @@ Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& atta
   // 3.
   checkPalsy(host, attacker, target);
   // 4. attribute class
-  if (const std::optional<double> attr = field(record, "attr")) {
+  if (const std::optional<double> attr = field_at(record, kAttr)) {
     if (*attr < 100) {
       const double immunity = tcs ? tcs->getImmunity(static_cast<int32_t>(*attr)) : 0;
       if (immunity >= 100) {
@@ -202,7 +212,7 @@ Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& atta
     tcs->updateHP(-(damage - mp), delay);
   }
   // 12. the event, also for 0
-  const double killsheild = field(record, "killsheild").value_or(0);
+  const double killsheild = field_at(record, kKillsheild).value_or(0);
   target.onEvent(c.EventProp.GT_Combat, c.EventProp.EID_Be_Attacked, -damage, killsheild, 0, &attacker);
   return Error::Success;
 }

@@ -4,7 +4,9 @@
 // ice-trap cast among five players (the traps it placed removed between casts) and one soul-link
 // tick of a linked twin boss. The same work on plain tables runs in Lua 5.4 and LuaJIT, opened from
 // their shared libraries (they export the same names): bench/lua/combat_reference.lua, and the
-// soul-link tick's text kept beside its row. One table is printed: operation, C++, Lua 5.4 and
+// soul-link tick's text kept beside its row. Both sides do the host's share alike: each hit's
+// event line is kept (as its numbers) in the log and journal, traps are scene entities removed
+// after each cast. One table is printed: operation, C++, Lua 5.4 and
 // LuaJIT in ns per operation, and the ratios. Nothing is asserted.
 #include <dlfcn.h>
 
@@ -137,8 +139,9 @@ void print_row(const BenchRow& r) {
   std::printf("%-34s %12.1f %12.1f %12.1f %10.2f %10.2f\n", r.name, r.cpp, r.l54, r.jit, r.l54 / r.cpp, r.jit / r.cpp);
 }
 
-// The soul-link tick on plain tables: the partner looked up by the linked id in the scene, the
-// distance in cells, the factor, and codes 5 to 16 of the holder's monster record set.
+// The soul-link tick on plain tables, reached through the gene's hook entry: the partner looked up
+// by the linked id in the scene, the distance in cells, the factor, and codes 5 to 16 of the
+// holder's monster record set.
 constexpr const char* kSoulLinkReference = R"lua(
 local abs = math.abs
 local twin = {attr = {{type = 1, data = 450000}, {type = 11, min = 140, max = 280}, {type = 13, min = 140, max = 280},
@@ -165,7 +168,12 @@ function bench_soul_link(n)
   local a = {sid = 2200, x = 10, y = 10, props = {[1900] = 2}, cs = {}}
   local b = {sid = 2200, x = 14, y = 13, props = {[1900] = 1}, cs = {}}
   local scene, monsters = {entities = {a, b}}, {[2200] = twin}
-  for _ = 1, n do soul_link_tick(a, scene, monsters) end
+  -- reached as the C++ row reaches it: through the gene's entry in the hook table
+  local gene_hooks = {[20200] = {onUpdate = function(holder) return soul_link_tick(holder, scene, monsters) end}}
+  for _ = 1, n do
+    local entry = gene_hooks[20200]
+    if entry and entry.onUpdate then entry.onUpdate(a) end
+  end
 end
 )lua";
 

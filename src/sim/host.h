@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/host.h"
+#include "sim/deferred_text.h"
 
 namespace rpg::sim {
 
@@ -74,28 +75,69 @@ class SimHost : public Base {
   void set_index_forbidden(IndexForbidden mode) { index_forbidden_mode_ = mode; }
   int index_forbidden_calls() const { return index_forbidden_calls_; }
 
-  const std::vector<LogLine>& log() const { return log_; }
+  // Every line, deferred ones written out.
+  const std::vector<LogLine>& log() const {
+    write_pending();
+    return log_;
+  }
   std::vector<std::string> lines(LogLine::Kind kind) const {
     std::vector<std::string> out;
-    for (const auto& l : log_)
+    for (const auto& l : log())
       if (l.kind == kind) out.push_back(l.text);
     return out;
   }
   std::vector<std::string> info_lines() const { return lines(LogLine::Kind::Info); }
   std::vector<std::string> error_lines() const { return lines(LogLine::Kind::Error); }
   std::vector<std::string> output_lines() const { return lines(LogLine::Kind::Output); }
-  void clear_log() { log_.clear(); }
+  void clear_log() {
+    log_.clear();
+    queued_.clear();
+    later_.clear();
+  }
   // Called with every line as it arrives (the command-line program prints them live).
   void on_line(std::function<void(const LogLine&)> f) { listener_ = std::move(f); }
 
  protected:
   void record(LogLine::Kind kind, std::string_view text) {
+    if (!queued_.empty()) {
+      if (!listener_) {
+        queued_.push_back({{}, kind, later_.size()});
+        later_.push_back(LogLine{kind, std::string(text)});
+        return;
+      }
+      write_pending();
+    }
     log_.push_back({kind, std::string(text)});
     if (listener_) listener_(log_.back());
   }
+  // A line whose text is written when the log is read (at once when a listener wants each line).
+  // From the first such line on, lines queue behind it, in order, until the log is read.
+  void record_deferred(LogLine::Kind kind, const DeferredText& text) {
+    if (listener_) return record(kind, text.text());
+    queued_.push_back({text, kind, 0});
+  }
 
  private:
-  std::vector<LogLine> log_;
+  // A queued line: its numbers and routine, or (no routine) a complete line waiting in later_.
+  struct Queued {
+    DeferredText text;
+    LogLine::Kind kind;
+    size_t later;
+  };
+  void write_pending() const {
+    if (queued_.empty()) return;
+    reserve_more(log_, queued_.size());
+    queued_.drain([this](Queued& q) {
+      if (!q.text.write) return log_.push_back(std::move(later_[q.later]));
+      log_.push_back({q.kind, {}});
+      q.text.write(log_.back().text, q.text.n.data());
+    });
+    later_.clear();
+  }
+
+  mutable std::vector<LogLine> log_;
+  mutable BlockQueue<Queued> queued_;
+  mutable BlockQueue<LogLine> later_;
   std::function<void(const LogLine&)> listener_;
   int64_t now_ms_ = 1798761600000;  // 2027-01-01 00:00:00 UTC
   RandomSource random_;

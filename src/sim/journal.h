@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/api/types.h"
+#include "sim/deferred_text.h"
 #include "table/value.h"
 
 namespace rpg::sim {
@@ -54,20 +55,44 @@ class SimJournal {
  public:
   void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
            std::vector<Value> data = {});
+  // An entry whose text is written when the journal is read.
+  // `op` is a text that lives for the run (a literal).
+  void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text);
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
                   server::ReasonCode reason, int64_t detail, server::ItemIid iid = 0);
 
-  const std::vector<JournalEntry>& entries() const { return journal_; }
+  // Every entry, deferred texts written out.
+  const std::vector<JournalEntry>& entries() const {
+    write_pending();
+    return journal_;
+  }
   std::vector<JournalEntry> of(JournalEntry::Kind kind) const;
   // Forgets the journal entries (the ledger stays).
-  void clear() { journal_.clear(); }
+  void clear() {
+    journal_.clear();
+    queued_.clear();
+    later_.clear();
+  }
   // How many entries were ever added, the forgotten ones included: entries()[i] is the
   // (added() - entries().size() + i)-th, counted from 0.
   uint64_t added() const { return added_; }
   const std::vector<LedgerEntry>& ledger() const { return ledger_; }
 
  private:
-  std::vector<JournalEntry> journal_;
+  void write_pending() const;
+
+  // Entries are written into journal_ as they come while none waits for its text; from the first
+  // deferred one on, they queue behind it (in order) until the journal is read.
+  struct Queued {
+    DeferredText text;  // no routine: the entry waits complete in later_[target]
+    int64_t target;
+    size_t ledger_at;
+    const char* op;
+    JournalEntry::Kind kind;
+  };
+  mutable std::vector<JournalEntry> journal_;
+  mutable BlockQueue<Queued> queued_;
+  mutable BlockQueue<JournalEntry> later_;
   std::vector<LedgerEntry> ledger_;
   uint64_t added_ = 0;
 };

@@ -36,6 +36,7 @@ Server::~Server() {
   core_->queue_.clear();
   core_->scenes_.clear();
   runner_.release_scenes();
+  core_->by_id_.clear();
   core_->entities_.clear();
   runner_.release_entities();
 }
@@ -45,6 +46,10 @@ Server::~Server() {
 void Server::log_info(std::string_view text) {
   SimHost::log_info(text);
   journal().add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
+}
+void Server::log_info_deferred(const DeferredText& text) {
+  SimHost::record_deferred(LogLine::Kind::Info, text);
+  journal().add_deferred(JournalEntry::Kind::Log, "log.info", 0, text);
 }
 void Server::log_error(std::string_view text) {
   SimHost::log_error(text);

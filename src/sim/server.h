@@ -104,6 +104,8 @@ class Server final : public SimHost<server::ServerHost> {
   void log_info(std::string_view text) override;
   void log_error(std::string_view text) override;
   void output(std::string_view line) override;
+  // A log.info line written when the log or journal is read.
+  void log_info_deferred(const DeferredText& text);
 
   // --- ServerHost
   server::LocalTime local_time() const override;

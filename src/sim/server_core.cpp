@@ -34,14 +34,6 @@ const Table* SimCore::record(std::string_view table, int64_t key) const {
   return v && v->is_table() ? v->table_ptr() : nullptr;
 }
 
-SimEntity* SimCore::entity(server::EntityId id) const {
-  auto it = entities_.find(id);
-  if (it == entities_.end()) return nullptr;
-  SimEntity* e = it->second.get();
-  if (e->isP() && !e->online()) return nullptr;
-  return e;
-}
-
 SimEntity* SimCore::entity_or_removed(server::EntityId id) const {
   if (SimEntity* e = entity(id)) return e;
   return host_.runner().removed_entity(id);
@@ -99,6 +91,8 @@ SimEntity& SimCore::make_entity(EntityKind kind, int32_t static_id) {
   auto e = std::make_unique<SimEntity>(host_, kind, id, static_id);
   SimEntity& ref = *e;
   entities_.emplace(id, std::move(e));
+  if (by_id_.size() <= static_cast<size_t>(id)) by_id_.resize(static_cast<size_t>(id) + 1, nullptr);
+  by_id_[static_cast<size_t>(id)] = &ref;
   return ref;
 }
 
@@ -155,16 +149,18 @@ void SimCore::remove(SimEntity& e, bool run_hooks) {
   if (e.scene_id() != 0) leave(e, run_hooks);
   e.timers().clear();
   // Objects bound to this entity, and a generator's monsters, go with it.
-  std::vector<server::EntityId> dependants = e.clean_with_me();
-  dependants.insert(dependants.end(), e.spawned().begin(), e.spawned().end());
+  const SimEntity& held = e;  // read only: nothing is made for an entity that holds none
+  std::vector<server::EntityId> dependants = held.clean_with_me();
+  dependants.insert(dependants.end(), held.spawned().begin(), held.spawned().end());
   for (server::EntityId id : dependants)
     if (SimEntity* d = entity(id)) remove(*d, run_hooks);
-  for (const auto& [pet, pid] : e.pets())
+  for (const auto& [pet, pid] : held.pets())
     if (SimEntity* p = entity(pid)) remove(*p, false);
   auto it = entities_.find(e.getID());
   if (it != entities_.end()) {
     host_.runner().keep(std::move(it->second));
     entities_.erase(it);
+    by_id_[static_cast<size_t>(e.getID())] = nullptr;
   }
 }
 

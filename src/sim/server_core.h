@@ -25,7 +25,12 @@ class SimCore {
   SimCore& operator=(const SimCore&) = delete;
 
   // Lookups (Server gives the same ones).
-  SimEntity* entity(server::EntityId id) const;
+  SimEntity* entity(server::EntityId id) const {
+    if (id < 1 || id >= static_cast<server::EntityId>(by_id_.size())) return nullptr;
+    SimEntity* e = by_id_[static_cast<size_t>(id)];
+    if (!e || (e->isP() && !e->online())) return nullptr;
+    return e;
+  }
   SimEntity* player(server::GlobalId id) const;
   SimScene* scene(server::InstanceId id) const;
   SimEntity* entity_or_removed(server::EntityId id) const;
@@ -99,6 +104,8 @@ class SimCore {
   const Env* env_ = nullptr;
 
   std::map<server::EntityId, std::unique_ptr<SimEntity>> entities_;
+  // The live entities by id (ids are handed out in order and never reused), for lookups.
+  std::vector<SimEntity*> by_id_;
   std::map<server::InstanceId, std::unique_ptr<SimScene>> scenes_;
   std::map<server::GuildId, std::unique_ptr<SimGuild>> guilds_;
   std::map<int64_t, std::vector<server::EntityId>> teams_;

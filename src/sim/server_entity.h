@@ -4,6 +4,7 @@
 // sim/entity/<facet>.cpp (bag.cpp also holds SimItem, combat.cpp SimCombat).
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -80,8 +81,15 @@ class SimCombat final : public server::CombatSys {
 
  private:
   void change_hp(double delta, server::Entity* source);
+  // Codes below kDenseCodes (every stat, its percent variant and the vitals) live in an array;
+  // any other code in the map. An absent code reads 0 either way.
+  static constexpr int32_t kDenseCodes = 64;
+  double& slot(int32_t code) {
+    return code >= 0 && code < kDenseCodes ? dense_[static_cast<size_t>(code)] : sparse_[code];
+  }
   SimEntity& owner_;
-  std::unordered_map<int32_t, double> attr_;
+  std::array<double, kDenseCodes> dense_{};
+  std::unordered_map<int32_t, double> sparse_;
   std::unordered_map<int32_t, double> immunity_;
 };
 
@@ -347,36 +355,39 @@ class SimEntity final : public server::Entity {
   server::EntityId killer_id() const { return killer_; }
   void set_last_attacker(server::EntityId a) { last_attacker_ = a; }
   server::EntityId last_attacker() const { return last_attacker_; }
-  std::optional<BackPlace>& back() { return back_; }
-  std::vector<server::EntityId>& clean_with_me() { return clean_with_me_; }
-  std::vector<ChatLine>& chat_lines() { return chat_lines_; }
+  std::optional<BackPlace>& back() { return more().back; }
+  std::vector<server::EntityId>& clean_with_me() { return more().clean_with_me; }
+  const std::vector<server::EntityId>& clean_with_me() const { return seen().clean_with_me; }
+  std::vector<ChatLine>& chat_lines() { return more().chat_lines; }
   int64_t team() const { return team_; }
   void set_team(int64_t t) { team_ = t; }
   server::GuildId guild_id() const { return guild_; }
   void set_guild(server::GuildId g) { guild_ = g; }
-  std::optional<int32_t>& last_safe_area() { return last_safe_area_; }
-  std::map<int32_t, std::unique_ptr<SimQuest>>& quests() { return quests_; }
-  std::map<int32_t, server::EntityId>& pets() { return pets_; }
+  std::optional<int32_t>& last_safe_area() { return more().last_safe_area; }
+  std::map<int32_t, std::unique_ptr<SimQuest>>& quests() { return more().quests; }
+  std::map<int32_t, server::EntityId>& pets() { return more().pets; }
+  const std::map<int32_t, server::EntityId>& pets() const { return seen().pets; }
   // Test control: the player's pet `pet` is imprisoned; only `releaseImprisonPet` of this very
   // player frees it.
-  void imprison_pet(int32_t pet) { imprisoned_pets_.insert(pet); }
-  bool pet_imprisoned(int32_t pet) const { return imprisoned_pets_.count(pet) != 0; }
+  void imprison_pet(int32_t pet) { more().imprisoned_pets.insert(pet); }
+  bool pet_imprisoned(int32_t pet) const { return seen().imprisoned_pets.count(pet) != 0; }
   // A used item's effect rides on `gene`: the item's `onDetach` runs once when the gene leaves.
-  void tie_gene_to_item(int32_t gene, server::ItemSid sid) { gene_items_[gene] = sid; }
+  void tie_gene_to_item(int32_t gene, server::ItemSid sid) { more().gene_items[gene] = sid; }
   // Test set-up: the player's pet of that id (added when he has none) is put in play
   // (`attr_pet_on` its id); answers the pet.
   SimEntity& put_pet_in_play(int32_t pet);
   // Generator bookkeeping: monsters it spawned, and the interval its refresh is armed with.
-  std::vector<server::EntityId>& spawned() { return spawned_; }
-  int64_t& refresh_interval_armed() { return refresh_armed_; }
-  uint64_t& refresh_arming() { return refresh_arming_; }
+  std::vector<server::EntityId>& spawned() { return more().spawned; }
+  const std::vector<server::EntityId>& spawned() const { return seen().spawned; }
+  int64_t& refresh_interval_armed() { return more().refresh_armed; }
+  uint64_t& refresh_arming() { return more().refresh_arming; }
   // Scene objects: seconds each visitor has stood on the object since its last update.
-  std::map<server::EntityId, double>& visitors() { return visitors_; }
+  std::map<server::EntityId, double>& visitors() { return more().visitors; }
   // Ground items: the stack.
   int64_t ground_count = 0;
   // The dice board: the token's cell and how often the stage's cell events were dealt.
-  int64_t& board_cell() { return board_cell_; }
-  int64_t& board_deals() { return board_deals_; }
+  int64_t& board_cell() { return more().board_cell; }
+  int64_t& board_deals() { return more().board_deals; }
 
  private:
   friend class SimCombat;
@@ -440,23 +451,38 @@ class SimEntity final : public server::Entity {
   server::EntityId last_attacker_ = 0;
 
   TimerSet timers_;
-  std::optional<BackPlace> back_;
-  std::optional<int32_t> last_safe_area_;
-  std::vector<server::EntityId> clean_with_me_;
-  std::vector<ChatLine> chat_lines_;
   int64_t team_ = 0;
   server::GuildId guild_ = 0;
-  std::map<int32_t, std::unique_ptr<SimQuest>> quests_;
-  std::vector<std::unique_ptr<SimQuest>> dropped_quests_;
-  std::map<int32_t, server::EntityId> pets_;
-  std::set<int32_t> imprisoned_pets_;
-  std::map<int32_t, server::ItemSid> gene_items_;
-  std::vector<server::EntityId> spawned_;
-  int64_t refresh_armed_ = 0;
-  uint64_t refresh_arming_ = 0;
-  std::map<server::EntityId, double> visitors_;
-  int64_t board_cell_ = 0;
-  int64_t board_deals_ = 0;
+
+  // What only some entities ever hold (a player's quests, pets and chat, a generator's monsters,
+  // a scene object's visitors ...), made the first time it is written: the many short-lived
+  // entities of a fight (traps, flames) stay small.
+  struct More {
+    std::optional<BackPlace> back;
+    std::optional<int32_t> last_safe_area;
+    std::vector<server::EntityId> clean_with_me;
+    std::vector<ChatLine> chat_lines;
+    std::map<int32_t, std::unique_ptr<SimQuest>> quests;
+    std::vector<std::unique_ptr<SimQuest>> dropped_quests;
+    std::map<int32_t, server::EntityId> pets;
+    std::set<int32_t> imprisoned_pets;
+    std::map<int32_t, server::ItemSid> gene_items;
+    std::vector<server::EntityId> spawned;
+    int64_t refresh_armed = 0;
+    uint64_t refresh_arming = 0;
+    std::map<server::EntityId, double> visitors;
+    int64_t board_cell = 0;
+    int64_t board_deals = 0;
+  };
+  More& more() {
+    if (!more_) more_ = std::make_unique<More>();
+    return *more_;
+  }
+  const More& seen() const {
+    static const More none;
+    return more_ ? *more_ : none;
+  }
+  std::unique_ptr<More> more_;
 };
 
 }  // namespace rpg::sim

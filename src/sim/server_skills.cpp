@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "server/combat/formulas.h"
 #include "sim/server_core.h"
@@ -58,6 +60,7 @@ double non_negative(const Table& rec, const char* name) {
 
 void SimSkills::build_chains() {
   chains_.clear();
+  families_ = TableRef();  // a load may have changed the families in place
   const Table* skills = s_.core().design_table("gdSkills");
   if (!skills) return;
   std::vector<int32_t> ids;
@@ -93,27 +96,39 @@ const std::vector<ChainStep>* SimSkills::chain(int32_t record, int32_t tag) cons
 }
 
 int32_t SimSkills::family_of(int32_t skill) const {
-  const Table* families = s_.core().design_table("gdPlayerSkill");
-  int32_t found = skill;
-  if (!families) return found;
-  families->for_each_until([&](const Value&, const Value& career) {
-    if (!career.is_table()) return true;
-    return career.as_table().for_each_until([&](const Value& first, const Value& levels) {
-      if (!levels.is_table() || !first.is_number()) return true;
-      const Table& l = levels.as_table();
-      for (int64_t i = 1; i <= l.length(); ++i)
-        if (l.get(i).number_or(-1) == skill) {
-          found = static_cast<int32_t>(first.as_number());
-          return false;
-        }
-      return true;
-    });
-  });
-  return found;
+  const Env* env = s_.core().layer_env();
+  const TableRef families = env ? env->table("gdPlayerSkill") : TableRef();
+  if (!families) return skill;
+  if (!(families == families_)) index_families(families);
+  auto it = family_index_.find(skill);
+  return it == family_index_.end() ? skill : it->second;
 }
 
-bool SimSkills::cooling(const SimEntity& e, int32_t skill) const {
-  auto it = ready_at_.find({e.getID(), family_of(skill)});
+// Every skill a family lists, with the first family (in key order) that lists it. The index is
+// kept while the layer holds the same `gdPlayerSkill`; a load that replaces it builds it anew.
+void SimSkills::index_families(const TableRef& families) const {
+  families_ = families;
+  family_index_.clear();
+  families->for_each([&](const Value&, const Value& career) {
+    if (!career.is_table()) return;
+    career.as_table().for_each([&](const Value& first, const Value& levels) {
+      if (!levels.is_table() || !first.is_number()) return;
+      const Table& l = levels.as_table();
+      const int32_t family = static_cast<int32_t>(first.as_number());
+      for (int64_t i = 1; i <= l.length(); ++i) {
+        const double member = l.get(i).number_or(-1);
+        if (member == std::trunc(member) && member >= std::numeric_limits<int32_t>::min() &&
+            member <= std::numeric_limits<int32_t>::max())
+          family_index_.emplace(static_cast<int32_t>(member), family);
+      }
+    });
+  });
+}
+
+bool SimSkills::cooling(const SimEntity& e, int32_t skill) const { return cooling_family(e, family_of(skill)); }
+
+bool SimSkills::cooling_family(const SimEntity& e, int32_t family) const {
+  auto it = ready_at_.find({e.getID(), family});
   return it != ready_at_.end() && it->second > s_.now_ms();
 }
 
@@ -134,7 +149,8 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   }
   const double mana = non_negative(*record, "mana");
   if (player.combat()->getMP() < mana) return s_.core().report(&player, kOp, Error::Combat_OutOfMana);
-  if (cooling(player, skill)) return s_.core().report(&player, kOp, Error::Combat_InCoolDown);
+  const int32_t family = family_of(skill);
+  if (cooling_family(player, family)) return s_.core().report(&player, kOp, Error::Combat_InCoolDown);
 
   const bool self_aimed = server::field(*record, "target").value_or(0) == 3;
   SimEntity* main = nullptr;
@@ -142,7 +158,7 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   if (self_aimed) {
     main = &player;
   } else if (target) {
-    main = s_.entity(*target);
+    main = s_.core().entity(*target);
     if (!main || !main->isAlive() || main->scene_id() != player.scene_id() || main == &player)
       return s_.core().report(&player, kOp, Error::InvalidEntity);
     at = main->getPosition();
@@ -157,7 +173,7 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   s_.journal().add(JournalEntry::Kind::Service, "castSkill", player.getID(), {}, {Value(skill)});
   if (mana > 0) player.combat()->updateMP(-mana);
   const double cooldown = non_negative(*record, "cooldown");
-  if (cooldown > 0) ready_at_[{player.getID(), family_of(skill)}] = s_.now_ms() + static_cast<int64_t>(cooldown);
+  if (cooldown > 0) ready_at_[{player.getID(), family}] = s_.now_ms() + static_cast<int64_t>(cooldown);
   carry_out(player, *record, skill, main, cell.value_or(at));
   return Error::Success;
 }
@@ -167,7 +183,7 @@ void SimSkills::cast_monster(SimEntity& monster, int32_t skill) {
   const Table* record = s_.core().record("gdSkills", skill);
   if (!record || !monster.isAlive() || !s_.scene(monster.scene_id())) return;
   SimEntity* main = nullptr;
-  if (SimEntity* last = s_.entity(monster.last_attacker());
+  if (SimEntity* last = s_.core().entity(monster.last_attacker());
       last && last->isAlive() && last->scene_id() == monster.scene_id())
     main = last;
   if (!main) {
@@ -214,7 +230,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
   target_count_ = std::max<int64_t>(1, static_cast<int64_t>(targets.size()));
   const server::EntityId caster_id = caster.getID();
   const auto still = [&](server::EntityId id) -> SimEntity* {
-    SimEntity* e = s_.entity(id);
+    SimEntity* e = s_.core().entity(id);
     return e && e->isAlive() ? e : nullptr;
   };
   for (const Target& t : targets) {
@@ -235,10 +251,10 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
           const Error code = entry.hooks->onExecuteArea(*c, *scene, static_cast<int64_t>(std::floor(cell.x)),
                                                         static_cast<int64_t>(std::floor(cell.y)), record, kMain)
                                  .code();
-          s_.core().report(s_.entity(caster_id), "onExecuteArea", code);
+          s_.core().report(s_.core().entity(caster_id), "onExecuteArea", code);
         });
         if (entry.hooks->onDamage)
-          for (server::EntityId id : c->clean_with_me())
+          for (server::EntityId id : std::as_const(*c).clean_with_me())
             if (id >= first_new && !walls_.count(id)) {
               walls_[id] = {caster_id, skill, std::string(record.raw_get(Value("script")).string_or("")),
                             wall_base_, wall_percent_};
@@ -260,8 +276,8 @@ void SimSkills::run_chain(const std::vector<ChainStep>& steps, SimEntity& caster
   double damage = 0, before_defence = 0;
   bool sword = false;
   for (const ChainStep& st : steps) {
-    SimEntity* c = s_.entity(caster_id);
-    SimEntity* t = s_.entity(target_id);
+    SimEntity* c = s_.core().entity(caster_id);
+    SimEntity* t = s_.core().entity(target_id);
     if (!c || !t) return;
     server::CombatSys* acs = c->getCombatSys();
     server::CombatSys* tcs = t->getCombatSys();
@@ -336,8 +352,8 @@ void SimSkills::run_chain(const std::vector<ChainStep>& steps, SimEntity& caster
 void SimSkills::burn(server::EntityId wall_id, uint64_t) {
   auto it = walls_.find(wall_id);
   if (it == walls_.end()) return;
-  SimEntity* wall = s_.entity(wall_id);
-  SimEntity* caster = s_.entity(it->second.caster);
+  SimEntity* wall = s_.core().entity(wall_id);
+  SimEntity* caster = s_.core().entity(it->second.caster);
   if (!wall || !caster) {
     walls_.erase(it);
     return;

@@ -31,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,8 @@ class SimSkills {
   void run_chain(const std::vector<ChainStep>& steps, SimEntity& caster, SimEntity& target, const Table& record,
                  int32_t skill, int32_t tag);
   void burn(server::EntityId wall, uint64_t arming);
+  void index_families(const TableRef& families) const;
+  bool cooling_family(const SimEntity& e, int32_t family) const;
 
   Server& s_;
   std::map<std::pair<int32_t, int32_t>, std::vector<ChainStep>> chains_;
@@ -104,6 +107,9 @@ class SimSkills {
   std::map<server::EntityId, Wall> walls_;
   double wall_base_ = 0, wall_percent_ = 100;
   int64_t target_count_ = 0;
+  // family_of's index of `families_` (skill -> family).
+  mutable TableRef families_;
+  mutable std::unordered_map<int32_t, int32_t> family_index_;
 };
 
 }  // namespace rpg::sim

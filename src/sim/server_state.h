@@ -2,11 +2,14 @@
 // synced and saved states apart, and the timers of a scene or monster.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "server/api/types.h"
 
@@ -17,32 +20,48 @@ namespace rpg::sim {
 class PropStore {
  public:
   double get(int32_t id) const {
-    auto it = memory_.find(id);
-    return it == memory_.end() ? 0.0 : it->second;
+    auto it = lower(id);
+    return it != memory_.end() && it->first == id ? it->second : 0.0;
   }
-  void set(int32_t id, double v) { memory_[id] = v; }
-  double add(int32_t id, double delta) { return memory_[id] += delta; }
+  void set(int32_t id, double v) { slot(id) = v; }
+  double add(int32_t id, double delta) { return slot(id) += delta; }
   double save(int32_t id) { return saved_[id] = get(id); }
   double sync(int32_t id) { return synced_[id] = get(id); }
-  bool has(int32_t id) const { return memory_.count(id) != 0; }
+  bool has(int32_t id) const {
+    auto it = lower(id);
+    return it != memory_.end() && it->first == id;
+  }
 
   std::optional<double> saved(int32_t id) const { return find(saved_, id); }
   std::optional<double> synced(int32_t id) const { return find(synced_, id); }
   // A restart: memory holds what was saved, nothing else.
   void restore_saved() {
-    memory_.clear();
-    for (const auto& [k, v] : saved_) memory_[k] = v;
+    memory_.assign(saved_.begin(), saved_.end());
     synced_.clear();
   }
-  void clear_memory(int32_t id) { memory_.erase(id); }
+  void clear_memory(int32_t id) {
+    auto it = lower(id);
+    if (it != memory_.end() && it->first == id) memory_.erase(it);
+  }
 
  private:
+  // Memory is a short list sorted by id: an entity holds few properties, and most are read far
+  // more often than they are added.
+  using Entry = std::pair<int32_t, double>;
+  std::vector<Entry>::const_iterator lower(int32_t id) const {
+    return std::lower_bound(memory_.begin(), memory_.end(), id, [](const Entry& e, int32_t k) { return e.first < k; });
+  }
+  double& slot(int32_t id) {
+    auto it = std::lower_bound(memory_.begin(), memory_.end(), id, [](const Entry& e, int32_t k) { return e.first < k; });
+    if (it == memory_.end() || it->first != id) it = memory_.insert(it, {id, 0.0});
+    return it->second;
+  }
   static std::optional<double> find(const std::map<int32_t, double>& m, int32_t id) {
     auto it = m.find(id);
     if (it == m.end()) return std::nullopt;
     return it->second;
   }
-  std::unordered_map<int32_t, double> memory_;
+  std::vector<Entry> memory_;
   std::map<int32_t, double> synced_;
   std::map<int32_t, double> saved_;
 };
@@ -104,6 +123,7 @@ struct TimerState {
   int64_t interval_ms = 0;
   int32_t remaining = 0;
   uint64_t arming = 0;
+  int64_t due_ms = 0;  // when its next run is queued
 };
 
 // The timers of one owner (a scene instance or a monster), by timer id.

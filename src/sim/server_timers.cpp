@@ -42,13 +42,20 @@ void SimCore::arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t cou
     timers.erase(timer);
     return;
   }
+  // The run queued for the arming this one replaces would find it gone and do nothing: it leaves
+  // the queue now, so re-arming a timer again and again does not grow it.
+  if (auto old = timers.find(timer); old != timers.end()) {
+    auto queued = queue_.find(Wake{old->second.due_ms, old->second.arming});
+    if (queued != queue_.end()) queue_.erase(queued);
+  }
   TimerState t;
   t.interval_ms = ms < 1 ? 1 : ms;
   t.remaining = count < 0 ? -1 : count;
   t.arming = next_arming();
+  t.due_ms = host_.now_ms() + t.interval_ms;
   timers[timer] = t;
   const uint64_t arming = t.arming;
-  schedule(host_.now_ms() + t.interval_ms, arming, [this, owner_scene, owner_entity, timer, arming] {
+  schedule(t.due_ms, arming, [this, owner_scene, owner_entity, timer, arming] {
     fire_timer(owner_scene, owner_entity, timer, arming, arming);
   });
 }
@@ -71,15 +78,16 @@ void SimCore::fire_timer(server::InstanceId owner_scene, server::EntityId owner_
   if (t.remaining > 0) --t.remaining;
   const bool last = t.remaining == 0;
   if (!last) {
-    schedule(host_.now_ms() + t.interval_ms, order, [this, owner_scene, owner_entity, timer, arming, order] {
+    t.due_ms = host_.now_ms() + t.interval_ms;
+    schedule(t.due_ms, order, [this, owner_scene, owner_entity, timer, arming, order] {
       fire_timer(owner_scene, owner_entity, timer, arming, order);
     });
   }
+  // the owner was found above (its timers are held by it)
   if (owner_scene != 0) {
-    SimScene* s = scene(owner_scene);
-    host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
-  } else {
-    SimEntity* e = entity(owner_entity);
+    if (SimScene* s = scene(owner_scene))
+      host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
+  } else if (SimEntity* e = entity(owner_entity)) {
     host_.runner().run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
   }
   // The last run ends the timer unless its handler armed it again.

@@ -2,11 +2,13 @@
 // absorption), the three skills of the horse race and the two mining actions. The boss skills
 // arm timers on their caster, which the monster's own handler answers, and place scene objects
 // 201 (flame) and 202 (ice trap), whose hooks act on those who touch them.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
-#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "defs/ids.h"
 #include "design/loot/loot.h"
@@ -72,15 +74,17 @@ SkillHooks& self_buff(SkillHookTable& skills, int32_t skill, int32_t gene) {
 // a pair with a 0 spending its draw; free of traps of this cast, of counted entities and of blocks.
 void place_traps(ServerLayer& layer, Scene& scene, int64_t x, int64_t y, const Table& record) {
   ServerHost& host = layer.server();
-  std::set<int64_t> occupied;
+  std::vector<int64_t> occupied;  // sorted once counted
   size_t counted = 0;  // entities, not cells: two players on one cell want two traps
   scene.forEachEntity([&](Entity& e) {
     if (!(e.isP() || e.isDog()) || !e.isAlive()) return;
     ++counted;
-    occupied.insert(cell_key(e.getPositionX(), e.getPositionY()));
+    occupied.push_back(cell_key(e.getPositionX(), e.getPositionY()));
   });
+  std::sort(occupied.begin(), occupied.end());
   const size_t wanted = counted + 1;
-  std::set<int64_t> trapped;
+  std::vector<int64_t> trapped;
+  trapped.reserve(wanted);
   const double lifetime = field_or0(record, "datax");
   for (int64_t draw = 0; trapped.size() < wanted && draw < kTrapDraws; ++draw) {
     const int64_t dx = draw_between(host, -kTrapRange, kTrapRange);
@@ -88,14 +92,21 @@ void place_traps(ServerLayer& layer, Scene& scene, int64_t x, int64_t y, const T
     if (dx == 0 || dy == 0) continue;
     const int64_t cx = x + dx, cy = y + dy;
     const int64_t key = cell_key(static_cast<double>(cx), static_cast<double>(cy));
-    if (trapped.count(key) || occupied.count(key)) continue;
+    if (std::find(trapped.begin(), trapped.end(), key) != trapped.end() ||
+        std::binary_search(occupied.begin(), occupied.end(), key))
+      continue;
     if (scene.hasBlock(static_cast<int32_t>(cx), static_cast<int32_t>(cy))) continue;
     Entity* trap = scene.addS(kTrapObject, static_cast<double>(cx), static_cast<double>(cy));
     if (!trap) continue;  // nothing placed: nothing to set
     trap->setProps(value_of(EntityProp::attr_time_to_live), lifetime);
     trap->setProps(value_of(EntityProp::attr_s_script_duration), 0);
-    host.log_info("iceTrap at " + std::to_string(cx) + " " + std::to_string(cy));
-    trapped.insert(key);
+    // "iceTrap at <x> <y>", written without building a text per number
+    char line[64] = "iceTrap at ";
+    char* end = std::to_chars(line + 11, line + 40, cx).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, line + sizeof line, cy).ptr;
+    host.log_info(std::string_view(line, static_cast<size_t>(end - line)));
+    trapped.push_back(key);
   }
 }
 

@@ -42,6 +42,62 @@ std::optional<design::MonsterRecord> own_record(ServerLayer& layer, const Entity
   return design::MonsterRecord::find(layer.env(), holder.getStaticID());
 }
 
+// The amounts one tick sets: at most two per entry of the linked codes.
+struct LinkAmounts {
+  static constexpr size_t kMax = 48;
+  struct Amount {
+    int64_t code;
+    double amount;
+  };
+  Amount at[kMax];  // left unset: only the first n are ever read
+  size_t n = 0;
+};
+
+// A number as a whole code, as to_whole reads it (in range, no fraction), without its calls.
+std::optional<int64_t> whole_code(const Value& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.as_number();
+  if (!(d >= whole_min<int64_t>() && d <= whole_max<int64_t>())) return std::nullopt;
+  const auto code = static_cast<int64_t>(d);
+  if (static_cast<double>(code) != d) return std::nullopt;
+  return code;
+}
+
+// The tick's amounts read straight off a record whose attribute list holds plain entries only: a
+// table (not locked) with a whole `type` and a number `data`, or number `min` / `max`. Any other
+// shape answers false before anything is set, and the full reader (with its errors) takes over,
+// so both give the same amounts. Kept apart because it runs for every linked monster each tick.
+bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
+  // field names as interned keys (texts are interned per thread): found by identity, not by text
+  thread_local const Value kAttr("attr"), kType("type"), kData("data"), kMin("min"), kMax("max");
+  const Value* attr = record.find(kAttr);
+  if (!attr || !attr->is_table()) return false;
+  const Table& list = attr->as_table();
+  for (int64_t i = 1, n = list.length(); i <= n; ++i) {
+    const Value* v = list.find(i);
+    if (!v || !v->is_table()) return false;
+    const Table& e = v->as_table();
+    if (e.is_strict()) return false;
+    const Value* type = e.find(kType);
+    const std::optional<int64_t> code = type ? whole_code(*type) : std::nullopt;
+    if (!code) return false;
+    const Value* data = e.find(kData);
+    const Value* min = data ? nullptr : e.find(kMin);
+    const Value* max = data ? nullptr : e.find(kMax);
+    if (data ? !data->is_number() : (!min && !max) || (min && !min->is_number()) || (max && !max->is_number()))
+      return false;
+    if (*code < kLinkCodeMin || *code > kLinkCodeMax) continue;
+    if (out.n + 2 > LinkAmounts::kMax) return false;
+    if (data) {
+      out.at[out.n++] = {*code, data->as_number() * factor};
+    } else {
+      out.at[out.n++] = {*code, (min ? min->as_number() : 0) * factor};
+      out.at[out.n++] = {*code + 1, (max ? max->as_number() : 0) * factor};
+    }
+  }
+  return true;
+}
+
 HookResult soul_link_tick(ServerLayer& layer, Entity& holder) {
   Scene* scene = holder.getScene();
   if (!scene) return Error::Unknown;
@@ -54,6 +110,17 @@ HookResult soul_link_tick(ServerLayer& layer, Entity& holder) {
 
   CombatSys* cs = holder.getCombatSys();
   if (!cs) return Error::Success;
+  if (holder.isM()) {
+    const TableRef monsters = layer.env().table("gdMonsters");
+    const Value* rec = monsters ? monsters->find(static_cast<int64_t>(holder.getStaticID())) : nullptr;
+    if (!rec) return Error::Success;
+    LinkAmounts amounts;
+    if (rec->is_table() && plain_link_amounts(rec->as_table(), factor, amounts)) {
+      for (size_t i = 0; i < amounts.n; ++i)
+        cs->setProps(static_cast<int32_t>(amounts.at[i].code), amounts.at[i].amount);
+      return Error::Success;
+    }
+  }
   try {
     const std::optional<design::MonsterRecord> rec = own_record(layer, holder);
     if (!rec || !rec->table().has("attr")) return Error::Success;

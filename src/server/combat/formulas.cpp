@@ -29,10 +29,20 @@ const LuckRows& LuckyData() {
   return rows;
 }
 
+namespace {
+// A number field under an interned key (texts are interned per thread: found by identity).
+std::optional<double> field_at(const Table& record, const Value& key) {
+  const Value* v = record.find(key);
+  if (!v || !v->is_number()) return std::nullopt;
+  return v->as_number();
+}
+}  // namespace
+
 std::optional<double> field(const Table& record, const char* name) {
-  const Value v = record.raw_get(Value(name));
-  if (!v.is_number()) return std::nullopt;
-  return v.as_number();
+  // looked up by its text: no key value is made, nothing is copied
+  const Value* v = record.find(std::string_view(name));
+  if (!v || !v->is_number()) return std::nullopt;
+  return v->as_number();
 }
 
 double field_or0(const Table& record, const char* name) { return field(record, name).value_or(0); }
@@ -136,8 +146,9 @@ void checkPalsy(ServerHost& host, Entity& attacker, Entity& target) {
 
 Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& attacker, Entity& target,
                        const Table& record, bool with_sword_extra) {
+  thread_local const Value kDelay("delay"), kAttr("attr"), kKillsheild("killsheild");
   const auto& c = host.constants();
-  const double delay = field_or0(record, "delay");
+  const double delay = field_at(record, kDelay).value_or(0);
   if (!std::isfinite(damage)) damage = 0;
   // 1. a player in a safe zone deals nothing
   if (attacker.isP() && prop(attacker, EntityProp::attr_is_safe) != 0) return Error::Success;
@@ -148,7 +159,7 @@ Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& atta
   // 3.
   checkPalsy(host, attacker, target);
   // 4. attribute class
-  if (const std::optional<double> attr = field(record, "attr")) {
+  if (const std::optional<double> attr = field_at(record, kAttr)) {
     if (*attr < 100) {
       const double immunity = tcs ? tcs->getImmunity(static_cast<int32_t>(*attr)) : 0;
       if (immunity >= 100) {
@@ -201,24 +212,28 @@ Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& atta
     tcs->updateHP(-(damage - mp), delay);
   }
   // 12. the event, also for 0
-  const double killsheild = field(record, "killsheild").value_or(0);
+  const double killsheild = field_at(record, kKillsheild).value_or(0);
   target.onEvent(c.EventProp.GT_Combat, c.EventProp.EID_Be_Attacked, -damage, killsheild, 0, &attacker);
   return Error::Success;
 }
 
 void PlayerGrayName(ServerHost& host, const Env& env, Entity& attacker, Entity& target) {
+  // every condition is a plain read: the cheap ones about the two entities come first, the map's
+  // record last
   if (!attacker.isP()) return;
-  Scene* scene = attacker.getScene();
-  if (!scene) return;
-  const TableRef maps = env.table("gdMaps");
-  if (!maps) return;
-  const Value rec = maps->raw_get(Value(static_cast<double>(scene->getStaticID())));
-  if (!rec.is_table() || rec.as_table().raw_get(Value("pkred")).number_or(0) != 1) return;
   const int32_t type = target.getType();
   if (type != value_of(EntityProp::ett_Player) && type != value_of(EntityProp::ett_Pet)) return;
   const auto& pk = host.constants().Pkstate;
   const double state = prop(target, EntityProp::attr_pkstate);
   if (state != pk.pks_white && state != pk.pks_yellow) return;
+  Scene* scene = attacker.getScene();
+  if (!scene) return;
+  const TableRef maps = env.table("gdMaps");
+  if (!maps) return;
+  const Value* rec = maps->find(static_cast<int64_t>(scene->getStaticID()));
+  if (!rec || !rec->is_table()) return;
+  const Value* pkred = rec->as_table().find(std::string_view("pkred"));
+  if (!pkred || pkred->number_or(0) != 1) return;
   attacker.setProps(value_of(EntityProp::attr_pkstate), pk.pks_gray);
 }
 

@@ -33,13 +33,14 @@ void SimEntity::syncEntityMaxHpChange() {
 }
 
 double SimCombat::getProps(int32_t code) const {
-  auto it = attr_.find(code);
-  return it == attr_.end() ? 0.0 : it->second;
+  if (code >= 0 && code < kDenseCodes) return dense_[static_cast<size_t>(code)];
+  auto it = sparse_.find(code);
+  return it == sparse_.end() ? 0.0 : it->second;
 }
 
-void SimCombat::setProps(int32_t code, double value) { attr_[code] = value; }
+void SimCombat::setProps(int32_t code, double value) { slot(code) = value; }
 
-void SimCombat::addProps(int32_t code, double delta) { attr_[code] += delta; }
+void SimCombat::addProps(int32_t code, double delta) { slot(code) += delta; }
 
 double SimCombat::getMaxHP() const {
   const auto& c = owner_.server().constants().Combat;
@@ -57,17 +58,17 @@ double SimCombat::getMP() const { return getProps(owner_.server().constants().Co
 
 void SimCombat::set_vitals(double max_hp, double max_mp) {
   const auto& c = owner_.server().constants().Combat;
-  attr_[c.prop_HPMax] = max_hp;
-  attr_[c.prop_HP] = max_hp;
-  attr_[2] = max_mp;
-  attr_[c.prop_MP] = max_mp;
+  slot(c.prop_HPMax) = max_hp;
+  slot(c.prop_HP) = max_hp;
+  slot(2) = max_mp;
+  slot(c.prop_MP) = max_mp;
 }
 
 void SimCombat::change_hp(double delta, server::Entity* source) {
   if (!owner_.isAlive() || owner_.removed() || !std::isfinite(delta)) return;
   const int32_t code = owner_.server().constants().Combat.prop_HP;
   const double hp = std::clamp(getHP() + delta, 0.0, std::max(0.0, getMaxHP()));
-  attr_[code] = hp;
+  slot(code) = hp;
   if (hp <= 0 && delta < 0) owner_.server().core().kill(owner_, source ? source->getID() : 0);
 }
 
@@ -78,14 +79,14 @@ void SimCombat::updateHP(double delta, server::Entity& source) { change_hp(delta
 void SimCombat::updateMP(double delta, double) {
   if (!std::isfinite(delta)) return;
   const int32_t code = owner_.server().constants().Combat.prop_MP;
-  attr_[code] = std::clamp(getMP() + delta, 0.0, std::max(0.0, getMaxMP()));
+  slot(code) = std::clamp(getMP() + delta, 0.0, std::max(0.0, getMaxMP()));
 }
 
 void SimCombat::updateHPPercent(double percent) { change_hp(getMaxHP() * percent / 100.0, nullptr); }
 
 void SimCombat::setMP(double value) {
   if (!std::isfinite(value)) return;
-  attr_[owner_.server().constants().Combat.prop_MP] = std::clamp(value, 0.0, std::max(0.0, getMaxMP()));
+  slot(owner_.server().constants().Combat.prop_MP) = std::clamp(value, 0.0, std::max(0.0, getMaxMP()));
 }
 
 double SimCombat::getImmunity(int32_t attribute_class) const {

@@ -132,10 +132,12 @@ void SimEntity::detach_gene(int32_t gene) {
   class_effect(held, -1);
   if (title) server_.runner().run_hook(&server::HookTables::gdHeadTitleExtension, gene, &server::HeadTitleHooks::onDetach, *this);
   else server_.runner().run_hook(&server::HookTables::gdGeneExtension, gene, &server::GeneHooks::onDetach, *this);
-  auto tied = gene_items_.find(gene);
-  if (tied == gene_items_.end()) return;
+  if (!more_) return;
+  auto& gene_items = more_->gene_items;
+  auto tied = gene_items.find(gene);
+  if (tied == gene_items.end()) return;
   const server::ItemSid sid = tied->second;
-  gene_items_.erase(tied);
+  gene_items.erase(tied);
   server_.runner().run_hook(&server::HookTables::gdItemExtension, sid, &server::ItemHooks::onDetach, *this);
 }
 
@@ -244,9 +246,15 @@ void SimEntity::syncEntityBeUsedSkill(int32_t skill) {
 
 void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, double d3, server::Entity* entity) {
   const auto& ep = server_.constants().EventProp;
-  server_.log_info("onEvent " + std::to_string(id_) + " group " + std::to_string(group) + " event " +
-                   std::to_string(event) + " " + number_to_text(d1) + " " + number_to_text(d2) + " " +
-                   number_to_text(d3));
+  // Every hit raises an event: its line is written only when the log is read.
+  DeferredText line;
+  line.write = [](std::string& out, const double* n) {
+    out += "onEvent " + std::to_string(static_cast<server::EntityId>(n[0])) + " group " +
+           std::to_string(static_cast<int32_t>(n[1])) + " event " + std::to_string(static_cast<int32_t>(n[2])) + " " +
+           number_to_text(n[3]) + " " + number_to_text(n[4]) + " " + number_to_text(n[5]);
+  };
+  line.n = {static_cast<double>(id_), static_cast<double>(group), static_cast<double>(event), d1, d2, d3};
+  server_.log_info_deferred(line);
   if (group == ep.GT_Combat && event == ep.EID_Be_Attacked && entity) last_attacker_ = entity->getID();
   if (event == ep.EID_Be_Collided) {
     // Pushed by the distance (d2) straight away from the caster (d3).
@@ -266,6 +274,6 @@ void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, doub
   }
 }
 
-void SimEntity::addRmvCleanEntity(server::Entity& object) { clean_with_me_.push_back(object.getID()); }
+void SimEntity::addRmvCleanEntity(server::Entity& object) { more().clean_with_me.push_back(object.getID()); }
 
 }  // namespace rpg::sim

@@ -19,7 +19,7 @@ void SimEntity::syncTeamChatMsg(std::string_view text) {
 
 int64_t SimEntity::getLastChatAmount(int32_t channel, int64_t seconds) const {
   const int64_t now = server_.unix_time();
-  return std::count_if(chat_lines_.begin(), chat_lines_.end(), [&](const ChatLine& l) {
+  return std::count_if(seen().chat_lines.begin(), seen().chat_lines.end(), [&](const ChatLine& l) {
     return l.channel == channel && now - l.unix_time < seconds;
   });
 }
@@ -28,7 +28,7 @@ std::optional<int64_t> SimEntity::getChatStatistics(int32_t channel, int64_t his
   // The number of identical lines among the last `history` lines on the channel: the count of
   // the most repeated text, so it never exceeds the history length.
   std::vector<const std::string*> last;
-  for (auto it = chat_lines_.rbegin(); it != chat_lines_.rend() && static_cast<int64_t>(last.size()) < history; ++it)
+  for (auto it = seen().chat_lines.rbegin(); it != seen().chat_lines.rend() && static_cast<int64_t>(last.size()) < history; ++it)
     if (it->channel == channel) last.push_back(&it->text);
   int64_t best = 0;
   for (const std::string* t : last)
@@ -39,7 +39,7 @@ std::optional<int64_t> SimEntity::getChatStatistics(int32_t channel, int64_t his
 std::optional<int64_t> SimEntity::getPrivateChatPartnerCount(int64_t seconds) const {
   const int64_t now = server_.unix_time();
   std::set<server::GlobalId> partners;
-  for (const ChatLine& l : chat_lines_)
+  for (const ChatLine& l : seen().chat_lines)
     if (l.partner && now - l.unix_time < seconds) partners.insert(*l.partner);
   return static_cast<int64_t>(partners.size());
 }

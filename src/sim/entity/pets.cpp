@@ -68,35 +68,36 @@ void SimEntity::summonDogEx(double datax, double datay, double dataz) {
 
 Error SimEntity::addPet(int32_t pet, std::string_view name) {
   if (!isP()) return Error::InvalidEntity;
-  if (pets_.count(pet)) return Error::PetTooMuch;
+  if (seen().pets.count(pet)) return Error::PetTooMuch;
   SimEntity& p = server_.core().make_entity(EntityKind::Pet, pet);
   p.set_owner(id_);
   if (!name.empty()) p.set_name(std::string(name));
   p.combat()->set_vitals(100, 0);
-  pets_[pet] = p.getID();
+  more().pets[pet] = p.getID();
   server_.journal().add(JournalEntry::Kind::Service, "addPet", id_, std::string(name), {Value(pet), Value(p.getID())});
   return Error::Success;
 }
 
 // Frees only an imprisoned pet of this very player; anything else is refused and changes nothing.
 Error SimEntity::releaseImprisonPet(int32_t pet) {
-  if (!isP() || imprisoned_pets_.erase(pet) == 0) return Error::InvalidEntity;
+  if (!isP() || more().imprisoned_pets.erase(pet) == 0) return Error::InvalidEntity;
   server_.journal().add(JournalEntry::Kind::Service, "releaseImprisonPet", id_, {}, {Value(pet)});
   return Error::Success;
 }
 
 server::Entity* SimEntity::getSubEntity(int32_t pet, double pet_on) const {
-  auto it = pets_.find(pet);
-  if (it != pets_.end()) return server_.entity(it->second);
-  for (const auto& [sid, eid] : pets_)
+  const auto& pets = seen().pets;
+  auto it = pets.find(pet);
+  if (it != pets.end()) return server_.entity(it->second);
+  for (const auto& [sid, eid] : pets)
     if (static_cast<double>(eid) == pet_on) return server_.entity(eid);
   return nullptr;
 }
 
 SimEntity& SimEntity::put_pet_in_play(int32_t pet) {
-  if (!pets_.count(pet)) addPet(pet, "");
+  if (!seen().pets.count(pet)) addPet(pet, "");
   setProps(value_of(EntityProp::attr_pet_on), pet);
-  return *server_.entity(pets_.at(pet));
+  return *server_.entity(seen().pets.at(pet));
 }
 
 }  // namespace rpg::sim

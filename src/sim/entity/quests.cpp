@@ -5,21 +5,23 @@
 namespace rpg::sim {
 
 server::Quest* SimEntity::getQuest(int32_t line) {
-  auto it = quests_.find(line);
-  return it == quests_.end() ? nullptr : it->second.get();
+  const auto& quests = seen().quests;
+  auto it = quests.find(line);
+  return it == quests.end() ? nullptr : it->second.get();
 }
 
 void SimEntity::addQuest(int32_t a, int32_t b) {
-  quests_[a] = std::make_unique<SimQuest>(b);
+  more().quests[a] = std::make_unique<SimQuest>(b);
   server_.journal().add(JournalEntry::Kind::Service, "addQuest", id_, {}, {Value(a), Value(b)});
 }
 
 void SimEntity::deleteQuest(server::Quest& quest) {
-  for (auto it = quests_.begin(); it != quests_.end(); ++it) {
+  auto& quests = more().quests;
+  for (auto it = quests.begin(); it != quests.end(); ++it) {
     if (it->second.get() != &quest) continue;
     server_.journal().add(JournalEntry::Kind::Sync, "deleteQuest", id_, {}, {Value(quest.getStaticID())});
-    dropped_quests_.push_back(std::move(it->second));  // still readable by the caller
-    quests_.erase(it);
+    more().dropped_quests.push_back(std::move(it->second));  // still readable by the caller
+    quests.erase(it);
     return;
   }
 }

@@ -55,7 +55,7 @@ class HashPart {
       const Slot& s = slots_[i];
       if (s.key.type_ == Type::String) {
         const StrRep* r = s.key.u_.str;
-        if (r->hash == hash && r->size == key.size() && std::memcmp(r->data, key.data(), key.size()) == 0)
+        if (r->hash == hash && r->size == key.size() && same_bytes(r->data, key.data(), key.size()))
           return &s.value;
       } else if (s.key.type_ == Type::Nil && !dead(s)) {
         return nullptr;

@@ -78,6 +78,20 @@ class HashPart {
     insert_new(key, std::move(v), h);
   }
 
+  // The same for a key the caller gives up.
+  void assign(Value&& key, Value v) {
+    size_t h = key.hash();
+    if (count_ > 0) {
+      size_t i = locate(key, h);
+      if (i != kNone) {
+        slots_[i].value = std::move(v);
+        return;
+      }
+    }
+    if (used_ + 1 > max_load(cap_)) rehash(capacity_for(count_ + 1 < 4 ? 4 : count_ + 1));
+    insert_new(std::move(key), std::move(v), h);
+  }
+
   // Removes key; gives the value it held (nil when absent).
   Value take(const Value& key) noexcept {
     if (count_ == 0) return Value();
@@ -133,13 +147,14 @@ class HashPart {
     return kNone;
   }
 
-  void insert_new(const Value& key, Value v, size_t h) {
+  template <class K>
+  void insert_new(K&& key, Value v, size_t h) {
     size_t mask = cap_ - 1;
     size_t i = h & mask;
     while (!slots_[i].key.is_nil()) i = (i + 1) & mask;
     Slot& s = slots_[i];
     if (!dead(s)) ++used_;
-    s.key = key;
+    s.key = std::forward<K>(key);
     s.value = std::move(v);
     ++count_;
   }

@@ -118,6 +118,28 @@ void Table::reserve(size_t narr, size_t nhash) {
   hash_.reserve(nhash);
 }
 
+void Table::fill(Value* keyed, size_t nkeyed, Value* positional, size_t npositional) {
+  note_change();
+  reserve(npositional, nkeyed);
+  bool number_keys = false;
+  for (size_t i = 0; i < nkeyed; ++i) {
+    Value& k = keyed[2 * i];
+    Value& v = keyed[2 * i + 1];
+    if (k.is_string() && !v.is_nil()) {
+      hash_.assign(std::move(k), std::move(v));  // the common field, `name = value`
+    } else {
+      number_keys |= k.is_number();
+      raw_set(k, std::move(v));
+    }
+  }
+  // With no number key among the keyed fields, positions up to the first nil go straight into
+  // the array part the reserve made room for.
+  size_t i = 0;
+  if (!number_keys && arr_.empty())
+    for (; i < npositional && !positional[i].is_nil(); ++i) arr_.push_back(std::move(positional[i]));
+  for (; i < npositional; ++i) raw_set(Value(static_cast<double>(i + 1)), std::move(positional[i]));
+}
+
 void Table::raw_set(const Value& key, Value v) {
   if (key.is_nil()) throw TableError("table index is nil");
   if (key.is_number() && std::isnan(key.as_number())) throw TableError("table index is NaN");

@@ -223,7 +223,7 @@ std::string_view Lexer::read_quoted(char quote) {
   ++i_;
   // Most texts have no escape: they stay a view into the source.
   size_t b = i_;
-  while (i_ < s_.size() && s_[i_] != quote && s_[i_] != '\\' && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
+  skip_plain_text(quote);
   if (i_ < s_.size() && s_[i_] == quote) {
     ++i_;
     return s_.substr(b, i_ - 1 - b);
@@ -240,7 +240,7 @@ std::string_view Lexer::read_quoted(char quote) {
     if (c != '\\') {
       // A run of plain bytes up to the next quote, backslash or line break, copied at once.
       b = i_;
-      while (i_ < s_.size() && s_[i_] != quote && s_[i_] != '\\' && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
+      skip_plain_text(quote);
       buf_.append(s_.data() + b, i_ - b);
       continue;
     }

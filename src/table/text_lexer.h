@@ -42,7 +42,8 @@ inline bool is_reserved(std::string_view s) noexcept {
 }
 
 // One table of byte classes: a name's bytes, its first byte, digits, and spaces within a line.
-enum : uint8_t { kNameChar = 1, kNameStart = 2, kDigit = 4, kHex = 8, kSpace = 16 };
+// kTextStop: a byte that may end a run of plain bytes inside quotes (a quote, a backslash, a line break).
+enum : uint8_t { kNameChar = 1, kNameStart = 2, kDigit = 4, kHex = 8, kSpace = 16, kTextStop = 32 };
 struct ByteClasses {
   uint8_t of[256] = {};
   constexpr ByteClasses() {
@@ -52,7 +53,8 @@ struct ByteClasses {
       bool hex = digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
       of[c] = static_cast<uint8_t>((letter || digit ? kNameChar : 0) | (letter ? kNameStart : 0) |
                                    (digit ? kDigit : 0) | (hex ? kHex : 0) |
-                                   (c == ' ' || c == '\t' || c == '\f' || c == '\v' ? kSpace : 0));
+                                   (c == ' ' || c == '\t' || c == '\f' || c == '\v' ? kSpace : 0) |
+                                   (c == '"' || c == '\'' || c == '\\' || c == '\n' || c == '\r' ? kTextStop : 0));
     }
   }
 };
@@ -74,6 +76,15 @@ class Lexer {
   static bool is_name_start(char c) noexcept { return has(c, kNameStart); }
   static bool is_name_char(char c) noexcept { return has(c, kNameChar); }
   static bool is_space(char c) noexcept { return has(c, kSpace); }
+  // From i_: past the plain bytes of a quoted text, up to its quote, a backslash or a line break.
+  void skip_plain_text(char quote) noexcept {
+    const char* p = s_.data();
+    const size_t n = s_.size();
+    size_t j = i_;
+    while (j < n && (!has(p[j], kTextStop) || (p[j] != quote && (p[j] == '"' || p[j] == '\''))))
+      ++j;
+    i_ = j;
+  }
 
   static std::string describe_byte(char c);
 

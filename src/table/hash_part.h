@@ -112,6 +112,18 @@ class HashPart {
     for (size_t i = 0; i < cap_; ++i) slots_[i].value.forget_table();
   }
 
+  // Visits each key with the index of its slot.
+  template <class F>
+  void for_each_slot(F&& f) const {
+    for (size_t i = 0; i < cap_; ++i)
+      if (!slots_[i].key.is_nil()) f(i, slots_[i].key);
+  }
+  // The value under key when slot i holds it (an index from an earlier walk, which changes since
+  // may have made stale), else null.
+  const Value* at(size_t i, const Value& key) const noexcept {
+    return i < cap_ && slots_[i].key == key ? &slots_[i].value : nullptr;
+  }
+
   template <class F>
   void for_each(F&& f) const {
     for (size_t i = 0; i < cap_; ++i)

@@ -55,7 +55,7 @@ class HashPart {
       const Slot& s = slots_[i];
       if (s.key.type_ == Type::String) {
         const StrRep* r = s.key.u_.str;
-        if (r->hash == hash && r->size == key.size() && std::memcmp(r->data, key.data(), key.size()) == 0)
+        if (r->hash == hash && r->size == key.size() && same_bytes(r->data, key.data(), key.size()))
           return &s.value;
       } else if (s.key.type_ == Type::Nil && !dead(s)) {
         return nullptr;
@@ -78,6 +78,20 @@ class HashPart {
     insert_new(key, std::move(v), h);
   }
 
+  // The same for a key the caller gives up.
+  void assign(Value&& key, Value v) {
+    size_t h = key.hash();
+    if (count_ > 0) {
+      size_t i = locate(key, h);
+      if (i != kNone) {
+        slots_[i].value = std::move(v);
+        return;
+      }
+    }
+    if (used_ + 1 > max_load(cap_)) rehash(capacity_for(count_ + 1 < 4 ? 4 : count_ + 1));
+    insert_new(std::move(key), std::move(v), h);
+  }
+
   // Removes key; gives the value it held (nil when absent).
   Value take(const Value& key) noexcept {
     if (count_ == 0) return Value();
@@ -96,6 +110,18 @@ class HashPart {
   // Lets go of the tables among the values without touching them (see Value::forget_table).
   void forget_tables() noexcept {
     for (size_t i = 0; i < cap_; ++i) slots_[i].value.forget_table();
+  }
+
+  // Visits each key with the index of its slot.
+  template <class F>
+  void for_each_slot(F&& f) const {
+    for (size_t i = 0; i < cap_; ++i)
+      if (!slots_[i].key.is_nil()) f(i, slots_[i].key);
+  }
+  // The value under key when slot i holds it (an index from an earlier walk, which changes since
+  // may have made stale), else null.
+  const Value* at(size_t i, const Value& key) const noexcept {
+    return i < cap_ && slots_[i].key == key ? &slots_[i].value : nullptr;
   }
 
   template <class F>
@@ -133,13 +159,14 @@ class HashPart {
     return kNone;
   }
 
-  void insert_new(const Value& key, Value v, size_t h) {
+  template <class K>
+  void insert_new(K&& key, Value v, size_t h) {
     size_t mask = cap_ - 1;
     size_t i = h & mask;
     while (!slots_[i].key.is_nil()) i = (i + 1) & mask;
     Slot& s = slots_[i];
     if (!dead(s)) ++used_;
-    s.key = key;
+    s.key = std::forward<K>(key);
     s.value = std::move(v);
     ++count_;
   }

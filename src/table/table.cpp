@@ -118,6 +118,28 @@ void Table::reserve(size_t narr, size_t nhash) {
   hash_.reserve(nhash);
 }
 
+void Table::fill(Value* keyed, size_t nkeyed, Value* positional, size_t npositional) {
+  note_change();
+  reserve(npositional, nkeyed);
+  bool number_keys = false;
+  for (size_t i = 0; i < nkeyed; ++i) {
+    Value& k = keyed[2 * i];
+    Value& v = keyed[2 * i + 1];
+    if (k.is_string() && !v.is_nil()) {
+      hash_.assign(std::move(k), std::move(v));  // the common field, `name = value`
+    } else {
+      number_keys |= k.is_number();
+      raw_set(k, std::move(v));
+    }
+  }
+  // With no number key among the keyed fields, positions up to the first nil go straight into
+  // the array part the reserve made room for.
+  size_t i = 0;
+  if (!number_keys && arr_.empty())
+    for (; i < npositional && !positional[i].is_nil(); ++i) arr_.push_back(std::move(positional[i]));
+  for (; i < npositional; ++i) raw_set(Value(static_cast<double>(i + 1)), std::move(positional[i]));
+}
+
 void Table::raw_set(const Value& key, Value v) {
   if (key.is_nil()) throw TableError("table index is nil");
   if (key.is_number() && std::isnan(key.as_number())) throw TableError("table index is NaN");
@@ -220,11 +242,33 @@ bool Table::for_each_until(const std::function<bool(const Value&, const Value&)>
   // The table may be changed by f; hold a reference so that removing the last holder of this
   // table from inside f cannot free it under the loop.
   TableRef self(const_cast<Table*>(this));
-  for (const Value& k : sorted_keys()) {
-    const Value* v = find(k);
+  // Each key of the hash part keeps the slot it was met in: while the slot still holds that key
+  // its value is read there, without a fresh lookup (which for a big table misses the cache).
+  constexpr uint32_t kPosition = UINT32_MAX;
+  struct Entry {
+    Value key;
+    uint32_t slot;
+  };
+  std::vector<Entry> keys;
+  keys.reserve(size());
+  for (size_t i = 0; i < arr_.size(); ++i)
+    if (!arr_[i].is_nil()) keys.push_back({Value(static_cast<double>(i + 1)), kPosition});
+  size_t array_keys = keys.size();
+  hash_.for_each_slot([&](size_t i, const Value& k) { keys.push_back({k, static_cast<uint32_t>(i)}); });
+  auto less = [](const Entry& a, const Entry& b) {
+    if (a.key.is_number() && b.key.is_number()) return a.key.as_number() < b.key.as_number();
+    return key_less(a.key, b.key);
+  };
+  // As in sorted_keys: the array keys are in place unless the hash part holds smaller numbers.
+  std::sort(keys.begin() + static_cast<std::ptrdiff_t>(array_keys), keys.end(), less);
+  if (array_keys > 0 && keys.size() > array_keys && less(keys[array_keys], keys[array_keys - 1]))
+    std::sort(keys.begin(), keys.end(), less);
+  for (const Entry& e : keys) {
+    const Value* v = e.slot == kPosition ? nullptr : hash_.at(e.slot, e.key);
+    if (!v) v = find(e.key);
     if (!v) continue;  // removed by an earlier visit
     Value copy = *v;
-    if (!f(k, copy)) return false;
+    if (!f(e.key, copy)) return false;
   }
   return true;
 }

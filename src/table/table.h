@@ -91,6 +91,11 @@ class Table {
   // Room for positions 1..narr and nhash other keys, so that filling them does not grow the
   // table; counts that turn out wrong only cost a later growth.
   void reserve(size_t narr, size_t nhash);
+  // Fills a new, empty table from a constructor's fields: nkeyed key/value pairs at keyed
+  // (stored first, in order, as raw_set would) and npositional values at positions 1, 2, ...
+  // after them. The keys are checked already (neither nil, NaN nor a table); the fields are
+  // moved from.
+  void fill(Value* keyed, size_t nkeyed, Value* positional, size_t npositional);
   void clear();
 
   // Count of members.

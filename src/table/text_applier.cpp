@@ -36,13 +36,7 @@ Value Applier::close_table(TableMark m) {
   size_t nkeyed = (keyed_.size() - m.keyed) / 2;
   size_t npositional = positional_.size() - m.positional;
   TableRef t = env_.make_table();
-  t->reserve(npositional, nkeyed);
-  for (size_t i = m.keyed; i < keyed_.size(); i += 2) t->raw_set(keyed_[i], std::move(keyed_[i + 1]));
-  double next = 1;
-  for (size_t i = m.positional; i < positional_.size(); ++i) {
-    t->raw_set(Value(next), std::move(positional_[i]));
-    next += 1;
-  }
+  t->fill(keyed_.data() + m.keyed, nkeyed, positional_.data() + m.positional, npositional);
   keyed_.resize(m.keyed);
   positional_.resize(m.positional);
   return Value(std::move(t));

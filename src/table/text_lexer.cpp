@@ -73,52 +73,58 @@ Word classify_word(std::string_view s) noexcept {
   }
 }
 
-Token Lexer::next() {
+void Lexer::next(Token& t) {
   skip_space_and_comments();
-  Token t;
   t.pos = pos();
-  if (i_ >= s_.size()) return t;
+  if (i_ >= s_.size()) {
+    t.kind = Tok::End;
+    return;
+  }
   char c = s_[i_];
   if (is_name_start(c)) {
     size_t b = i_;
-    while (i_ < s_.size() && is_name_char(s_[i_])) ++i_;
+    const char* p = s_.data();
+    const size_t n = s_.size();
+    size_t j = i_ + 1;
+    while (j < n && is_name_char(p[j])) ++j;
+    i_ = j;
     t.kind = Tok::Name;
-    t.text = s_.substr(b, i_ - b);
+    t.text = std::string_view(p + b, j - b);
     t.word = classify_word(t.text);
-    return t;
+    return;
   }
   if (is_digit(c) || (c == '.' && i_ + 1 < s_.size() && is_digit(s_[i_ + 1]))) {
     t.kind = Tok::Number;
     t.number = read_number(t.pos);
-    return t;
+    return;
   }
   switch (c) {
     case '"':
     case '\'':
       t.kind = Tok::String;
       t.text = read_quoted(c);
-      return t;
+      return;
     case '[': {
       size_t level;
       if (long_bracket_level(i_, level)) {
         t.kind = Tok::String;
         t.text = read_long(level, t.pos, true);
-        return t;
+        return;
       }
       ++i_;
       t.kind = Tok::LBracket;
-      return t;
+      return;
     }
-    case '=': ++i_; t.kind = Tok::Assign; return t;
-    case ']': ++i_; t.kind = Tok::RBracket; return t;
-    case '{': ++i_; t.kind = Tok::LBrace; return t;
-    case '}': ++i_; t.kind = Tok::RBrace; return t;
-    case '(': ++i_; t.kind = Tok::LParen; return t;
-    case ')': ++i_; t.kind = Tok::RParen; return t;
-    case ',': ++i_; t.kind = Tok::Comma; return t;
-    case ';': ++i_; t.kind = Tok::Semicolon; return t;
-    case '.': ++i_; t.kind = Tok::Dot; return t;
-    case '-': ++i_; t.kind = Tok::Minus; return t;
+    case '=': ++i_; t.kind = Tok::Assign; return;
+    case ']': ++i_; t.kind = Tok::RBracket; return;
+    case '{': ++i_; t.kind = Tok::LBrace; return;
+    case '}': ++i_; t.kind = Tok::RBrace; return;
+    case '(': ++i_; t.kind = Tok::LParen; return;
+    case ')': ++i_; t.kind = Tok::RParen; return;
+    case ',': ++i_; t.kind = Tok::Comma; return;
+    case ';': ++i_; t.kind = Tok::Semicolon; return;
+    case '.': ++i_; t.kind = Tok::Dot; return;
+    case '-': ++i_; t.kind = Tok::Minus; return;
     default: break;
   }
   fail(t.pos, "unexpected character " + describe_byte(c));
@@ -127,18 +133,6 @@ Token Lexer::next() {
 [[noreturn]] void Lexer::fail(Pos p, const std::string& msg) const {
   throw TextError(file_, p.line, p.column, msg);
 }
-
-bool Lexer::is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool Lexer::is_hex(char c) {
-  return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool Lexer::is_name_start(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool Lexer::is_name_char(char c) { return is_name_start(c) || is_digit(c); }
 
 std::string Lexer::describe_byte(char c) {
   auto u = static_cast<unsigned char>(c);
@@ -163,8 +157,9 @@ void Lexer::skip_space_and_comments() {
     char c = s_[i_];
     if (c == '\n' || c == '\r') {
       newline();
-    } else if (c == ' ' || c == '\t' || c == '\f' || c == '\v') {
+    } else if (is_space(c)) {
       ++i_;
+      while (i_ < s_.size() && is_space(s_[i_])) ++i_;
     } else if (c == '-' && i_ + 1 < s_.size() && s_[i_ + 1] == '-') {
       Pos p = pos();
       i_ += 2;
@@ -228,7 +223,7 @@ std::string_view Lexer::read_quoted(char quote) {
   ++i_;
   // Most texts have no escape: they stay a view into the source.
   size_t b = i_;
-  while (i_ < s_.size() && s_[i_] != quote && s_[i_] != '\\' && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
+  skip_plain_text(quote);
   if (i_ < s_.size() && s_[i_] == quote) {
     ++i_;
     return s_.substr(b, i_ - 1 - b);
@@ -245,7 +240,7 @@ std::string_view Lexer::read_quoted(char quote) {
     if (c != '\\') {
       // A run of plain bytes up to the next quote, backslash or line break, copied at once.
       b = i_;
-      while (i_ < s_.size() && s_[i_] != quote && s_[i_] != '\\' && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
+      skip_plain_text(quote);
       buf_.append(s_.data() + b, i_ - b);
       continue;
     }

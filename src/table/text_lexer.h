@@ -41,19 +41,50 @@ inline bool is_reserved(std::string_view s) noexcept {
   return w != Word::Plain && w != Word::InitSafely;
 }
 
+// One table of byte classes: a name's bytes, its first byte, digits, and spaces within a line.
+// kTextStop: a byte that may end a run of plain bytes inside quotes (a quote, a backslash, a line break).
+enum : uint8_t { kNameChar = 1, kNameStart = 2, kDigit = 4, kHex = 8, kSpace = 16, kTextStop = 32 };
+struct ByteClasses {
+  uint8_t of[256] = {};
+  constexpr ByteClasses() {
+    for (int c = 0; c < 256; ++c) {
+      bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+      bool digit = c >= '0' && c <= '9';
+      bool hex = digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+      of[c] = static_cast<uint8_t>((letter || digit ? kNameChar : 0) | (letter ? kNameStart : 0) |
+                                   (digit ? kDigit : 0) | (hex ? kHex : 0) |
+                                   (c == ' ' || c == '\t' || c == '\f' || c == '\v' ? kSpace : 0) |
+                                   (c == '"' || c == '\'' || c == '\\' || c == '\n' || c == '\r' ? kTextStop : 0));
+    }
+  }
+};
+inline constexpr ByteClasses kByteClasses{};
+
 class Lexer {
  public:
   Lexer(std::string_view src, const std::string& file) : s_(src), file_(file) {}
 
-  Token next();
+  // Reads the next token into t (the fields its kind does not use keep what they held).
+  void next(Token& t);
 
   [[noreturn]] void fail(Pos p, const std::string& msg) const;
 
  private:
-  static bool is_digit(char c);
-  static bool is_hex(char c);
-  static bool is_name_start(char c);
-  static bool is_name_char(char c);
+  static bool has(char c, uint8_t cls) noexcept { return (kByteClasses.of[static_cast<unsigned char>(c)] & cls) != 0; }
+  static bool is_digit(char c) noexcept { return has(c, kDigit); }
+  static bool is_hex(char c) noexcept { return has(c, kHex); }
+  static bool is_name_start(char c) noexcept { return has(c, kNameStart); }
+  static bool is_name_char(char c) noexcept { return has(c, kNameChar); }
+  static bool is_space(char c) noexcept { return has(c, kSpace); }
+  // From i_: past the plain bytes of a quoted text, up to its quote, a backslash or a line break.
+  void skip_plain_text(char quote) noexcept {
+    const char* p = s_.data();
+    const size_t n = s_.size();
+    size_t j = i_;
+    while (j < n && (!has(p[j], kTextStop) || (p[j] != quote && (p[j] == '"' || p[j] == '\''))))
+      ++j;
+    i_ = j;
+  }
 
   static std::string describe_byte(char c);
 

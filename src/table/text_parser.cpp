@@ -56,7 +56,7 @@ class Parser {
   }
 
  private:
-  void advance() { tok_ = lex_.next(); }
+  void advance() { lex_.next(tok_); }
 
   [[noreturn]] void expected(const std::string& what) {
     std::string msg = "expected " + what + " near ";

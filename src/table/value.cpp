@@ -44,7 +44,7 @@ class InternSet {
         if (e == kEmpty) break;
         if (e == kTombstone || ((e & kTagged) && (e & kTagBits) != tag)) continue;
         StrRep* r = rep(e);
-        if (r->hash == hash && r->size == s.size() && std::memcmp(r->data, s.data(), s.size()) == 0) {
+        if (r->hash == hash && r->size == s.size() && same_bytes(r->data, s.data(), s.size())) {
           ++r->refs;
           return r;
         }

@@ -80,6 +80,19 @@ inline size_t text_hash(std::string_view s) noexcept {
   return static_cast<size_t>(mix_words(a ^ k1 ^ n, b ^ k2));
 }
 
+// Equality of n bytes at a and b, inline for the short texts keys are: up to 16 bytes compare as
+// two overlapping words, reading nothing past either end.
+inline bool same_bytes(const char* a, const char* b, size_t n) noexcept {
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    return ((load_word(a) ^ load_word(b)) | (load_word(a + n - 8) ^ load_word(b + n - 8))) == 0;
+  }
+  if (n >= 4) return ((load_half(a) ^ load_half(b)) | (load_half(a + n - 4) ^ load_half(b + n - 4))) == 0;
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 StrRep* make_str(std::string_view s);
 void free_str(StrRep* s) noexcept;
 void free_table(Table* t) noexcept;

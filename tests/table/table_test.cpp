@@ -77,6 +77,26 @@ TEST(Table, SortedIterationToleratesRemoval) {
   EXPECT_TRUE(t->empty());
 }
 
+TEST(Table, SortedIterationReadsTheCurrentValueOfEveryLaterMember) {
+  // The visitor changes later members, removes one and puts it back, and grows the table (its
+  // slots move): each later member is visited with the value it holds by then, and keys added
+  // during the walk are not visited.
+  TableRef t = TableRef::make();
+  for (const char* k : {"a", "b", "c", "d", "e"}) t->set(k, Value(1));
+  std::string seen;
+  t->for_each([&](const Value& k, const Value& v) {
+    seen += to_display(k) + "=" + to_display(v) + " ";
+    if (k.as_string() != "a") return;
+    t->set("c", Value(10));
+    t->set("d", Value());
+    t->set("d", Value(20));
+    for (int i = 0; i < 100; ++i) t->set(Value("z" + std::to_string(i)), Value(i));
+    t->set("b", Value(5));
+    t->set("e", Value(30));
+  });
+  EXPECT_EQ(seen, "a=1 b=5 c=10 d=20 e=30 ");
+}
+
 TEST(Table, ReferencesShareOneTable) {
   Env env;
   TableRef t = env.guarded("gdItems");

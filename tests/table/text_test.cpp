@@ -41,6 +41,36 @@ second]]
   EXPECT_EQ(env.get("Long").as_string(), "first\nsecond");
 }
 
+TEST(TableText, ConstructorFieldsLandAsAssignedInOrder) {
+  // Keyed fields are stored first, in order, then the positions: a later key wins over an
+  // earlier equal one, a position over an equal bracketed key, and a nil position leaves a gap.
+  struct Case {
+    const char* fields;
+    const char* members;  // key=value; in key order
+    int64_t length;
+  };
+  const Case cases[] = {
+      {"1, nil, 3", "1=1;3=3;", 1},
+      {"[1] = 'a', 'b'", "1=b;", 1},
+      {"[2] = 'x', 'p'", "1=p;2=x;", 2},
+      {"'p', 'q', [3] = 'r'", "1=p;2=q;3=r;", 3},
+      {"a = 1, a = nil", "", 0},
+      {"a = nil, a = 2", "a=2;", 0},
+      {"a = 1, 'p', a = 3, [true] = 1", "1=p;a=3;true=1;", 1},
+      {"[-0] = 1, [0] = 2, 'p'", "0=2;1=p;", 1},
+      {"nil, 'q'", "2=q;", 0},
+  };
+  for (const Case& c : cases) {
+    Env env;
+    run_text(std::string("T = {") + c.fields + "}", "t.lua", env);
+    const Table& t = *env.table("T");
+    std::string members;
+    t.for_each([&](const Value& k, const Value& v) { members += to_display(k) + "=" + to_display(v) + ";"; });
+    EXPECT_EQ(members, c.members) << c.fields;
+    EXPECT_EQ(t.length(), c.length) << c.fields;
+  }
+}
+
 TEST(TableText, ReloadBehaviourIsStatedByTheFile) {
   Env env;
   const char* text = "Kept = init_table_safely(Kept)\nKept[1] = 'row'\nFresh = { 'row' }\n";

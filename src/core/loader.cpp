@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "table/text.h"
 
@@ -40,10 +39,24 @@ std::string read_file(const std::filesystem::path& file) {
     std::string why = ec ? ec.message() : std::error_code(errno, std::generic_category()).message();
     throw std::runtime_error("cannot open " + file.string() + ": " + why);
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  // One read into a text of the file's size, then whatever the size did not cover (a file that
+  // grew meanwhile, or one whose size the system does not tell).
+  std::string text;
+  if (in.seekg(0, std::ios::end)) {
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) text.resize(static_cast<size_t>(size));
+  } else {
+    in.clear();
+  }
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in) {
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0) text.append(more, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) throw std::runtime_error("cannot read " + file.string());
-  return std::move(ss).str();
+  return text;
 }
 
 std::filesystem::path ModuleLoaderBase::content_file(std::string_view path) const {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "table/value.h"
 
@@ -64,8 +65,9 @@ class HashPart {
     return nullptr;
   }
 
-  // Stores a non-nil value under key.
-  void assign(const Value& key, Value v) {
+  // Stores a non-nil value under key (copied, or moved when the caller gives it up).
+  template <class K>
+  void assign(K&& key, Value v) {
     size_t h = key.hash();
     if (count_ > 0) {
       size_t i = locate(key, h);
@@ -75,21 +77,7 @@ class HashPart {
       }
     }
     if (used_ + 1 > max_load(cap_)) rehash(capacity_for(count_ + 1 < 4 ? 4 : count_ + 1));  // from four slots when growing one key at a time
-    insert_new(key, std::move(v), h);
-  }
-
-  // The same for a key the caller gives up.
-  void assign(Value&& key, Value v) {
-    size_t h = key.hash();
-    if (count_ > 0) {
-      size_t i = locate(key, h);
-      if (i != kNone) {
-        slots_[i].value = std::move(v);
-        return;
-      }
-    }
-    if (used_ + 1 > max_load(cap_)) rehash(capacity_for(count_ + 1 < 4 ? 4 : count_ + 1));
-    insert_new(std::move(key), std::move(v), h);
+    insert_new(std::forward<K>(key), std::move(v), h);
   }
 
   // Removes key; gives the value it held (nil when absent).

@@ -27,10 +27,7 @@ void register_base_attacks(ServerLayer& layer) {
     return HookResult();
   };
   base.onExecute = [&layer](Entity& caster, Entity& target, const Table& record, int32_t) {
-    return script_attack(
-        layer, caster, target, record, MissCheck::Physical,
-        [](ServerHost& h, CombatSys& a) { return getAttackP(h, a, 1); },
-        [](ServerHost& h, CombatSys& t) { return getDefendP(h, t); });
+    return physical_attack(layer, caster, target, record);
   };
 
   SkillHooks& magic = skills.add("MagicBaseAttack");
@@ -39,10 +36,7 @@ void register_base_attacks(ServerLayer& layer) {
     return HookResult();
   };
   magic.onExecute = [&layer](Entity& caster, Entity& target, const Table& record, int32_t) {
-    return script_attack(
-        layer, caster, target, record, MissCheck::Magic,
-        [](ServerHost& h, CombatSys& a) { return getAttackM(h, a, 1); },
-        [](ServerHost& h, CombatSys& t) { return getDefendM(h, t); });
+    return magic_attack(layer, caster, target, record);
   };
 }
 

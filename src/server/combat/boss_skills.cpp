@@ -21,7 +21,6 @@ namespace rpg::server {
 
 namespace {
 
-constexpr int32_t kM = DamageType::dm_magical;
 
 constexpr int32_t kMeteorTimer = 1;
 constexpr int64_t kMeteorMs = 3000;
@@ -210,14 +209,7 @@ void register_boss_skills(ServerLayer& layer) {
   // The crowd fireball: the magic chain on every target, without the grey name.
   SkillHooks& fireball = skills.add(5067);
   fireball.onLoad = [](SkillBuilder& b, const Table& record) {
-    const double k = percent_field(record, "datax").value_or(1), add = field_or0(record, "datay");
-    for (int32_t tag : {kTagMain, kTagSplash}) {
-      b.setSkillExeCheck(tag, kM);
-      b.setSkillExeDamageAttack(tag, kM, k);
-      b.setSkillExeDamageStable(tag, add, add);
-      b.setSkillExeDamageDefend(tag, kM);
-      b.setSkillExeDamageEnd(tag);
-    }
+    fireball_chain(b, record, false);
     return HookResult();
   };
   fireball.onExecute = nothing;

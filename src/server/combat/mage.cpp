@@ -27,6 +27,18 @@ bool boss(const ServerLayer& layer, const Entity& e) {
 
 }  // namespace
 
+void fireball_chain(SkillBuilder& b, const Table& record, bool gray_name) {
+  const double k = percent_field(record, "datax").value_or(1), add = field_or0(record, "datay");
+  for (int32_t tag : {kTagMain, kTagSplash}) {
+    b.setSkillExeCheck(tag, kM);
+    b.setSkillExeDamageAttack(tag, kM, k);
+    b.setSkillExeDamageStable(tag, add, add);
+    b.setSkillExeDamageDefend(tag, kM);
+    b.setSkillExeDamageEnd(tag);
+    if (gray_name) b.setSkillExeGrayName(tag);
+  }
+}
+
 void register_mage_skills(ServerLayer& layer) {
   SkillHookTable& skills = layer.hooks().gdSkillExtension;
 
@@ -81,15 +93,7 @@ void register_mage_skills(ServerLayer& layer) {
 
   SkillHooks& ball = skills.add("fsFireBall");
   ball.onLoad = [](SkillBuilder& b, const Table& record) {
-    const double k = percent_field(record, "datax").value_or(1), add = field_or0(record, "datay");
-    for (int32_t tag : {kTagMain, kTagSplash}) {
-      b.setSkillExeCheck(tag, kM);
-      b.setSkillExeDamageAttack(tag, kM, k);
-      b.setSkillExeDamageStable(tag, add, add);
-      b.setSkillExeDamageDefend(tag, kM);
-      b.setSkillExeDamageEnd(tag);
-      b.setSkillExeGrayName(tag);
-    }
+    fireball_chain(b, record, true);
     return HookResult();
   };
   ball.onExecute = [&layer](Entity& caster, Entity& target, const Table& record, int32_t) {

@@ -88,10 +88,7 @@ void register_monster_skills(ServerLayer& layer) {
   // --- damage from rolls
 
   skills.add("spDamage").onExecute = [&layer](Entity& caster, Entity& target, const Table& record, int32_t) {
-    return script_attack(
-        layer, caster, target, record, MissCheck::Physical,
-        [](ServerHost& h, CombatSys& a) { return getAttackP(h, a, 1); },
-        [](ServerHost& h, CombatSys& t) { return getDefendP(h, t); });
+    return physical_attack(layer, caster, target, record);
   };
 
   // Physical, times `datax` / 100; the gene and the sync before the damage; no grey name.

@@ -51,6 +51,20 @@ void sync_struck(Entity& entity, const Table& record) {
   entity.syncEntityBeUsedSkill(static_cast<int32_t>(field_or0(record, "id")));
 }
 
+HookResult physical_attack(ServerLayer& layer, Entity& caster, Entity& target, const Table& record) {
+  return script_attack(
+      layer, caster, target, record, MissCheck::Physical,
+      [](ServerHost& h, CombatSys& a) { return getAttackP(h, a, 1); },
+      [](ServerHost& h, CombatSys& t) { return getDefendP(h, t); });
+}
+
+HookResult magic_attack(ServerLayer& layer, Entity& caster, Entity& target, const Table& record) {
+  return script_attack(
+      layer, caster, target, record, MissCheck::Magic,
+      [](ServerHost& h, CombatSys& a) { return getAttackM(h, a, 1); },
+      [](ServerHost& h, CombatSys& t) { return getDefendM(h, t); });
+}
+
 void step_skill_extension_data(ServerLayer& layer) {
   Env& env = layer.env();
   TableRef tags = env.make_table();

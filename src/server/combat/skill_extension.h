@@ -85,4 +85,13 @@ HookResult script_attack(ServerLayer& layer, Entity& caster, Entity& target, con
   return damagelastchange(host, layer.env(), a - d, caster, target, record);
 }
 
+// The plain attacks in script form: multiplier 1 and the usual defence roll of their kind.
+HookResult physical_attack(ServerLayer& layer, Entity& caster, Entity& target, const Table& record);
+HookResult magic_attack(ServerLayer& layer, Entity& caster, Entity& target, const Table& record);
+
+// The fireball chain on the main target and the splash: the magic check, the magic attack times
+// `datax` / 100 (1 when missing) plus `datay`, the magic defence, the end, then the grey-name
+// step when `gray_name`.
+void fireball_chain(SkillBuilder& b, const Table& record, bool gray_name);
+
 }  // namespace rpg::server

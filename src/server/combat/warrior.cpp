@@ -54,10 +54,7 @@ void register_warrior_skills(ServerLayer& layer) {
     return HookResult();
   };
   base.onExecute = [&layer](Entity& caster, Entity& target, const Table& record, int32_t) {
-    return script_attack(
-        layer, caster, target, record, MissCheck::Physical,
-        [](ServerHost& h, CombatSys& a) { return getAttackP(h, a, 1); },
-        [](ServerHost& h, CombatSys& t) { return getDefendP(h, t); });
+    return physical_attack(layer, caster, target, record);
   };
 
   SkillHooks& damage = skills.add("zsDamage");

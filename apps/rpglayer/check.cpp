@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include "commands.h"
-#include "server/combat/skill_extension.h"
 #include "server/func/emigrated_rules.h"
 #include "server/func/func_rules.h"
 #include "server/hooks/server_layer.h"
@@ -44,7 +43,6 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   const auto& skills = layer.hooks().gdSkillExtension;
   tools::RuleKeys rules;
   rules.skills.names = skills.names();
-  for (std::string_view name : server::skill_handlers_to_come()) rules.skills.names.emplace_back(name);
   rules.skills.ids = skills.ids();
   for (const auto& e : server::entrance_pages())
     rules.entrances.push_back({e.page, std::string(e.dungeon), e.has_map});

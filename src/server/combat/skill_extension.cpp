@@ -102,6 +102,4 @@ void step_gene_extension_data(ServerLayer& layer) {
   register_effect_genes(layer);
 }
 
-std::span<const std::string_view> skill_handlers_to_come() { return {}; }
-
 }  // namespace rpg::server

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "server/api/entity.h"
@@ -21,10 +20,6 @@ namespace rpg::server {
 void step_skill_extension_data(ServerLayer& layer);
 // Keeps `gdGeneExtension` and assigns its entries by id.
 void step_gene_extension_data(ServerLayer& layer);
-
-// Handler names that skill records already name but whose rules are still to come: the content
-// check takes them as known until those rules register them. Empty now that every family is in.
-std::span<const std::string_view> skill_handlers_to_come();
 
 // Each handler family registers its entries into `gdSkillExtension`.
 void register_base_attacks(ServerLayer& layer);

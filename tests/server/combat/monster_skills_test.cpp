@@ -53,7 +53,6 @@ TEST(SkillModule, EveryEntryWithItsHooks) {
   CombatFixture f;
   const auto& skills = f.hooks().gdSkillExtension;
   EXPECT_EQ(skills.size(), 54u);
-  EXPECT_TRUE(server::skill_handlers_to_come().empty());
   int load = 0, exec = 0, area = 0, self = 0, attach = 0, detach = 0, damage = 0, truth = 0;
   const auto count = [&](const server::SkillHooks& e) {
     load += e.onLoad ? 1 : 0;

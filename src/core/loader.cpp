@@ -1,8 +1,12 @@
 #include "core/loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <system_error>
 
 #include "table/text.h"
 
@@ -28,35 +32,50 @@ std::filesystem::path default_content_root() {
   return RPG_DEFAULT_CONTENT;
 }
 
-std::string read_file(const std::filesystem::path& file) {
-  // A folder opens as a stream on some systems and reads as nothing: ask first.
-  std::error_code ec;
-  auto kind = std::filesystem::status(file, ec).type();
-  if (kind == std::filesystem::file_type::directory)
-    throw std::runtime_error(file.string() + " is a folder, not a file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::string why = ec ? ec.message() : std::error_code(errno, std::generic_category()).message();
-    throw std::runtime_error("cannot open " + file.string() + ": " + why);
+namespace {
+
+// An open file that closes itself.
+struct FileHandle {
+  int fd;
+  ~FileHandle() {
+    if (fd >= 0) ::close(fd);
   }
-  // One read into a text of the file's size, then whatever the size did not cover (a file that
-  // grew meanwhile, or one whose size the system does not tell).
+};
+
+std::string open_failure(const std::filesystem::path& file, int error) {
+  return "cannot open " + file.string() + ": " + std::error_code(error, std::generic_category()).message();
+}
+
+// Reads the whole of an open file: one read into a text of the size the system tells, then
+// reads until the end (a file that grew meanwhile, or one whose size the system does not tell).
+std::string read_open_file(const std::filesystem::path& file, int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw std::runtime_error("cannot read " + file.string());
+  if (S_ISDIR(st.st_mode)) throw std::runtime_error(file.string() + " is a folder, not a file");
   std::string text;
-  if (in.seekg(0, std::ios::end)) {
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) text.resize(static_cast<size_t>(size));
-  } else {
-    in.clear();
+  // One byte past the told size, so that the read that finds the end needs no growth.
+  text.resize(S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+  size_t have = 0;
+  for (;;) {
+    if (have == text.size()) text.resize(have * 2);  // past the told size: grow by doubling
+    ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("cannot read " + file.string());
+    }
+    if (n == 0) break;
+    have += static_cast<size_t>(n);
   }
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (in) {
-    char more[4096];
-    while (in.read(more, sizeof more) || in.gcount() > 0) text.append(more, static_cast<size_t>(in.gcount()));
-  }
-  if (in.bad()) throw std::runtime_error("cannot read " + file.string());
+  text.resize(have);
   return text;
+}
+
+}  // namespace
+
+std::string read_file(const std::filesystem::path& file) {
+  FileHandle f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0) throw std::runtime_error(open_failure(file, errno));
+  return read_open_file(file, f.fd);
 }
 
 std::filesystem::path ModuleLoaderBase::content_file(std::string_view path) const {
@@ -79,13 +98,21 @@ void ModuleLoaderBase::step_failed(std::string_view path, const std::exception& 
 
 std::string ModuleLoaderBase::read_content(std::string_view path) const {
   auto file = content_file(path);
-  // Only a file that is not there at all is a missing module; one that is there but cannot be
-  // read (a folder, no permission, a link that loops) says so.
-  std::error_code ec;
-  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
-    throw ModuleError(std::string(path), "module not found: no content file " + file.string());
   try {
-    return read_file(file);
+    FileHandle f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (f.fd < 0) {
+      const int error = errno;
+      // Only a file that is not there at all is a missing module; one that is there but cannot
+      // be opened (no permission, a link that loops or leads nowhere) says so.
+      std::error_code ec;
+      if (error == ENOENT &&
+          std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
+        throw ModuleError(std::string(path), "module not found: no content file " + file.string());
+      throw std::runtime_error(open_failure(file, error));
+    }
+    return read_open_file(file, f.fd);
+  } catch (const ModuleError&) {
+    throw;
   } catch (const std::exception& e) {
     throw ModuleError(std::string(path), std::string("the content file cannot be read: ") + e.what());
   }

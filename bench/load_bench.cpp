@@ -24,6 +24,7 @@
 #include "client/startup/client_modules.h"
 #include "core/loader.h"
 #include "load_bench_catalogue.h"
+#include "table/block_pool.h"
 #include "table/text.h"
 
 namespace {
@@ -116,9 +117,10 @@ struct Figures {
   size_t held = 0;           // bytes held after the load
 };
 
+// The system allocator's blocks in use and the table layer's pool.
 size_t heap_in_use() {
   struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
+  return m.uordblks + m.hblkhd + rpg::detail::pool_usage().in_use;
 }
 
 double seconds_since(Clock::time_point t) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "table/block_pool.h"
 #include "table/value.h"
 
 namespace rpg::detail {
@@ -40,7 +41,7 @@ class ArrayPart {
   }
   void clear() noexcept {
     for (uint32_t i = 0; i < size_; ++i) data_[i].~Value();
-    std::free(data_);
+    pool_free(data_, cap_ * sizeof(Value));
     data_ = nullptr;
     size_ = cap_ = 0;
   }
@@ -48,9 +49,8 @@ class ArrayPart {
  private:
   void grow_to(size_t n) {
     // A Value moves by its bytes: it holds no pointer into itself.
-    void* mem = std::realloc(static_cast<void*>(data_), n * sizeof(Value));
-    if (!mem) throw std::bad_alloc();
-    data_ = static_cast<Value*>(mem);
+    data_ = static_cast<Value*>(
+        pool_realloc(static_cast<void*>(data_), cap_ * sizeof(Value), n * sizeof(Value), size_ * sizeof(Value)));
     cap_ = static_cast<uint32_t>(n);
   }
 

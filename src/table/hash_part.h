@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "table/block_pool.h"
 #include "table/value.h"
 
 namespace rpg::detail {
@@ -162,9 +163,7 @@ class HashPart {
   void rehash(size_t cap) {
     Slot* old = slots_;
     size_t old_cap = cap_;
-    void* mem = std::malloc(cap * sizeof(Slot));
-    if (!mem) throw std::bad_alloc();
-    slots_ = static_cast<Slot*>(mem);
+    slots_ = static_cast<Slot*>(pool_alloc(cap * sizeof(Slot)));
     for (size_t i = 0; i < cap; ++i) new (&slots_[i]) Slot();
     cap_ = cap;
     count_ = used_ = 0;
@@ -180,12 +179,12 @@ class HashPart {
       }
       s.~Slot();
     }
-    std::free(old);
+    pool_free(old, old_cap * sizeof(Slot));
   }
 
   void release_slots() noexcept {
     for (size_t i = 0; i < cap_; ++i) slots_[i].~Slot();
-    std::free(slots_);
+    pool_free(slots_, cap_ * sizeof(Slot));
     slots_ = nullptr;
     cap_ = 0;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "table/array_part.h"
+#include "table/block_pool.h"
 #include "table/hash_part.h"
 #include "table/value.h"
 
@@ -46,6 +47,9 @@ class Table {
  public:
   Table() = default;
   Table(const Table&) = delete;
+  // Tables live in the block pool.
+  static void* operator new(size_t n) { return detail::pool_alloc(n); }
+  static void operator delete(void* p, size_t n) noexcept { detail::pool_free(p, n); }
   Table& operator=(const Table&) = delete;
 
   // Reads. `get` honours strict mode (an absent member runs the hook and yields nil); `raw_get`

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "table/block_pool.h"
 #include "table/table.h"
 
 namespace rpg {
@@ -15,9 +16,7 @@ namespace {
 
 StrRep* new_str(std::string_view s, size_t hash, bool interned) {
   if (s.size() > UINT32_MAX - sizeof(StrRep)) throw std::length_error("text too long");
-  void* mem = std::malloc(sizeof(StrRep) + s.size());
-  if (!mem) throw std::bad_alloc();
-  auto* r = static_cast<StrRep*>(mem);
+  auto* r = static_cast<StrRep*>(pool_alloc(sizeof(StrRep) + s.size()));
   r->refs = 1;
   r->size = static_cast<uint32_t>(s.size());
   r->hash = hash;
@@ -136,7 +135,7 @@ StrRep* make_str(std::string_view s) {
 void free_str(StrRep* s) noexcept {
   if (s->interned)
     if (InternSet* set = interned_texts) set->remove(s);
-  std::free(s);
+  pool_free(s, sizeof(StrRep) + s->size);
 }
 
 void retain_table(Table* t) noexcept { ++t->refs_; }

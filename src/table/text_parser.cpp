@@ -106,7 +106,7 @@ class Parser {
         advance();
         Pos p = tok_.pos;
         if (out_) out_->before_index(p);
-        Value key = expr(1, true);
+        Value key = bracketed_key(1, true);
         if (out_) out_->index(std::move(key), p);
         expect(Tok::RBracket, "']'");
       } else {
@@ -134,7 +134,7 @@ class Parser {
         advance();
         return v;
       case Tok::String:
-        if (out_) v = Value(tok_.text);
+        if (out_) v = Value::plain_text(tok_.text);
         advance();
         return v;
       case Tok::LBrace:
@@ -173,6 +173,15 @@ class Parser {
     expected("a value");
   }
 
+  // The key inside brackets: a text there is interned, as a field name is.
+  Value bracketed_key(int depth, bool allow_names) {
+    if (tok_.kind != Tok::String) return expr(depth, allow_names);
+    Value v;
+    if (out_) v = Value(tok_.text);
+    advance();
+    return v;
+  }
+
   Value constructor(int depth, bool allow_names) {
     Applier::TableMark mark{};
     if (out_) mark = out_->open_table();
@@ -181,7 +190,7 @@ class Parser {
       if (tok_.kind == Tok::LBracket) {
         advance();
         Pos p = tok_.pos;
-        Value key = expr(depth + 1, allow_names);
+        Value key = bracketed_key(depth + 1, allow_names);
         if (out_) out_->check_key(key, p);
         expect(Tok::RBracket, "']'");
         expect(Tok::Assign, "'=' after a bracketed key");

@@ -132,6 +132,8 @@ StrRep* make_str(std::string_view s) {
   return new_str(s, hash, false);
 }
 
+StrRep* make_plain_str(std::string_view s) { return new_str(s, text_hash(s), false); }
+
 void free_str(StrRep* s) noexcept {
   if (s->interned)
     if (InternSet* set = interned_texts) set->remove(s);

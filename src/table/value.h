@@ -20,9 +20,10 @@ class ArrayPart;
 class HashPart;
 
 // Immutable byte string with its hash computed once; shared by reference count.
-// Values belong to one host thread, so the count is not atomic. Short texts (every field name,
-// most values) are interned per thread: one text, one StrRep, so that two of them are equal
-// exactly when they are the same StrRep and a repeated text costs no allocation.
+// Values belong to one host thread, so the count is not atomic. Short texts made from C++ and
+// every key the reader meets are interned per thread: one text, one StrRep, so that two interned
+// texts are equal exactly when they are the same StrRep and a repeated key costs no allocation.
+// The texts content carries as values are not (see Value::plain_text).
 struct StrRep {
   uint32_t refs;
   uint32_t size;
@@ -94,6 +95,8 @@ inline bool same_bytes(const char* a, const char* b, size_t n) noexcept {
 }
 
 StrRep* make_str(std::string_view s);
+// A text outside the interned set, compared by its bytes.
+StrRep* make_plain_str(std::string_view s);
 void free_str(StrRep* s) noexcept;
 void free_table(Table* t) noexcept;
 void retain_table(Table* t) noexcept;
@@ -151,6 +154,15 @@ class Value {
   Value(std::string_view s) : type_(Type::String) { u_.str = detail::make_str(s); }
   Value(const char* s) : Value(std::string_view(s)) {}
   Value(const std::string& s) : Value(std::string_view(s)) {}
+  // A text kept out of the interned set: for texts read as values, most of which (an icon, a
+  // name per row) occur once; entering each in the set would make a big catalogue's load and
+  // teardown wait on the set's memory. It equals an interned text of the same bytes.
+  static Value plain_text(std::string_view s) {
+    Value v;
+    v.type_ = Type::String;
+    v.u_.str = detail::make_plain_str(s);
+    return v;
+  }
   Value(TableRef t) noexcept : type_(t ? Type::Table : Type::Nil) {
     u_.tab = nullptr;
     if (t) u_.tab = take(std::move(t));

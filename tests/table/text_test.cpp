@@ -71,6 +71,26 @@ TEST(TableText, ConstructorFieldsLandAsAssignedInOrder) {
   }
 }
 
+// Texts read as values are kept apart from the interned keys; they must still be the same keys
+// and the same values wherever they meet one.
+TEST(TableText, ValueTextsEqualKeysOfTheSameBytes) {
+  Env env;
+  run_text("R = {icon = 'icon', ['name'] = 'long value text past the interned length, 45 bytes'}\n"
+           "C = {icon = 'icon'}\nB = {icon = 1}",
+           "t.lua", env);
+  const Table& r = *env.table("R");
+  Table& b = *env.table("B");
+  EXPECT_EQ(r.get("icon"), Value("icon"));
+  EXPECT_EQ(r.get("icon"), env.table("C")->get("icon"));
+  b.set(r.get("icon"), Value(2));  // the value text as a key finds the field name
+  b.set(r.get("name"), Value(3));
+  EXPECT_EQ(b.size(), 2u);
+  EXPECT_EQ(b.get("icon").as_number(), 2);
+  EXPECT_EQ(b.get("long value text past the interned length, 45 bytes").as_number(), 3);
+  run_text("B['long value text past the interned length, 45 bytes'] = 4", "t.lua", env);
+  EXPECT_EQ(b.get(r.get("name")).as_number(), 4);
+}
+
 TEST(TableText, ReloadBehaviourIsStatedByTheFile) {
   Env env;
   const char* text = "Kept = init_table_safely(Kept)\nKept[1] = 'row'\nFresh = { 'row' }\n";

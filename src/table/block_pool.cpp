@@ -54,7 +54,7 @@ class Pool {
     const size_t c = class_of(n);
     if (FreeBlock* b = free_[c]) {
       free_[c] = b->next;
-      in_use_ += class_size(c);
+      in_use_ += static_cast<int64_t>(class_size(c));
       return b;
     }
     const size_t size = class_size(c);
@@ -62,7 +62,7 @@ class Pool {
     if (next_ + size > ready_) map_in(next_ + size);
     void* p = next_;
     next_ += size;
-    in_use_ += size;
+    in_use_ += static_cast<int64_t>(size);
     return p;
   }
 
@@ -71,10 +71,12 @@ class Pool {
     auto* b = static_cast<FreeBlock*>(p);
     b->next = free_[c];
     free_[c] = b;
-    in_use_ -= class_size(c);
+    in_use_ -= static_cast<int64_t>(class_size(c));
   }
 
-  PoolUsage usage() const noexcept { return {in_use_, mapped_}; }
+  // A block freed here that another thread handed out counts against this one: the figure is
+  // this thread's balance, never below 0.
+  PoolUsage usage() const noexcept { return {in_use_ > 0 ? static_cast<size_t>(in_use_) : 0, mapped_}; }
 
  private:
   void new_region(size_t at_least) {
@@ -120,7 +122,7 @@ class Pool {
   char* ready_ = nullptr;  // the end of its pages mapped in so far
   char* end_ = nullptr;
   size_t step_ = kMapStep;
-  size_t in_use_ = 0;
+  int64_t in_use_ = 0;
   size_t mapped_ = 0;
   bool populate_ = true;
 };

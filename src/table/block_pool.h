@@ -23,7 +23,8 @@ void pool_free(void* p, size_t bytes) noexcept;
 // Moves a block of `old_bytes` to one of `new_bytes`, keeping its first `keep` bytes.
 void* pool_realloc(void* p, size_t old_bytes, size_t new_bytes, size_t keep);
 
-// Bytes of the calling thread's pool: handed out and not given back, and mapped in all.
+// Bytes of the calling thread's pool: handed out less given back here (blocks freed on another
+// thread count there), and its regions' size.
 struct PoolUsage {
   size_t in_use = 0;
   size_t mapped = 0;

@@ -12,10 +12,14 @@ constexpr std::string_view kItemDataEx = "data/item_data_ex";
 constexpr std::string_view kEnhanceWhere = "data/item_data_ex gdEquipEnhance";
 constexpr std::string_view kItemData = "data/item_data";
 
-// The codes an entry names: `type`, else every member of `typetable`; none when it has neither.
-std::vector<int64_t> entry_codes(const RecordReader& r) {
-  if (r.table().has("type")) return {r.integer("type")};
-  std::vector<int64_t> codes;
+// The codes an entry names, into `codes`: `type`, else every member of `typetable`; none when it
+// has neither.
+void entry_codes(const RecordReader& r, std::vector<int64_t>& codes) {
+  codes.clear();
+  if (r.table().has("type")) {
+    codes.push_back(r.integer("type"));
+    return;
+  }
   if (const Table* list = r.subtable_or_null("typetable")) {
     for (int64_t i = 1, n = list->length(); i <= n; ++i) {
       std::optional<int64_t> code = to_whole(*list->find(i));
@@ -23,22 +27,21 @@ std::vector<int64_t> entry_codes(const RecordReader& r) {
       codes.push_back(*code);
     }
   }
-  return codes;
 }
 
 }  // namespace
 
 std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where) {
   std::vector<AttrEntry> out;
-  const std::string where_text(where);
-  const std::string entry_where = where_text + " entry";
+  const std::string entry_where = std::string(where) + " entry";
+  std::vector<int64_t> codes;  // of one entry at a time
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
     const Value* v = list.find(i);
     if (!v->is_table())
-      throw DataError(where_text + ", entry " + std::to_string(i) +
+      throw DataError(std::string(where) + ", entry " + std::to_string(i) +
                       ": expected an attribute entry table, got a " + type_name(v->type()));
     RecordReader r(entry_where, Value(i), v->as_table());
-    std::vector<int64_t> codes = entry_codes(r);
+    entry_codes(r, codes);
     if (codes.empty()) continue;  // no code: nothing to add
     AttrEntry e;
     if (r.table().has("data")) {

@@ -135,7 +135,14 @@ double RecordReader::number_or(std::string_view f, const Value* v, double fallba
 }
 
 int64_t RecordReader::integer_or(std::string_view f, int64_t fallback) const {
-  return rec_.find(f) ? integer(f) : fallback;
+  return integer_or(f, rec_.find(f), fallback);
+}
+
+int64_t RecordReader::integer_or(std::string_view f, const Value* v, int64_t fallback) const {
+  if (!v) return fallback;
+  Value n(number_or(f, v, 0));
+  if (std::optional<int64_t> whole = to_whole(n)) return *whole;
+  fail(f, whole_problem(n, whole_fault(n)));
 }
 
 std::string_view RecordReader::text_or(std::string_view f, std::string_view fallback) const {

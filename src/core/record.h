@@ -52,6 +52,7 @@ class RecordReader {
   // The same optional reads of a member already found (by FieldKeys::gather), null when absent;
   // `field` names it in errors.
   double number_or(std::string_view field, const Value* v, double fallback) const;
+  int64_t integer_or(std::string_view field, const Value* v, int64_t fallback) const;
   int64_t whole_or(std::string_view field, const Value* v, int64_t fallback) const;
   std::string_view text_or(std::string_view field, const Value* v, std::string_view fallback) const;
   const Table* subtable_or_null(std::string_view field, const Value* v) const;

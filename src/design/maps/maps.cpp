@@ -262,7 +262,7 @@ std::optional<AreaView> find_area(const Env& env, const Value& id) {
 void step_maps_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef maps = env.table("gdMaps")) {
-    maps->for_each([](const Value& key, const Value& rec) {
+    check_rows(*maps, [](const Value& key, const Value& rec) {
       const int64_t id = whole_key(kMapsWhere, key);
       if (!rec.is_table())
         bad_row(kMapsWhere, key, std::string("expected a record table, got a ") + type_name(rec.type()));
@@ -270,14 +270,14 @@ void step_maps_data(Layer& layer) {
     });
   }
   if (TableRef ids = env.table("MapID")) {
-    ids->for_each([](const Value& key, const Value& v) {
+    check_rows(*ids, [](const Value& key, const Value& v) {
       if (!key.is_string()) bad_row(kMapIdWhere, key, "a map name must be a text");
       map_id_value(key.as_string(), v);
     });
   }
   world_map_icons(env);
   if (TableRef areas = env.table("gdAreaToMap")) {
-    areas->for_each([](const Value& key, const Value& rec) {
+    check_rows(*areas, [](const Value& key, const Value& rec) {
       if (!rec.is_table())
         bad_row(kAreasWhere, key, std::string("expected a record table, got a ") + type_name(rec.type()));
       AreaView(key, rec.table_ref()).check();

@@ -19,8 +19,10 @@ constexpr std::array<std::string_view, kEquipOperationCount> kOperationKeys = {
 // The fields the load check reads, in the order it reads them: the texts, the whole numbers, and
 // last the attribute list.
 constexpr std::array<std::string_view, 19> kCheckedFields = {
-    "name",  "icon",      "anim",     "anim2",   "horseanim", "datas", "cate",  "type",     "class", "gender",
-    "req_level", "rebornlvl", "skillid", "exweapon", "datax",  "datay", "suite_id", "stack", "attr"};
+    "name", "icon", "anim", "anim2", "horseanim", "datas",
+    "cate", "type", "class", "gender", "req_level", "rebornlvl", "skillid", "exweapon",
+    "datax", "datay", "suite_id", "stack",
+    "attr"};
 constexpr size_t kCheckedTexts = 6;
 constexpr size_t kCheckedAttr = kCheckedFields.size() - 1;
 

@@ -49,17 +49,18 @@ std::array<int64_t, N> wholes(const RecordReader& e, const FieldKeys& keys) {
   return out;
 }
 
-constexpr std::array<std::string_view, 8> kSpawnFields = {"id",   "count", "interval", "limit",
-                                                          "mode", "posx",  "posy",     "range"};
+constexpr std::array<std::string_view, 8> kSpawnFields = {"id", "count", "interval", "limit",
+                                                          "mode", "posx", "posy", "range"};
 constexpr std::array<std::string_view, 3> kNpcFields = {"id", "posx", "posy"};
 constexpr std::array<std::string_view, 5> kPortalFields = {"id", "srcx", "srcy", "tgtx", "tgty"};
 
 // The fields of a map record the load check reads itself, in its order: the texts, the whole
 // numbers, and `pkred` (read after the lists before it).
 constexpr std::array<std::string_view, 20> kMapFields = {
-    "name",      "resource", "id",          "backnpc", "block",    "defaultx", "defaulty",
-    "eventid",   "hideInWorldMap", "intime", "limitcreate", "lvl",  "mine",     "pkdrop",
-    "relive",    "relivemode", "sizex",      "sizey",   "type",     "pkred"};
+    "name", "resource",
+    "id", "backnpc", "block", "defaultx", "defaulty", "eventid", "hideInWorldMap", "intime",
+    "limitcreate", "lvl", "mine", "pkdrop", "relive", "relivemode", "sizex", "sizey", "type",
+    "pkred"};
 constexpr size_t kMapTexts = 2;
 constexpr size_t kMapPkred = kMapFields.size() - 1;
 

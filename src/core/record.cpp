@@ -125,19 +125,44 @@ const Table& RecordReader::subtable(std::string_view f) const {
 }
 
 double RecordReader::number_or(std::string_view f, double fallback) const {
-  return rec_.find(f) ? number(f) : fallback;
+  return number_or(f, rec_.find(f), fallback);
+}
+
+double RecordReader::number_or(std::string_view f, const Value* v, double fallback) const {
+  if (!v) return fallback;
+  if (!v->is_number()) fail(f, "expected a number, " + got(*v));
+  return v->as_number();
 }
 
 int64_t RecordReader::integer_or(std::string_view f, int64_t fallback) const {
-  return rec_.find(f) ? integer(f) : fallback;
+  return integer_or(f, rec_.find(f), fallback);
+}
+
+int64_t RecordReader::integer_or(std::string_view f, const Value* v, int64_t fallback) const {
+  if (!v) return fallback;
+  Value n(number_or(f, v, 0));
+  if (std::optional<int64_t> whole = to_whole(n)) return *whole;
+  fail(f, whole_problem(n, whole_fault(n)));
 }
 
 std::string_view RecordReader::text_or(std::string_view f, std::string_view fallback) const {
-  return rec_.find(f) ? text(f) : fallback;
+  return text_or(f, rec_.find(f), fallback);
+}
+
+std::string_view RecordReader::text_or(std::string_view f, const Value* v, std::string_view fallback) const {
+  if (!v) return fallback;
+  if (!v->is_string()) fail(f, "expected a text, " + got(*v));
+  return v->as_string();
 }
 
 const Table* RecordReader::subtable_or_null(std::string_view f) const {
-  return rec_.find(f) ? &subtable(f) : nullptr;
+  return subtable_or_null(f, rec_.find(f));
+}
+
+const Table* RecordReader::subtable_or_null(std::string_view f, const Value* v) const {
+  if (!v) return nullptr;
+  if (!v->is_table()) fail(f, "expected a table, " + got(*v));
+  return &v->as_table();
 }
 
 // ---- whole-number wording
@@ -154,7 +179,10 @@ int64_t RecordReader::whole(std::string_view f) const {
 }
 
 int64_t RecordReader::whole_or(std::string_view f, int64_t fallback) const {
-  const Value* v = rec_.find(f);
+  return whole_or(f, rec_.find(f), fallback);
+}
+
+int64_t RecordReader::whole_or(std::string_view f, const Value* v, int64_t fallback) const {
   return v ? whole_value(*v, f) : fallback;
 }
 
@@ -189,6 +217,40 @@ RecordReader RecordReader::child(std::string_view field) const {
 
 RecordReader RecordReader::nested(std::string_view field, const Table& table) const {
   return RecordReader(*this, Step{field, 0}, table);
+}
+
+// ---- field keys
+
+FieldKeys::FieldKeys(std::span<const std::string_view> names) : names_(names) {
+  if (names.size() >= UINT8_MAX) throw std::logic_error("too many field names for one key list");
+  size_t cap = 8;
+  while (cap < 4 * names.size()) cap *= 2;  // short probes: at most a quarter full
+  by_hash_.assign(cap, 0);
+  mask_ = cap - 1;
+  keys_.reserve(names.size());
+  for (size_t n = 0; n < names.size(); ++n) {
+    const Value& key = keys_.emplace_back(names[n]);
+    size_t i = key.string_hash() & mask_;
+    for (; by_hash_[i] != 0; i = (i + 1) & mask_)
+      if (keys_[by_hash_[i] - 1u] == key) throw std::logic_error("a field name is listed twice");
+    by_hash_[i] = static_cast<uint8_t>(n + 1);
+  }
+}
+
+void FieldKeys::gather(const Table& record, std::span<const Value*> found) const {
+  if (found.size() != keys_.size()) throw std::logic_error("a field list gathered into a list of another size");
+  for (const Value*& f : found) f = nullptr;
+  record.visit([&](const Value& key, const Value& value) {
+    if (!key.is_string()) return;
+    for (size_t i = key.string_hash() & mask_; by_hash_[i] != 0; i = (i + 1) & mask_) {
+      const size_t n = by_hash_[i] - 1u;
+      // The same text is the same bytes; a key made on no intern set still compares by bytes.
+      if (keys_[n].as_string().data() == key.as_string().data() || keys_[n] == key) {
+        found[n] = &value;
+        return;
+      }
+    }
+  });
 }
 
 void fail_row(std::string_view where, const std::string& key, std::string_view problem) {

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/host.h"
 #include "table/table.h"
@@ -46,6 +48,14 @@ class RecordReader {
   std::optional<int64_t> optional_whole(std::string_view field) const;
   std::string_view text_or(std::string_view field, std::string_view fallback) const;
   const Table* subtable_or_null(std::string_view field) const;
+
+  // The same optional reads of a member already found (by FieldKeys::gather), null when absent;
+  // `field` names it in errors.
+  double number_or(std::string_view field, const Value* v, double fallback) const;
+  int64_t integer_or(std::string_view field, const Value* v, int64_t fallback) const;
+  int64_t whole_or(std::string_view field, const Value* v, int64_t fallback) const;
+  std::string_view text_or(std::string_view field, const Value* v, std::string_view fallback) const;
+  const Table* subtable_or_null(std::string_view field, const Value* v) const;
 
   // Nested tables, read with the same row key and the field path grown ("monsters[2]",
   // "area.corners"). A nested reader holds the path as views of the field names it was given.
@@ -97,6 +107,43 @@ class RecordReader {
   std::string_view entry_field_;
   Value owner_key_;
 };
+
+// A fixed list of field names, made into keys once. Texts are interned per thread, so a key
+// made here is the very text a record of this thread holds under that name, and `gather` finds
+// the members under all the names in one walk over the record, comparing keys by pointer,
+// instead of one lookup (and one hash of the name) per field. Keep one per thread:
+// `thread_local const FieldKeys keys(kNames);`. The names must be distinct and outlive it.
+class FieldKeys {
+ public:
+  explicit FieldKeys(std::span<const std::string_view> names);
+
+  size_t size() const noexcept { return names_.size(); }
+  std::string_view name(size_t i) const noexcept { return names_[i]; }
+
+  // found[i] is the member of `record` under name i, or null; found holds size() entries.
+  void gather(const Table& record, std::span<const Value*> found) const;
+
+ private:
+  std::span<const std::string_view> names_;
+  std::vector<Value> keys_;
+  // By a key's hash, linear probing: 1 + the key's place in the list, 0 for an empty slot.
+  std::vector<uint8_t> by_hash_;
+  size_t mask_ = 0;
+};
+
+// Runs `check(key, value)` on every member of `rows`; `check` only reads and throws for a fault.
+// The members are walked in storage order, which needs no sorted copy of the keys; after a fault
+// they are walked again in key order, so that the fault that escapes is the first in key order,
+// as from a sorted walk.
+template <class F>
+void check_rows(const Table& rows, F&& check) {
+  try {
+    rows.visit(check);
+  } catch (...) {
+    rows.for_each(check);
+    throw;
+  }
+}
 
 // Errors of a row as a whole rather than of one of its fields: "<where>, key <key>: <problem>".
 [[noreturn]] void fail_row(std::string_view where, const std::string& key, std::string_view problem);

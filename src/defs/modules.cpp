@@ -12,6 +12,9 @@ namespace {
 // Assigns every member of `layer` to t. On a locked table a member that exists is overwritten
 // silently; only a member that is absent meets the lock.
 void assign_members(Table& t, Vocabulary v, IdLayer layer) {
+  size_t count = 0;
+  for (const IdEntry& e : entries(v)) count += e.layer == layer;
+  t.reserve(0, t.size() + count);  // room for every member up front
   for (const IdEntry& e : entries(v))
     if (e.layer == layer) t.set(e.name, Value(e.value));
 }

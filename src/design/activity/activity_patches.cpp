@@ -1,5 +1,8 @@
 #include "design/activity/activity_patches.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -29,7 +32,7 @@ bool is_whole(const Value* v) { return v && to_whole(*v).has_value(); }
 // Whether `v` is a tree of tables that nests no deeper than the notation allows: no table reached
 // twice, so that a table holding itself, or one shared many times over, can neither stop the
 // copy below nor make it grow without bound.
-bool is_tree(const Value& v, int depth, std::unordered_set<const Table*>& seen) {
+bool is_tree(const Value& v, int depth, std::pmr::unordered_set<const Table*>& seen) {
   if (!v.is_table()) return true;
   if (depth > kTextDepthLimit || !seen.insert(v.table_ptr()).second) return false;
   bool ok = true;
@@ -123,7 +126,11 @@ std::string read_patch(const Value& open_id, const Table& patch, PatchView& p) {
     });
   }
   if (!problem.empty()) return problem;
-  std::unordered_set<const Table*> seen;
+  // The set's nodes come from a buffer on the stack while it lasts: a patch holds hundreds of
+  // tables.
+  std::array<std::byte, 16384> buffer;
+  std::pmr::monotonic_buffer_resource pool(buffer.data(), buffer.size());
+  std::pmr::unordered_set<const Table*> seen(&pool);
   for (const char* f : {"events", "abbrs", "rewards", "prizes", "list", "text"})
     if (const Value* v = patch.find(f); v && !is_tree(*v, 1, seen))
       return std::string(f) + " nests too deep or holds a table twice";

@@ -187,7 +187,7 @@ int64_t repay_block_count(const Env& env, int64_t n) {
 void step_activitygift_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef gifts = env.table("gdActivityGift")) {
-    gifts->for_each([](const Value& kind, const Value& rec) {
+    check_rows(*gifts, [](const Value& kind, const Value& rec) {
       const Table& record = row_table(kGiftWhere, to_display(kind), rec);
       if (const Table* tiers = RecordReader(kGiftWhere, kind, record).subtable_or_null("rewards")) {
         tiers->for_each([&](const Value& pos, const Value& tier) {
@@ -196,16 +196,16 @@ void step_activitygift_data(Layer& layer) {
       }
     });
   }
-  if (TableRef fire = env.table("gdFireExp")) fire->for_each(read_fire_exp);
+  if (TableRef fire = env.table("gdFireExp")) check_rows(*fire, read_fire_exp);
   if (TableRef arena = env.table("gdArenaTimeReward")) {
-    arena->for_each([](const Value& key, const Value& row) {
+    check_rows(*arena, [](const Value& key, const Value& row) {
       read_bracket(whole_key(kArenaWhere, key), row);
     });
   }
   auto each_integer_row = [&](std::string_view name, std::string_view where, auto&& read) {
     TableRef table = env.table(name);
     if (!table) return;
-    table->for_each([&](const Value& key, const Value& row) {
+    check_rows(*table, [&](const Value& key, const Value& row) {
       read(whole_key(where, key), row_table(where, to_display(key), row));
     });
   };

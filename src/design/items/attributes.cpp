@@ -1,5 +1,7 @@
 #include "design/items/attributes.h"
 
+#include <array>
+
 #include "core/record.h"
 #include "core/whole.h"
 #include "design/design_lookup.h"
@@ -12,45 +14,58 @@ constexpr std::string_view kItemDataEx = "data/item_data_ex";
 constexpr std::string_view kEnhanceWhere = "data/item_data_ex gdEquipEnhance";
 constexpr std::string_view kItemData = "data/item_data";
 
-// The codes an entry names: `type`, else every member of `typetable`; none when it has neither.
-std::vector<int64_t> entry_codes(const RecordReader& r) {
-  if (r.table().has("type")) return {r.integer("type")};
-  std::vector<int64_t> codes;
-  if (const Table* list = r.subtable_or_null("typetable")) {
+// The members of an attribute entry the reader looks at.
+constexpr std::array<std::string_view, 6> kEntryFields = {"type", "typetable", "data", "min", "max", "isstone"};
+enum EntryField : size_t { kType, kTypeTable, kData, kMin, kMax, kIsStone };
+using EntryMembers = std::array<const Value*, kEntryFields.size()>;
+
+// The codes an entry names, into `codes`: `type`, else every member of `typetable`; none when it
+// has neither.
+void entry_codes(const RecordReader& r, const EntryMembers& m, std::vector<int64_t>& codes) {
+  codes.clear();
+  if (m[kType]) {
+    codes.push_back(r.integer_or(kEntryFields[kType], m[kType], 0));
+    return;
+  }
+  if (const Table* list = r.subtable_or_null(kEntryFields[kTypeTable], m[kTypeTable])) {
     for (int64_t i = 1, n = list->length(); i <= n; ++i) {
       std::optional<int64_t> code = to_whole(*list->find(i));
       if (!code) r.fail("typetable", "member " + std::to_string(i) + " is not a whole number in range");
       codes.push_back(*code);
     }
   }
-  return codes;
 }
 
 }  // namespace
 
 std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where) {
+  thread_local const FieldKeys keys(kEntryFields);
   std::vector<AttrEntry> out;
-  const std::string where_text(where);
-  const std::string entry_where = where_text + " entry";
+  const std::string entry_where = std::string(where) + " entry";
+  std::vector<int64_t> codes;  // of one entry at a time
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
     const Value* v = list.find(i);
     if (!v->is_table())
-      throw DataError(where_text + ", entry " + std::to_string(i) +
+      throw DataError(std::string(where) + ", entry " + std::to_string(i) +
                       ": expected an attribute entry table, got a " + type_name(v->type()));
-    RecordReader r(entry_where, Value(i), v->as_table());
-    std::vector<int64_t> codes = entry_codes(r);
+    const Table& entry = v->as_table();
+    EntryMembers m;
+    keys.gather(entry, m);
+    RecordReader r(entry_where, Value(i), entry);
+    entry_codes(r, m, codes);
     if (codes.empty()) continue;  // no code: nothing to add
     AttrEntry e;
-    if (r.table().has("data")) {
-      e.data = r.number("data");
-    } else if (r.table().has("min") || r.table().has("max")) {
+    if (m[kData]) {
+      e.data = r.number_or(kEntryFields[kData], m[kData], 0);
+    } else if (m[kMin] || m[kMax]) {
       e.is_range = true;
-      e.min = r.number_or("min", 0);
-      e.max = r.number_or("max", 0);
+      e.min = r.number_or(kEntryFields[kMin], m[kMin], 0);
+      e.max = r.number_or(kEntryFields[kMax], m[kMax], 0);
     } else {
       r.fail("data", "missing (an entry holds data, or min and max)");
     }
-    e.isstone = r.table().get("isstone").truthy();
+    // An absent flag is read through get, so that a strict entry runs its hook as before.
+    e.isstone = m[kIsStone] ? m[kIsStone]->truthy() : entry.get(kEntryFields[kIsStone]).truthy();
     for (int64_t code : codes) {
       e.type = code;
       out.push_back(e);

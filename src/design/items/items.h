@@ -70,6 +70,8 @@ class ItemView {
  private:
   std::string_view text(std::string_view field) const;
   int64_t integer(std::string_view field) const;
+  // The `attr` list read from the member under it (null: none).
+  std::vector<AttrEntry> attr_list(const Table* list) const;
 
   int64_t sid_;
   TableRef rec_;

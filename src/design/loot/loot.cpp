@@ -1,5 +1,8 @@
 #include "design/loot/loot.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -58,14 +61,18 @@ void step_loot_data(Layer& layer) {
   TableRef names = env.guarded("gdLootnametoID");
   TableRef loots = env.table("gdLoots");
   if (!loots) return;
-  std::unordered_set<std::string> named_now;
+  // The names met so far, kept in a buffer on the stack while it lasts (one per loot).
+  std::array<std::byte, 16384> buffer;
+  std::pmr::monotonic_buffer_resource pool(buffer.data(), buffer.size());
+  std::pmr::unordered_set<std::pmr::string> named_now(&pool);
+  named_now.reserve(loots->size());
   loots->for_each([&](const Value& key, const Value& row) {
     whole_key(kLootsWhere, key);
     if (!row.is_table())
       throw DataError(std::string(kLootsWhere) + ", key " + to_display(key) + ": expected a loot table, got a " +
                       type_name(row.type()));
-    std::string name(RecordReader(kLootsWhere, key, row.as_table()).text("name"));
-    if (named_now.insert(name).second) names->set(Value(name), key);
+    const std::string_view name = RecordReader(kLootsWhere, key, row.as_table()).text("name");
+    if (named_now.emplace(name).second) names->set(Value(name), key);
   });
 }
 

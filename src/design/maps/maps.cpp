@@ -1,5 +1,6 @@
 #include "design/maps/maps.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -37,6 +38,32 @@ void each_element(const RecordReader& rec, std::string_view field, F&& f) {
   for (int64_t i = 1; i <= n; ++i) f(l.element(i));
 }
 
+// The whole numbers under the names of `keys` in an entry, read in the order of the names (0 for
+// an absent one); the members are found in one walk over the entry.
+template <size_t N>
+std::array<int64_t, N> wholes(const RecordReader& e, const FieldKeys& keys) {
+  std::array<const Value*, N> found;
+  keys.gather(e.table(), found);
+  std::array<int64_t, N> out;
+  for (size_t i = 0; i < N; ++i) out[i] = e.whole_or(keys.name(i), found[i], 0);
+  return out;
+}
+
+constexpr std::array<std::string_view, 8> kSpawnFields = {"id", "count", "interval", "limit",
+                                                          "mode", "posx", "posy", "range"};
+constexpr std::array<std::string_view, 3> kNpcFields = {"id", "posx", "posy"};
+constexpr std::array<std::string_view, 5> kPortalFields = {"id", "srcx", "srcy", "tgtx", "tgty"};
+
+// The fields of a map record the load check reads itself, in its order: the texts, the whole
+// numbers, and `pkred` (read after the lists before it).
+constexpr std::array<std::string_view, 20> kMapFields = {
+    "name", "resource",
+    "id", "backnpc", "block", "defaultx", "defaulty", "eventid", "hideInWorldMap", "intime",
+    "limitcreate", "lvl", "mine", "pkdrop", "relive", "relivemode", "sizex", "sizey", "type",
+    "pkred"};
+constexpr size_t kMapTexts = 2;
+constexpr size_t kMapPkred = kMapFields.size() - 1;
+
 }  // namespace
 
 // ---- gdMaps ----
@@ -62,25 +89,20 @@ std::vector<int64_t> MapView::area() const {
 
 std::vector<SpawnGroup> MapView::monsters() const {
   std::vector<SpawnGroup> out;
+  thread_local const FieldKeys keys(kSpawnFields);
   each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "monsters", [&](const RecordReader& e) {
-    SpawnGroup g;
-    g.id = e.whole_or("id", 0);
-    g.count = e.whole_or("count", 0);
-    g.interval = e.whole_or("interval", 0);
-    g.limit = e.whole_or("limit", 0);
-    g.mode = e.whole_or("mode", 0);
-    g.posx = e.whole_or("posx", 0);
-    g.posy = e.whole_or("posy", 0);
-    g.range = e.whole_or("range", 0);
-    out.push_back(g);
+    const auto n = wholes<kSpawnFields.size()>(e, keys);
+    out.push_back({n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]});
   });
   return out;
 }
 
 std::vector<NpcPlacement> MapView::npcs() const {
   std::vector<NpcPlacement> out;
+  thread_local const FieldKeys keys(kNpcFields);
   each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "npcs", [&](const RecordReader& e) {
-    out.push_back({e.whole_or("id", 0), e.whole_or("posx", 0), e.whole_or("posy", 0)});
+    const auto n = wholes<kNpcFields.size()>(e, keys);
+    out.push_back({n[0], n[1], n[2]});
   });
   return out;
 }
@@ -91,15 +113,10 @@ std::optional<int64_t> MapView::pkred() const {
 
 std::vector<Portal> MapView::portals() const {
   std::vector<Portal> out;
+  thread_local const FieldKeys keys(kPortalFields);
   each_element(RecordReader(kMapsWhere, Value(key_), *rec_), "portals", [&](const RecordReader& e) {
-    Portal p;
-    p.id = e.whole_or("id", 0);
-    p.srcx = e.whole_or("srcx", 0);
-    p.srcy = e.whole_or("srcy", 0);
-    p.tgtx = e.whole_or("tgtx", 0);
-    p.tgty = e.whole_or("tgty", 0);
-    p.tag = e.optional_whole("tag");
-    out.push_back(p);
+    const auto n = wholes<kPortalFields.size()>(e, keys);
+    out.push_back({n[0], n[1], n[2], n[3], n[4], e.optional_whole("tag")});
   });
   return out;
 }
@@ -114,15 +131,19 @@ Value MapView::sound() const {
 }
 
 void MapView::check() const {
-  for (auto f : {"name", "resource"}) text(f);
-  for (auto f : {"id", "backnpc", "block", "defaultx", "defaulty", "eventid", "hideInWorldMap",
-                 "intime", "limitcreate", "lvl", "mine", "pkdrop", "relive", "relivemode", "sizex",
-                 "sizey", "type"})
-    integer(f);
+  // The plain fields are found in one walk over the record and read in the order of the list,
+  // the lists in between, so that a record with several faults reports the same one first.
+  thread_local const FieldKeys keys(kMapFields);
+  std::array<const Value*, kMapFields.size()> found;
+  keys.gather(*rec_, found);
+  const RecordReader r(kMapsWhere, Value(key_), *rec_);
+  size_t i = 0;
+  for (; i < kMapTexts; ++i) r.text_or(kMapFields[i], found[i], "");
+  for (; i < kMapPkred; ++i) r.whole_or(kMapFields[i], found[i], 0);
   area();
   monsters();
   npcs();
-  pkred();
+  r.whole_or(kMapFields[kMapPkred], found[kMapPkred], 0);
   portals();
   sound();
 }
@@ -242,7 +263,7 @@ std::optional<AreaView> find_area(const Env& env, const Value& id) {
 void step_maps_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef maps = env.table("gdMaps")) {
-    maps->for_each([](const Value& key, const Value& rec) {
+    check_rows(*maps, [](const Value& key, const Value& rec) {
       const int64_t id = whole_key(kMapsWhere, key);
       if (!rec.is_table())
         bad_row(kMapsWhere, key, std::string("expected a record table, got a ") + type_name(rec.type()));
@@ -250,14 +271,14 @@ void step_maps_data(Layer& layer) {
     });
   }
   if (TableRef ids = env.table("MapID")) {
-    ids->for_each([](const Value& key, const Value& v) {
+    check_rows(*ids, [](const Value& key, const Value& v) {
       if (!key.is_string()) bad_row(kMapIdWhere, key, "a map name must be a text");
       map_id_value(key.as_string(), v);
     });
   }
   world_map_icons(env);
   if (TableRef areas = env.table("gdAreaToMap")) {
-    areas->for_each([](const Value& key, const Value& rec) {
+    check_rows(*areas, [](const Value& key, const Value& rec) {
       if (!rec.is_table())
         bad_row(kAreasWhere, key, std::string("expected a record table, got a ") + type_name(rec.type()));
       AreaView(key, rec.table_ref()).check();

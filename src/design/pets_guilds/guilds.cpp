@@ -28,12 +28,12 @@ const Table* tanxian_part(const Env& env, std::string_view part, TableRef& hold)
   return RecordReader(kTanxianWhere, Value(part), *hold).subtable_or_null(part);
 }
 
-// Visits the whole-number keys of a global table.
+// Visits the whole-number keys of a global table, for a check that only reads (see check_rows).
 template <class F>
 void each_integer_key(const Env& env, std::string_view table, F&& f) {
   TableRef t = env.table(table);
   if (!t) return;
-  t->for_each([&](const Value& key, const Value&) {
+  check_rows(*t, [&](const Value& key, const Value&) {
     if (std::optional<int64_t> k = row_key(table, key)) f(*k);
   });
 }
@@ -151,7 +151,7 @@ void step_guild_data(Layer& layer) {
     for (int64_t kind : {kPrayMoney, kPrayHonour, kPrayHonour + 1}) guild_pray_exp(env, k, kind);
   });
   if (TableRef builds = env.table("gdGuildBuild")) {
-    builds->for_each([&](const Value& key, const Value&) {
+    check_rows(*builds, [&](const Value& key, const Value&) {
       if (!row_key(kBuildWhere, key)) return;
       TableRef rec = find_row(env, kModule, "gdGuildBuild", key);
       RecordReader r(kBuildWhere, key, *rec);
@@ -175,7 +175,7 @@ void step_guild_data(Layer& layer) {
   each_integer_key(env, "gdGuildGuanghuan", [&](int64_t k) { guild_aura(env, k); });
   TableRef hold;
   if (const Table* count = tanxian_part(env, "count", hold)) {
-    count->for_each([&](const Value& key, const Value&) {
+    check_rows(*count, [&](const Value& key, const Value&) {
       if (std::optional<int64_t> k = row_key(kTanxianWhere, key)) guild_exploration_count(env, *k);
     });
   }

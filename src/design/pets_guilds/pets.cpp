@@ -137,7 +137,7 @@ std::optional<double> beast_level_exp(const Env& env, int64_t beast_level) {
 void step_pet_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef pets = env.table("gdPets")) {
-    pets->for_each([&](const Value& key, const Value& pet) {
+    check_rows(*pets, [&](const Value& key, const Value& pet) {
       if (!pet.is_table())
         throw DataError(std::string(kPetsWhere) + ", key " + to_display(key) +
                         ": expected a record table, got a " + type_name(pet.type()));
@@ -149,13 +149,13 @@ void step_pet_data(Layer& layer) {
     });
   }
   if (TableRef grow = env.table("gdPetGrow")) {
-    grow->for_each([&](const Value& key, const Value&) {
+    check_rows(*grow, [&](const Value& key, const Value&) {
       if (std::optional<int64_t> k = row_key(kGrowWhere, key)) pet_grow_exp(env, *k);
     });
   }
   if (TableRef reborn = env.table("gdPetReborn")) {
     pet_reborn_settings(env);
-    reborn->for_each([&](const Value& key, const Value&) {
+    check_rows(*reborn, [&](const Value& key, const Value&) {
       if (std::optional<int64_t> k = row_key(kRebornWhere, key)) pet_reborn_row(env, *k);
     });
   }
@@ -165,7 +165,7 @@ void step_dog_data(Layer& layer) {
   check_beast_table(layer, BeastKind::Plain);
   const Env& env = layer.env();
   if (TableRef exp = env.table("gddoglevelupexp")) {
-    exp->for_each([&](const Value& key, const Value&) {
+    check_rows(*exp, [&](const Value& key, const Value&) {
       if (std::optional<int64_t> k = row_key("data/dog_data gddoglevelupexp", key)) beast_level_exp(env, *k);
     });
   }

@@ -167,7 +167,7 @@ std::optional<RewardExItem> reward_ex_item(const Table& record, std::string_view
 void step_exchangelist_data(Layer& layer) {
   TableRef lists = layer.env().table("gdExchangeList");
   if (!lists) return;
-  lists->for_each([](const Value& key, const Value& list) {
+  check_rows(*lists, [](const Value& key, const Value& list) {
     walk_exchange_list(key, list, [](const ExchangeRow&) { return true; });
   });
 }
@@ -175,7 +175,7 @@ void step_exchangelist_data(Layer& layer) {
 void step_giftpacks_data(Layer& layer) {
   TableRef packs = layer.env().table("gdGiftPacks");
   if (!packs) return;
-  packs->for_each([&](const Value& key, const Value& pack) {
+  check_rows(*packs, [&](const Value& key, const Value& pack) {
     const Table& rec = row_table(kGiftWhere, key_text(key), pack);
     const Table& items = RecordReader(kGiftWhere, key, rec).subtable("items");
     items.for_each([&](const Value& pos, const Value& entry) {
@@ -189,7 +189,7 @@ void step_giftpacks_data(Layer& layer) {
 void step_rewardex_data(Layer& layer) {
   TableRef rewards = layer.env().table("gdRewardEx");
   if (!rewards) return;
-  rewards->for_each([](const Value& key, const Value& record) {
+  check_rows(*rewards, [](const Value& key, const Value& record) {
     std::string name = key_text(key);
     const Table& rec = row_table(kRewardExWhere, name, record);
     for (int64_t career = 1; career <= 3; ++career)

@@ -146,6 +146,33 @@ TEST(ItemData, WrongFieldTypesNameModuleKeyAndField) {
             "data/item_data: data/item_data gdItems, key 70002, field 'skillid': expected a whole number, got a string");
 }
 
+// The load check reports the first fault: of the rows, the one first in key order (whatever
+// order the catalogue stores them in); of a row's fields, the texts, then the whole numbers in
+// their order, then the attribute list.
+TEST(ItemData, LoadCheckReportsTheFirstFaultInKeyAndFieldOrder) {
+  const std::string head = "gdItems = init_table_safely(gdItems)\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"gdItems[1] = {attr = 1, stack = 2.5, cate = true, datas = 4, icon = 5}",
+       "gdItems, key 1, field 'icon': expected a text, got a number"},
+      {"gdItems[1] = {attr = 1, stack = 2.5, suite_id = \"x\", datas = \"ok\"}",
+       "gdItems, key 1, field 'suite_id': expected a whole number, got a string"},
+      {"gdItems[1] = {attr = {{type = \"x\"}}, name = \"ok\", stack = 3}",
+       "gdItems, key 1, field 'attr' entry, key 1, field 'type': expected a number, got a string"},
+      // Positions first in storage, then the hash part, where -5 and 0.5 sort before them.
+      {"gdItems[1] = {} gdItems[2] = {name = 2} gdItems[90001] = {cate = \"x\"} gdItems[-5] = {icon = 1}",
+       "gdItems, key -5, field 'icon': expected a text, got a number"},
+      {"gdItems[3] = {type = 0.5} gdItems[0.5] = {} gdItems[\"x\"] = {}",
+       "gdItems, key 0.5: the key must be a whole number"},
+      {"gdItems[1] = {} gdItems[2] = {} gdItems[70001] = 7 gdItems[70002] = {name = 1}",
+       "gdItems, key 70001: expected a record table, got a number"},
+  };
+  for (const auto& [rows, fault] : cases) {
+    ScratchContent dir("items-first-fault");
+    dir.write("data/item_data", head + rows + "\n");
+    EXPECT_EQ(dir.load_failure("data/item_data"), "data/item_data: data/item_data " + fault) << rows;
+  }
+}
+
 TEST(ItemData, ReloadKeepsTheTablesRewritesRowsAndReplacesItemID) {
   ClientData data({"data/item_data"});
   Env& env = data.env();

@@ -221,6 +221,19 @@ TEST(MapsData, WrongFieldTypesStopTheLoad) {
        "data/maps_data: data/maps_data gdAreaToMap, key 1, field 'point[2].x': expected a number, got a string"},
       {"gdWorldMap = {[1] = {btn = 5}}",
        "data/maps_data: data/maps_data gdWorldMap, key 1, field 'btn': expected a text, got a number"},
+      // Several faults: the first in key order, then in the order the fields are read.
+      {"gdMaps = {[1] = {}, [2] = {pkred = 0.5, type = \"x\", resource = 3}, [-4] = {sound = {}, pkred = \"x\", npcs = 1}}",
+       "data/maps_data: data/maps_data gdMaps, key -4, field 'npcs': expected a table, got a number"},
+      {"gdMaps = {[2] = {pkred = 0.5, portals = 1, type = \"x\", resource = 3}}",
+       "data/maps_data: data/maps_data gdMaps, key 2, field 'resource': expected a text, got a number"},
+      {"gdMaps = {[2] = {pkred = 0.5, portals = 1, type = \"x\", monsters = {{range = 1.5, id = \"x\"}}}}",
+       "data/maps_data: data/maps_data gdMaps, key 2, field 'type': expected a whole number, got a string"},
+      {"gdMaps = {[2] = {pkred = 0.5, portals = 1, monsters = {{range = 1.5, id = \"x\"}}}}",
+       "data/maps_data: data/maps_data gdMaps, key 2, field 'monsters[1].id': expected a whole number, got a string"},
+      {"gdMaps = {[2] = {pkred = 0.5, portals = 1, npcs = {{posy = 1}}}}",
+       "data/maps_data: data/maps_data gdMaps, key 2, field 'pkred': expected a whole number, got 0.5"},
+      {"MapID = {b = 1, a = true, [\"\"] = 2, c = {}}",
+       "data/maps_data: data/maps_data MapID, key a: expected a whole map id, got a boolean"},
   };
   test::ScratchContent dir("maps-bad");
   for (const auto& [text, expected] : cases) {

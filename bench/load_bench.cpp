@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
     std::vector<File> pieces{{"catalogue.lua", rpg::bench::catalogue_header()}};
     for (int64_t first = 1; first <= rows; first += 10000)
       pieces.push_back({"catalogue.lua", rpg::bench::catalogue_rows(first, std::min<int64_t>(10000, rows - first + 1))});
-    int runs = rows >= 1000000 ? 2 : rows >= 100000 ? 4 : 20;
+    int runs = rows >= 1000000 ? 3 : rows >= 100000 ? 4 : 20;
     size_t bytes = total_bytes(one);
     char what[64];
     std::snprintf(what, sizeof what, "catalogue %lld rows", static_cast<long long>(rows));

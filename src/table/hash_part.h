@@ -2,12 +2,11 @@
 // 32-byte slots, at most three quarters full past eight slots; up to eight slots may fill up
 // (a record of a few fields then takes no more slots than it has fields, and a probe stops after
 // one round). A removed key leaves a tombstone, a nil key whose
-// payload is marked. Text keys carry their hash, and short texts are interned, so a lookup by an
-// interned key is a pointer compare.
+// payload is marked. Text keys carry their hash, and keys are interned, so a lookup by an
+// interned key is a pointer compare. The slots live in the block pool.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <new>
 #include <string_view>
 #include <utility>

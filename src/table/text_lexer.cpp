@@ -88,9 +88,12 @@ void Lexer::next(Token& t) {
     size_t j = i_ + 1;
     while (j < n && is_name_char(p[j])) ++j;
     i_ = j;
+    // Classified from registers: reading the token's text back just after storing it would
+    // wait on the store.
+    const std::string_view name(p + b, j - b);
     t.kind = Tok::Name;
-    t.text = std::string_view(p + b, j - b);
-    t.word = classify_word(t.text);
+    t.text = name;
+    t.word = classify_word(name);
     return;
   }
   if (is_digit(c) || (c == '.' && i_ + 1 < s_.size() && is_digit(s_[i_ + 1]))) {

@@ -135,6 +135,13 @@ Pool& this_pool() {
   return *pool;
 }
 
+// The pool a freed block joins: this thread's, made on its first use. When even that small
+// object cannot be made, the block stays where it is (its region stays mapped in any case).
+Pool* pool_for_free() noexcept {
+  if (!pool) pool = new (std::nothrow) Pool();
+  return pool;
+}
+
 #endif  // RPG_POOL_OFF
 
 }  // namespace
@@ -152,7 +159,7 @@ void pool_free(void* p, size_t bytes) noexcept {
   if (!p) return;
 #ifndef RPG_POOL_OFF
   if (bytes <= kPoolLimit) {
-    this_pool().free(p, bytes);
+    if (Pool* to = pool_for_free()) to->free(p, bytes);
     return;
   }
 #else

@@ -11,6 +11,22 @@ static_assert(sizeof(Table) <= 80, "a table's own size adds up in every row of t
 namespace {
 // Past this many positions a key is kept in the hash part, so that t[1e9] = x stays small.
 constexpr size_t kMaxArrayGrowth = 1u << 26;
+
+// The observable key order, with number keys compared inline.
+bool in_key_order(const Value& a, const Value& b) noexcept {
+  if (a.is_number() && b.is_number()) return a.as_number() < b.as_number();
+  return key_less(a, b);
+}
+
+// Puts the keys of a table in key order, given its array keys first (ascending) and then the
+// hash part's: the array keys are below every other positive number key, but the hash part may
+// hold negative or fractional numbers, so everything that is not known to be in place is sorted.
+template <class T, class Less>
+void order_keys(std::vector<T>& keys, size_t array_keys, Less less) {
+  std::sort(keys.begin() + static_cast<std::ptrdiff_t>(array_keys), keys.end(), less);
+  if (array_keys > 0 && keys.size() > array_keys && less(keys[array_keys], keys[array_keys - 1]))
+    std::sort(keys.begin(), keys.end(), less);
+}
 }  // namespace
 
 bool Table::array_slot(const Value& key, size_t& slot) noexcept {
@@ -230,11 +246,7 @@ std::vector<Value> Table::sorted_keys() const {
     if (!arr_[i].is_nil()) keys.emplace_back(static_cast<double>(i + 1));
   size_t array_keys = keys.size();
   hash_.for_each([&](const Value& k, const Value&) { keys.push_back(k); });
-  // Array keys are ascending and below every other positive number key, but the hash part
-  // may hold negative or fractional numbers; sort everything that is not known to be in place.
-  std::sort(keys.begin() + static_cast<std::ptrdiff_t>(array_keys), keys.end(), key_less);
-  if (array_keys > 0 && keys.size() > array_keys && key_less(keys[array_keys], keys[array_keys - 1]))
-    std::sort(keys.begin(), keys.end(), key_less);
+  order_keys(keys, array_keys, in_key_order);
   return keys;
 }
 
@@ -255,14 +267,7 @@ bool Table::for_each_until(const std::function<bool(const Value&, const Value&)>
     if (!arr_[i].is_nil()) keys.push_back({Value(static_cast<double>(i + 1)), kPosition});
   size_t array_keys = keys.size();
   hash_.for_each_slot([&](size_t i, const Value& k) { keys.push_back({k, static_cast<uint32_t>(i)}); });
-  auto less = [](const Entry& a, const Entry& b) {
-    if (a.key.is_number() && b.key.is_number()) return a.key.as_number() < b.key.as_number();
-    return key_less(a.key, b.key);
-  };
-  // As in sorted_keys: the array keys are in place unless the hash part holds smaller numbers.
-  std::sort(keys.begin() + static_cast<std::ptrdiff_t>(array_keys), keys.end(), less);
-  if (array_keys > 0 && keys.size() > array_keys && less(keys[array_keys], keys[array_keys - 1]))
-    std::sort(keys.begin(), keys.end(), less);
+  order_keys(keys, array_keys, [](const Entry& a, const Entry& b) { return in_key_order(a.key, b.key); });
   for (const Entry& e : keys) {
     const Value* v = e.slot == kPosition ? nullptr : hash_.at(e.slot, e.key);
     if (!v) v = find(e.key);

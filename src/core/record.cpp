@@ -97,31 +97,30 @@ RecordReader RecordReader::entry(std::string_view field, const Value& n, const T
 
 // ---- number wording
 
+// The required reads: a missing member is a fault, a present one reads as the optional read does.
+
 double RecordReader::number(std::string_view f) const {
   const Value* v = rec_.find(f);
   if (!v) fail(f, "missing (a number is required)");
-  if (!v->is_number()) fail(f, "expected a number, " + got(*v));
-  return v->as_number();
+  return number_or(f, v, 0);
 }
 
 int64_t RecordReader::integer(std::string_view f) const {
-  Value v(number(f));
-  if (std::optional<int64_t> n = to_whole(v)) return *n;
-  fail(f, whole_problem(v, whole_fault(v)));
+  const Value* v = rec_.find(f);
+  if (!v) fail(f, "missing (a number is required)");
+  return integer_or(f, v, 0);
 }
 
 std::string_view RecordReader::text(std::string_view f) const {
   const Value* v = rec_.find(f);
   if (!v) fail(f, "missing (a text is required)");
-  if (!v->is_string()) fail(f, "expected a text, " + got(*v));
-  return v->as_string();
+  return text_or(f, v, "");
 }
 
 const Table& RecordReader::subtable(std::string_view f) const {
   const Value* v = rec_.find(f);
   if (!v) fail(f, "missing (a table is required)");
-  if (!v->is_table()) fail(f, "expected a table, " + got(*v));
-  return v->as_table();
+  return *subtable_or_null(f, v);
 }
 
 double RecordReader::number_or(std::string_view f, double fallback) const {

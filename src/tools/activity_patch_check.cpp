@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::string_view kPatchFile = "data/ActivityCfgPatch.lua";
 
-// The members of two text rows agree (same fields, equal values).
-bool same_row(const Table& a, const Table& b) {
-  if (a.size() != b.size()) return false;
-  return a.for_each_until([&](const Value& k, const Value& v) { return b.get(k) == v; });
-}
-
 }  // namespace
 
 Findings check_activity_patches(const Content& content) {
@@ -54,7 +48,7 @@ Findings check_activity_patches(const Content& content) {
     const Value text = patch.get("text");
     if (textid.is_nil() || !text.is_table()) return;
     const Value loaded = texts ? texts->get(textid) : Value();
-    if (!loaded.is_table() || !same_row(text.as_table(), loaded.as_table()))
+    if (!deep_equal(text, loaded))
       r.add(base + ".text", "differs from gdActivityText[" + to_display(textid) + "] as loaded");
   });
   return out;

@@ -1,8 +1,5 @@
 #include "design/activity/activity_patches.h"
 
-#include <array>
-#include <cstddef>
-#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -32,7 +29,7 @@ bool is_whole(const Value* v) { return v && to_whole(*v).has_value(); }
 // Whether `v` is a tree of tables that nests no deeper than the notation allows: no table reached
 // twice, so that a table holding itself, or one shared many times over, can neither stop the
 // copy below nor make it grow without bound.
-bool is_tree(const Value& v, int depth, std::pmr::unordered_set<const Table*>& seen) {
+bool is_tree(const Value& v, int depth, std::unordered_set<const Table*>& seen) {
   if (!v.is_table()) return true;
   if (depth > kTextDepthLimit || !seen.insert(v.table_ptr()).second) return false;
   bool ok = true;
@@ -108,9 +105,12 @@ std::string read_patch(const Value& open_id, const Table& patch, PatchView& p) {
     if (!name.is_string()) return fail("abbrs[" + text_of(name) + "] is not a name");
     if (!id.is_integer() || !p.events->has(id)) fail("abbrs[" + text_of(name) + "] names none of the events");
   });
-  if (p.list->size() != static_cast<size_t>(p.list->length())) return "list is not a list";
-  for (int64_t i = 1; i <= p.list->length(); ++i)
-    if (!p.events->has(p.list->get(i))) fail("list[" + std::to_string(i) + "] names none of the events");
+  if (p.list->size() != static_cast<size_t>(p.list->length())) {
+    fail("list is not a list");
+  } else {
+    for (int64_t i = 1; i <= p.list->length(); ++i)
+      if (!p.events->has(p.list->get(i))) fail("list[" + std::to_string(i) + "] names none of the events");
+  }
   if (p.rewards)
     p.rewards->visit([&](const Value& id, const Value& row) {
       if (!id.is_integer() || !row.is_table()) return fail("rewards[" + text_of(id) + "] is not a reward row");
@@ -126,11 +126,7 @@ std::string read_patch(const Value& open_id, const Table& patch, PatchView& p) {
     });
   }
   if (!problem.empty()) return problem;
-  // The set's nodes come from a buffer on the stack while it lasts: a patch holds hundreds of
-  // tables.
-  std::array<std::byte, 16384> buffer;
-  std::pmr::monotonic_buffer_resource pool(buffer.data(), buffer.size());
-  std::pmr::unordered_set<const Table*> seen(&pool);
+  std::unordered_set<const Table*> seen;
   for (const char* f : {"events", "abbrs", "rewards", "prizes", "list", "text"})
     if (const Value* v = patch.find(f); v && !is_tree(*v, 1, seen))
       return std::string(f) + " nests too deep or holds a table twice";

@@ -1,8 +1,5 @@
 #include "design/loot/loot.h"
 
-#include <array>
-#include <cstddef>
-#include <memory_resource>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -61,10 +58,8 @@ void step_loot_data(Layer& layer) {
   TableRef names = env.guarded("gdLootnametoID");
   TableRef loots = env.table("gdLoots");
   if (!loots) return;
-  // The names met so far, kept in a buffer on the stack while it lasts (one per loot).
-  std::array<std::byte, 16384> buffer;
-  std::pmr::monotonic_buffer_resource pool(buffer.data(), buffer.size());
-  std::pmr::unordered_set<std::pmr::string> named_now(&pool);
+  // The names met so far: views of the rows' own texts, which live as long as the walk.
+  std::unordered_set<std::string_view> named_now;
   named_now.reserve(loots->size());
   loots->for_each([&](const Value& key, const Value& row) {
     whole_key(kLootsWhere, key);

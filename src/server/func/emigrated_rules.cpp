@@ -11,7 +11,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <span>
 #include <utility>
 
 #include "core/whole.h"
@@ -134,16 +133,6 @@ constexpr int64_t kArenaReach = 10;
 
 int64_t draw_between(Host& host, int64_t a, int64_t b) { return a + host.random_int(b - a + 1) - 1; }
 
-// `count` sids drawn uniformly from `list` (repeats allowed) and tallied per sid; fewer free
-// cells than distinct sids drawn: `Item_BagisFull` and nothing granted; else each drawn sid
-// unbound in its tally, with no reason code. Unlike the item rules' table draw, the cells are
-// counted against distinct sids, not against draws.
-Error doAddItemByTable(Host& host, Entity& e, std::span<const ItemSid> list, int64_t count = 1) {
-  std::vector<Weighted> even;
-  for (ItemSid sid : list) even.push_back({sid, 1});
-  return doAddItemByWeight(host, e, even, count, false);
-}
-
 // The arena opponent: among the ranks from 10 above to 10 below the player's (within 1 and the
 // ranking's length), those not held by the player himself, one drawn uniformly; a rank nobody
 // holds sends the player's own id. The opponent's id and the rank negated go to the client.
@@ -187,9 +176,10 @@ HookResult grant(ServerLayer& layer, Entity& e, const Outcome& o) {
     case G::Item: e.addItem(static_cast<ItemSid>(o.value), 1); break;
     case G::Gene: e.addGene(static_cast<int32_t>(o.value)); break;
     case G::SoulStone: {
-      std::array<ItemSid, kStonesPerLevel> stones{};
+      // One of the level's stones drawn uniformly, one cell needed, unbound.
+      std::array<Pick, kStonesPerLevel> stones{};
       for (size_t i = 0; i < stones.size(); ++i) stones[i] = static_cast<ItemSid>(o.value + static_cast<int64_t>(i));
-      return doAddItemByTable(host, e, stones);
+      return doAddItemByTable(host, e, stones, std::nullopt, false);
     }
     case G::Walk: host.Event().walkstep(e, static_cast<int32_t>(o.value)); break;
     case G::Reseed: host.Event().rollRandomSeed(e); break;

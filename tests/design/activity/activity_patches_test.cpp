@@ -226,11 +226,12 @@ TEST(ActivityPatches, RemovalIsByMembershipAndEidSeesTheNewNames) {
   EXPECT_EQ(env.table("EID"), eid_before);
 
   // nothing of another activity changed
+  const auto after = c.members();
   std::set<std::string> own;
-  for (const auto& [key, text] : c.members())
+  for (const auto& [key, text] : after)
     if (!before.count(key) || before.at(key) != text) own.insert(key);
   for (const auto& [key, text] : before)
-    if (!c.members().count(key)) own.insert(key);
+    if (!after.count(key)) own.insert(key);
   for (const std::string& key : own) {
     const bool activity = key.starts_with("gdEventData[50") || key.starts_with("gdEventData[51") ||
                           key.starts_with("gdEventAbbr[\"huikui") || key == "gdEventAbbr[\"oldhunt\"]" ||
@@ -238,7 +239,7 @@ TEST(ActivityPatches, RemovalIsByMembershipAndEidSeesTheNewNames) {
                           key == "gdActivityText[12]" || key == "tActivityCfgVer[20409]";
     EXPECT_TRUE(activity) << key;
   }
-  EXPECT_EQ(c.members().at("gdEventData[5999]"), before.at("gdEventData[5999]"));
+  EXPECT_EQ(after.at("gdEventData[5999]"), before.at("gdEventData[5999]"));
 }
 
 TEST(ActivityPatches, TwiceEqualsOnceAndTheStoredRowsAreCopies) {

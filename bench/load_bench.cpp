@@ -24,6 +24,7 @@
 #include "client/startup/client_modules.h"
 #include "core/loader.h"
 #include "load_bench_catalogue.h"
+#include "sim/client.h"
 #include "table/block_pool.h"
 #include "table/text.h"
 
@@ -184,16 +185,19 @@ void print_row(const char* what, const char* engine, const Figures& f, const Fig
               ratio);
 }
 
-// The files `client-start` reads, in its order.
+// The files `client-start` reads, in its order: the start-up lists, then the module loaded after
+// them.
 std::vector<File> client_files(const fs::path& root) {
   std::vector<File> out;
+  auto add = [&](std::string_view path) {
+    fs::path p = root / (std::string(path) + ".lua");
+    if (fs::exists(p)) out.push_back({p.string(), rpg::read_file(p)});
+  };
   using rpg::client::StartList;
   for (StartList list : {StartList::Layout, StartList::Config, StartList::Data, StartList::Script})
-    for (const rpg::client::ClientModule& m : rpg::client::client_modules()) {
-      if (m.group.list != list || !m.has_content) continue;
-      fs::path p = root / (std::string(m.path) + ".lua");
-      if (fs::exists(p)) out.push_back({p.string(), rpg::read_file(p)});
-    }
+    for (const rpg::client::ClientModule& m : rpg::client::client_modules())
+      if (m.group.list == list && m.has_content) add(m.path);
+  add(rpg::sim::kLoadedAfterStart);
   return out;
 }
 

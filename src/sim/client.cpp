@@ -26,7 +26,7 @@ Client::~Client() = default;
 void Client::start() {
   layer_->require("script/main");
   client::main_initialize(*layer_);
-  layer_->require("data/ActivityCfgPatch");
+  layer_->require(kLoadedAfterStart);
 }
 
 void Client::dispatcher(const Value& name) {

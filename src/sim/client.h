@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/api/native_client.h"
@@ -47,6 +48,9 @@ struct SetterCall {
   std::vector<Value> args;
 };
 
+// The module the stand-in client loads by path once the start-up lists have run.
+inline constexpr std::string_view kLoadedAfterStart = "data/ActivityCfgPatch";
+
 class Client final : public SimHost<client::NativeClient> {
  public:
   explicit Client(std::filesystem::path content_root = default_content_root());
@@ -56,7 +60,7 @@ class Client final : public SimHost<client::NativeClient> {
   Env& env() { return layer_->env(); }
 
   // What the native client does at start: load `script/main`, call `main_initialize`, then load
-  // the activity patches (`data/ActivityCfgPatch`, which is in no start-up list) by path.
+  // the activity patches (kLoadedAfterStart, which is in no start-up list) by path.
   void start();
 
   // --- NativeClient. The dispatcher never calls back into the layer.

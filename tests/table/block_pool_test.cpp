@@ -42,11 +42,15 @@ TEST(BlockPool, BlocksKeepTheirBytesAcrossSizesAndMoves) {
   for (size_t i = 0; i < sizes.size(); ++i) pool_free(blocks[i], sizes[i]);
   EXPECT_EQ(pool_usage().in_use, before);
 
+  // A block given back is the next one of its class handed out (where the pool is in use: the
+  // sanitizer builds hand every block to the system allocator).
+  void* given = pool_alloc(256);
+  pool_free(given, 256);
   void* again = pool_alloc(256);
-  void* next = pool_alloc(256);
-  EXPECT_NE(again, next);
+  if (pool_usage().mapped > 0) {
+    EXPECT_EQ(again, given);
+  }
   pool_free(again, 256);
-  pool_free(next, 256);
 }
 
 // A table made on one thread may be dropped on another, and the thread that made it may be gone

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,6 @@ constexpr double kFlameSeconds = 4;
 constexpr int64_t kTrapRange = 5;
 constexpr int64_t kTrapDraws = (2 * kTrapRange) * (2 * kTrapRange) * 2;
 
-constexpr int32_t kPoisonGene = 201;
 constexpr double kPoisonSeconds = 60, kPoisonHp = 2000, kPoisonMagicDef = 1000, kPoisonPhysDef = 1000;
 constexpr int32_t kBindGene = 20044;
 
@@ -40,18 +40,13 @@ int64_t cell_key(double x, double y) {
   return static_cast<int64_t>(std::floor(x)) * 10000 + static_cast<int64_t>(std::floor(y));
 }
 
-// One worn slot the absorption takes: the slot and the two caster properties it fills.
-struct AbsorbSlot {
-  int32_t position;
-  EntityProp sid, lvl;
-};
-
-// Records the slot's item on the caster (0 and 0 for an empty slot, so that the absorb gene never
-// gives back an earlier victim's item); true when the slot held an item.
-bool absorb_slot(Entity& caster, Entity& target, const AbsorbSlot& slot) {
-  const ItemInstance* item = target.getItemByPosition(slot.position);
-  caster.setProps(value_of(slot.sid), item ? static_cast<double>(item->getSID()) : 0);
-  caster.setProps(value_of(slot.lvl), item ? item->getProps(value_of(ItemProp::Item_EnhanceLevel)) : 0);
+// Records the item in the target's worn slot `position` on the caster as the piece (0 and 0 for
+// an empty slot, so that the absorb gene never gives back an earlier victim's item); true when
+// the slot held an item.
+bool absorb_slot(Entity& caster, Entity& target, ItemProp position, const AbsorbPiece& piece) {
+  const ItemInstance* item = target.getItemByPosition(value_of(position));
+  caster.setProps(value_of(piece.sid), item ? static_cast<double>(item->getSID()) : 0);
+  caster.setProps(value_of(piece.level), item ? item->getProps(value_of(ItemProp::Item_EnhanceLevel)) : 0);
   return item != nullptr;
 }
 
@@ -177,11 +172,9 @@ void register_boss_skills(ServerLayer& layer) {
   SkillHooks& weapon = skills.add(5075);
   weapon.onLoad = absorb_load;
   weapon.onExecute = [](Entity& caster, Entity& target, const Table&, int32_t) {
-    caster.rmvGene(20303);
-    if (absorb_slot(caster, target,
-                    {value_of(ItemProp::ItemPosition_Equip_Weapon), EntityProp::attr_m_absorb_weapon_sid,
-                     EntityProp::attr_m_absorb_weapon_lvl})) {
-      caster.addGene(20303);
+    caster.rmvGene(kWeaponAbsorbGene);
+    if (absorb_slot(caster, target, ItemProp::ItemPosition_Equip_Weapon, kAbsorbWeapon)) {
+      caster.addGene(kWeaponAbsorbGene);
       absorb_message(caster, target, "的武器被");
       target.addGene(20300);
     }
@@ -190,17 +183,13 @@ void register_boss_skills(ServerLayer& layer) {
   SkillHooks& clothes = skills.add(5076);
   clothes.onLoad = absorb_load;
   clothes.onExecute = [](Entity& caster, Entity& target, const Table&, int32_t) {
-    caster.rmvGene(20304);
-    const bool cloth = absorb_slot(caster, target,
-                                   {value_of(ItemProp::ItemPosition_Equip_Cloth), EntityProp::attr_m_absorb_cloth_sid,
-                                    EntityProp::attr_m_absorb_cloth_lvl});
+    caster.rmvGene(kEquipmentTheftGene);
+    const bool cloth = absorb_slot(caster, target, ItemProp::ItemPosition_Equip_Cloth, kAbsorbCloth);
     if (cloth) target.addGene(20301);
-    const bool fashion = absorb_slot(caster, target,
-                                     {value_of(ItemProp::ItemPosition_Equip_Fashion),
-                                      EntityProp::attr_m_absorb_fasion_sid, EntityProp::attr_m_absorb_fasion_lvl});
+    const bool fashion = absorb_slot(caster, target, ItemProp::ItemPosition_Equip_Fashion, kAbsorbFashion);
     if (fashion) target.addGene(20302);
     if (cloth || fashion) {
-      caster.addGene(20304);
+      caster.addGene(kEquipmentTheftGene);
       absorb_message(caster, target, "的衣服和时装被");
     }
     return HookResult();
@@ -233,10 +222,7 @@ void register_boss_skills(ServerLayer& layer) {
     CombatSys* tcs = target.getCombatSys();
     if (!acs || !tcs) return HookResult();
     if (isPoisonMiss(host, *acs, *tcs, record)) return HookResult();
-    const double recovery = tcs->getProps(host.constants().Combat.prop_Posion_Recovery_Point);
-    const double seconds = std::floor(kPoisonSeconds * (1 - recovery / 10000));
-    if (seconds <= 0) return HookResult();
-    add_gene_with_record_group(layer, target, kPoisonGene, seconds, kPoisonHp, kPoisonMagicDef, kPoisonPhysDef);
+    add_poison(layer, target, *tcs, kPoisonSeconds, kPoisonHp, kPoisonMagicDef, kPoisonPhysDef);
     return HookResult();
   };
 

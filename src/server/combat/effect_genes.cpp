@@ -2,7 +2,8 @@
 // stronger the closer it stands to its partner; the two absorb genes, with which a monster wears
 // the attributes of the equipment it took from a player; and the effect genes, which show or clear
 // a visual state. Every hook answers `Success`, except a soul-link tick that finds no scene or no
-// partner (`Unknown`, nothing changed).
+// partner, or whose monster record has a bad attribute list (logged); both answer `Unknown` with
+// nothing changed.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -21,7 +22,6 @@ namespace rpg::server {
 namespace {
 
 constexpr int32_t kSoulLink = 20200;
-constexpr int32_t kWeaponAbsorb = 20303, kEquipmentTheft = 20304;
 constexpr int32_t kUnderAttack = 20305, kQuiet1 = 20306, kQuiet2 = 20307, kFrozen = 20309;
 // The absorbing monster wears twice what the piece gives.
 constexpr double kAbsorbFactor = 2;
@@ -53,16 +53,6 @@ struct LinkAmounts {
   size_t n = 0;
 };
 
-// A number as a whole code, as to_whole reads it (in range, no fraction), without its calls.
-std::optional<int64_t> whole_code(const Value& v) {
-  if (!v.is_number()) return std::nullopt;
-  const double d = v.as_number();
-  if (!(d >= whole_min<int64_t>() && d <= whole_max<int64_t>())) return std::nullopt;
-  const auto code = static_cast<int64_t>(d);
-  if (static_cast<double>(code) != d) return std::nullopt;
-  return code;
-}
-
 // The tick's amounts read straight off a record whose attribute list holds plain entries only: a
 // table (not locked) with a whole `type` and a number `data`, or number `min` / `max`. Any other
 // shape answers false before anything is set, and the full reader (with its errors) takes over,
@@ -79,7 +69,7 @@ bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
     const Table& e = v->as_table();
     if (e.is_strict()) return false;
     const Value* type = e.find(kType);
-    const std::optional<int64_t> code = type ? whole_code(*type) : std::nullopt;
+    const std::optional<int64_t> code = type ? to_whole<int64_t>(*type) : std::nullopt;
     if (!code) return false;
     const Value* data = e.find(kData);
     const Value* min = data ? nullptr : e.find(kMin);
@@ -136,20 +126,11 @@ HookResult soul_link_tick(ServerLayer& layer, Entity& holder) {
   return Error::Success;
 }
 
-// The absorbed piece named by a pair of properties (item id, enhancement level).
-struct Piece {
-  EntityProp sid;
-  EntityProp level;
-};
-constexpr Piece kWeapon{EntityProp::attr_m_absorb_weapon_sid, EntityProp::attr_m_absorb_weapon_lvl};
-constexpr Piece kCloth{EntityProp::attr_m_absorb_cloth_sid, EntityProp::attr_m_absorb_cloth_lvl};
-constexpr Piece kFashion{EntityProp::attr_m_absorb_fasion_sid, EntityProp::attr_m_absorb_fasion_lvl};
-
 // Absorb (sign 1) or give back (sign -1) the piece the properties name. An item id of 0, an item
 // without a record or `attr`, a holder without a monster record or a combat system: nothing. The
 // amounts are all read before the first is added, so a bad attribute list (logged) changes nothing
 // on either side.
-void absorb(ServerLayer& layer, Entity& holder, const Piece& piece, double sign) {
+void absorb(ServerLayer& layer, Entity& holder, const AbsorbPiece& piece, double sign) {
   const int64_t sid = to_whole<int64_t>(holder.getProps(value_of(piece.sid))).value_or(0);
   const int64_t level = to_whole<int64_t>(holder.getProps(value_of(piece.level))).value_or(0);
   CombatSys* cs = holder.getCombatSys();
@@ -165,7 +146,7 @@ void absorb(ServerLayer& layer, Entity& holder, const Piece& piece, double sign)
 
 // After the give-back the properties are cleared: the next absorption starts from no piece, so a
 // slot that the next victim has empty cannot hand the monster an earlier victim's piece again.
-void give_back(ServerLayer& layer, Entity& holder, const Piece& piece) {
+void give_back(ServerLayer& layer, Entity& holder, const AbsorbPiece& piece) {
   absorb(layer, holder, piece, -1);
   holder.setProps(value_of(piece.sid), 0);
   holder.setProps(value_of(piece.level), 0);
@@ -184,28 +165,28 @@ void register_effect_genes(ServerLayer& layer) {
   link.onDetach = nothing;
   link.onUpdate = [&layer](Entity& holder) { return soul_link_tick(layer, holder); };
 
-  GeneHooks& weapon = genes.add(kWeaponAbsorb);
+  GeneHooks& weapon = genes.add(kWeaponAbsorbGene);
   weapon.onAttach = [&layer](Entity& holder) {
     layer.server().log_info(
-        "absorb weapon sid " + number_to_text(holder.getProps(value_of(kWeapon.sid))) + " lvl " +
-        number_to_text(holder.getProps(value_of(kWeapon.level))));
-    absorb(layer, holder, kWeapon, 1);
+        "absorb weapon sid " + number_to_text(holder.getProps(value_of(kAbsorbWeapon.sid))) + " lvl " +
+        number_to_text(holder.getProps(value_of(kAbsorbWeapon.level))));
+    absorb(layer, holder, kAbsorbWeapon, 1);
     return HookResult(Error::Success);
   };
   weapon.onDetach = [&layer](Entity& holder) {
-    give_back(layer, holder, kWeapon);
+    give_back(layer, holder, kAbsorbWeapon);
     return HookResult(Error::Success);
   };
 
-  GeneHooks& theft = genes.add(kEquipmentTheft);
+  GeneHooks& theft = genes.add(kEquipmentTheftGene);
   theft.onAttach = [&layer](Entity& holder) {
-    absorb(layer, holder, kCloth, 1);
-    absorb(layer, holder, kFashion, 1);
+    absorb(layer, holder, kAbsorbCloth, 1);
+    absorb(layer, holder, kAbsorbFashion, 1);
     return HookResult(Error::Success);
   };
   theft.onDetach = [&layer](Entity& holder) {
-    give_back(layer, holder, kCloth);
-    give_back(layer, holder, kFashion);
+    give_back(layer, holder, kAbsorbCloth);
+    give_back(layer, holder, kAbsorbFashion);
     return HookResult(Error::Success);
   };
 

@@ -1,5 +1,6 @@
 #include "server/combat/skill_extension.h"
 
+#include <cmath>
 #include <string>
 
 #include "table/env.h"
@@ -24,6 +25,15 @@ void add_gene_with_record_group(ServerLayer& layer, Entity& holder, int32_t gene
   const int32_t group = rec ? static_cast<int32_t>(rec->raw_get(Value("groupid")).int_or(0)) : 0;
   const int32_t gene_class = rec ? static_cast<int32_t>(rec->raw_get(Value("class")).int_or(0)) : 0;
   holder.addGeneEx(gene, group, gene_class, duration_s, 1, x, y, z);
+}
+
+void add_poison(ServerLayer& layer, Entity& target, const CombatSys& tcs, double seconds, double x, double y,
+                double z) {
+  constexpr int32_t kPoisonGene = 201;
+  const double recovery = tcs.getProps(layer.server().constants().Combat.prop_Posion_Recovery_Point);
+  const double left = std::floor(seconds * (1 - recovery / 10000));
+  if (left <= 0) return;
+  add_gene_with_record_group(layer, target, kPoisonGene, left, x, y, z);
 }
 
 void add_gene_as_recorded(ServerLayer& layer, Entity& holder, int32_t gene, double x, double y, double z) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "server/api/entity.h"
 #include "server/api/hook_result.h"
@@ -48,6 +47,25 @@ const Table* gene_record(const ServerLayer& layer, int32_t gene);
 // `addGeneEx` with the group and class of the gene's record (0 when it has none).
 void add_gene_with_record_group(ServerLayer& layer, Entity& holder, int32_t gene, double duration_s,
                                 double x, double y, double z);
+
+// The poison gene on the target: `seconds` shortened by the target's poison recovery
+// (`prop_Posion_Recovery_Point` / 10000) and cut to whole seconds, added with its record's group
+// and `x`, `y`, `z`. A recovery of 100 % or more leaves no time and adds nothing, as a poison
+// without time would last until removed.
+void add_poison(ServerLayer& layer, Entity& target, const CombatSys& tcs, double seconds, double x, double y,
+                double z);
+
+// The equipment absorption: the boss skill records the piece taken from a player on the caster
+// in a pair of properties (item id, enhancement level) and adds the gene, which wears the piece.
+struct AbsorbPiece {
+  EntityProp sid;
+  EntityProp level;
+};
+inline constexpr AbsorbPiece kAbsorbWeapon{EntityProp::attr_m_absorb_weapon_sid, EntityProp::attr_m_absorb_weapon_lvl};
+inline constexpr AbsorbPiece kAbsorbCloth{EntityProp::attr_m_absorb_cloth_sid, EntityProp::attr_m_absorb_cloth_lvl};
+inline constexpr AbsorbPiece kAbsorbFashion{EntityProp::attr_m_absorb_fasion_sid, EntityProp::attr_m_absorb_fasion_lvl};
+// The weapon's gene, and the gene of the cloth and fashion together.
+inline constexpr int32_t kWeaponAbsorbGene = 20303, kEquipmentTheftGene = 20304;
 
 // `addGeneEx` with everything its `gdGenes` record gives (group, class, duration, dead) and the
 // caller's x, y, z; a gene without a record is not added (logged), as it would have no end.

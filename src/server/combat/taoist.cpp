@@ -11,7 +11,6 @@ namespace rpg::server {
 namespace {
 
 constexpr int32_t kT = DamageType::dm_taosim;
-constexpr int32_t kPoisonGene = 201;
 constexpr int32_t kPoisonExtraGene = 19;
 constexpr int32_t kHealGene = 12;
 constexpr int32_t kStealthGene = 20;
@@ -57,10 +56,7 @@ void register_taoist_skills(ServerLayer& layer) {
     if (lvl(record) == 4) target.addGene(kPoisonExtraGene);
     host.log_info("dsPoison duration " + number_to_text(p.d) + " hp " + number_to_text(p.x));
     if (target.isM() && (target.getStaticID() == 2016 || target.getStaticID() == 2017)) p.x = 1;
-    p.d = std::floor(p.d * (1 - tcs->getProps(host.constants().Combat.prop_Posion_Recovery_Point) / 10000));
-    // A recovery of 100 % or more leaves no time: such a poison would last until removed.
-    if (p.d <= 0) return HookResult();
-    add_gene_with_record_group(layer, target, kPoisonGene, p.d, p.x, p.y, p.z);
+    add_poison(layer, target, *tcs, p.d, p.x, p.y, p.z);
     return HookResult();
   };
 

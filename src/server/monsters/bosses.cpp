@@ -1,7 +1,6 @@
 // Dungeon bosses: the dragon-shadow pool's temporary boss, the flame general, the puppet demon and
 // the gene-immune monsters of their dungeons, and the twin bosses. The bosses' casts come from
 // their monster timers, which the skills they cast arm on them.
-#include <memory>
 #include <string>
 
 #include "core/record.h"
@@ -91,12 +90,10 @@ void register_bosses(ServerLayer& layer) {
     return Error::Success;
   };
 
-  auto immune = std::make_shared<MonsterHooks>();
-  immune->onLoad = [](Entity& m) -> HookResult {
+  shared_entry(table, kImmune)->onLoad = [](Entity& m) -> HookResult {
     make_immune(m);
     return Error::Success;
   };
-  for (int32_t id : kImmune) table.set(id, immune);
 
   // The twin boss throws off poison as soon as it is poisoned, healing 15 % of its maximum HP.
   MonsterHooks& twin = table.add(kTwinBoss);

@@ -1,14 +1,16 @@
 // Monsters a player collects (`onPickit`, called with the collecting player in the monster's
 // scene): the arena flower, the quest totem, the two ores and the blood-moon glow.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/record.h"
-#include "design/events/events.h"
+#include "design/maps/maps.h"
 #include "design/npc/quests.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
 #include "server/monsters/monster_rules.h"
+#include "server/npc/npc_frame.h"
 
 namespace rpg::server {
 
@@ -22,6 +24,12 @@ struct Ore {
   ItemSid item;
 };
 constexpr Ore kOres[] = {{197, 40130}, {198, 40131}};
+
+// Whether the entity stands in a scene of the map of that `MapID` name.
+bool in_map(const ServerLayer& layer, const Entity& entity, std::string_view name) {
+  const Scene* scene = entity.getScene();
+  return scene && scene->getStaticID() == static_cast<MapId>(design::map_id(layer.env(), name));
+}
 
 // How many totem items the player's current quests ask for: one quest per line, the lines
 // `line_Main` to `line_Emigrated`.
@@ -58,7 +66,7 @@ void register_collectables(ServerLayer& layer) {
   // elsewhere it does nothing.
   table.add(kArenaFlower).onPickit = [&layer](Entity& player) -> HookResult {
     if (!in_map(layer, player, "ysjdc")) return Error::Success;
-    const auto arena = static_cast<EventId>(design::event_id(layer.env(), "ysjdc"));
+    const EventId arena = eid(layer, "ysjdc");
     player.addEventDataX(arena, 1);
     player.syncEventData(arena);
     player.addGene(kArenaFlowerGene);

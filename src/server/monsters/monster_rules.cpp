@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "design/maps/maps.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
 #include "table/value.h"
@@ -18,12 +17,6 @@ constexpr int32_t kFlowerThieves[] = {2016, 2017};
 constexpr int32_t kCityCommander = 2112;
 constexpr int32_t kGuildMaiden = 2150, kBulliedMaiden = 2151;
 
-std::shared_ptr<MonsterHooks> shared_entry(HookTable<MonsterHooks>& table, std::span<const int32_t> ids) {
-  auto entry = std::make_shared<MonsterHooks>();
-  for (int32_t id : ids) table.set(id, entry);
-  return entry;
-}
-
 // A maiden whose time ran out has failed her escort; one removed with time left (the escort was
 // handed in, the event ended) has not.
 void fail_when_out_of_time(ServerLayer& layer, Entity& maiden) {
@@ -32,9 +25,10 @@ void fail_when_out_of_time(ServerLayer& layer, Entity& maiden) {
 
 }  // namespace
 
-bool in_map(const ServerLayer& layer, const Entity& entity, std::string_view name) {
-  const Scene* scene = entity.getScene();
-  return scene && scene->getStaticID() == static_cast<MapId>(design::map_id(layer.env(), name));
+std::shared_ptr<MonsterHooks> shared_entry(HookTable<MonsterHooks>& table, std::span<const int32_t> ids) {
+  auto entry = std::make_shared<MonsterHooks>();
+  for (int32_t id : ids) table.set(id, entry);
+  return entry;
 }
 
 void step_monster_extension_data(ServerLayer& layer) {

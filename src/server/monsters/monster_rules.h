@@ -3,10 +3,14 @@
 // `gdMonsterExtension`. The table is kept over a reload; each load assigns its entries again.
 #pragma once
 
-#include <string_view>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
+#include "server/api/combat_hooks.h"
 #include "server/api/entity.h"
+#include "server/api/hook_table.h"
 #include "server/api/types.h"
 
 namespace rpg::server {
@@ -31,7 +35,7 @@ std::vector<int64_t> monster_rule_items();
 std::vector<int64_t> monster_rule_genes();
 
 // --- shared by the groups
-// Whether the entity stands in a scene of the map of that `MapID` name.
-bool in_map(const ServerLayer& layer, const Entity& entity, std::string_view name);
+// One new entry registered under every id of `ids` (one shared object), returned for filling in.
+std::shared_ptr<MonsterHooks> shared_entry(HookTable<MonsterHooks>& table, std::span<const int32_t> ids);
 
 }  // namespace rpg::server

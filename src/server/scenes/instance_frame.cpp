@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "design/events/events.h"
-#include "design/maps/maps.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
@@ -16,10 +15,6 @@
 namespace rpg::server {
 
 namespace {
-
-MapId map_named(const ServerLayer& layer, std::string_view name) {
-  return static_cast<MapId>(design::map_id(layer.env(), name));
-}
 
 // Sides of an instance map: whether its monsters get sides at all, the monsters on the players'
 // side, and those on a side of their own (with `pk_FactionMOnly`).

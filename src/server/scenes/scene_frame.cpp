@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "design/maps/maps.h"
 #include "server/api/server_host.h"
 #include "server/api/services/scn_mgr.h"
 #include "server/hooks/server_layer.h"
 
 namespace rpg::server {
+
+MapId map_named(const ServerLayer& layer, std::string_view name) {
+  return static_cast<MapId>(design::map_id(layer.env(), name));
+}
 
 void set_side(Entity& entity, EntityProp pkmode, std::optional<double> faction) {
   const PropId pk = value_of(EntityProp::attr_pkmode);

@@ -19,6 +19,9 @@ namespace rpg::server {
 
 class ServerLayer;
 
+// A map id by its `MapID` name (a name the content must hold).
+MapId map_named(const ServerLayer& layer, std::string_view name);
+
 // Sets the entity's pk mode (and faction where given); a player's are pushed to his client
 // (pk mode first), a monster's are set without pushing.
 void set_side(Entity& entity, EntityProp pkmode, std::optional<double> faction = std::nullopt);

@@ -3,14 +3,13 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/record.h"
 #include "design/events/activity_gifts.h"
-#include "design/events/events.h"
-#include "design/maps/maps.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
+#include "server/npc/npc_frame.h"
+#include "server/scenes/scene_frame.h"
 
 namespace rpg::server {
 
@@ -23,12 +22,8 @@ constexpr int32_t kTrapGenes[] = {20307, 20308, 20309};
 constexpr int32_t kSiegeLevel = 35;
 constexpr double kSiegeCityX = 305, kSiegeCityY = 154;
 
-MapId map_of(const ServerLayer& layer, std::string_view name) {
-  return static_cast<MapId>(design::map_id(layer.env(), name));
-}
-
 bool siege_active(ServerLayer& layer) {
-  return layer.server().Event().isActive(static_cast<EventId>(design::event_id(layer.env(), "gcz")));
+  return layer.server().Event().isActive(eid(layer, "gcz"));
 }
 
 // The hearth experience of the player's level; a level without a row pays the fallback and is
@@ -87,7 +82,7 @@ void step_entitysex_extension_data(ServerLayer& layer) {
 
   table.add(kSiegeEntrance).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
     if (!e.isP() || !siege_active(layer) || e.getLevel() < kSiegeLevel) return Error::Success;
-    layer.server().scene_table().conveyentitytoAnywhere(e, map_of(layer, "sc"), kSiegeCityX, kSiegeCityY);
+    layer.server().scene_table().conveyentitytoAnywhere(e, map_named(layer, "sc"), kSiegeCityX, kSiegeCityY);
     return Error::Success;
   };
 
@@ -98,13 +93,13 @@ void step_entitysex_extension_data(ServerLayer& layer) {
     const double guild = e.getProps(value_of(EntityProp::attr_guild_id));
     if (!(guild > 0) || guild != layer.server().getWorldDataX(value_of(WorldProp::city_master_guild)))
       return Error::Success;
-    layer.server().scene_table().conveyentitytoscene(e, map_of(layer, siege_active(layer) ? "gczshg" : "shg"));
+    layer.server().scene_table().conveyentitytoscene(e, map_named(layer, siege_active(layer) ? "gczshg" : "shg"));
     return Error::Success;
   };
 
   table.add(kWallGap).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
     if (!e.isP() || !siege_active(layer) || e.getLevel() < kSiegeLevel) return Error::Success;
-    layer.server().scene_table().conveyentitytoscene(e, map_of(layer, "gczshg"));
+    layer.server().scene_table().conveyentitytoscene(e, map_named(layer, "gczshg"));
     return Error::Success;
   };
 }

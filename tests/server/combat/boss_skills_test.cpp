@@ -23,7 +23,6 @@ constexpr int32_t kNormalMonster = 6;
 constexpr int32_t kWeapon = -1, kCloth = -6, kFashion = -12;
 
 const Table& record(CombatFixture& f, int32_t id) { return *f.server.core().record("gdSkills", id); }
-const server::SkillHooks& entry(CombatFixture& f, int32_t id) { return f.skill(id); }
 
 std::vector<std::string> floats(const CombatFixture& f) {
   std::vector<std::string> out;
@@ -49,7 +48,7 @@ TEST(BossSkills, MeteorMarkGenesAndTimer) {
   CombatFixture f;
   sim::SimEntity& boss = f.monster(kNormalMonster, {10, 10});
   sim::SimEntity& p = f.player(1, {11, 10});
-  EXPECT_EQ(entry(f, 5081).onExecute(boss, p, record(f, 5081), kMain).code(), Error::Success);
+  EXPECT_EQ(f.skill(5081).onExecute(boss, p, record(f, 5081), kMain).code(), Error::Success);
   ASSERT_TRUE(boss.has_gene(20039));
   ASSERT_TRUE(p.has_gene(20038));
   for (const sim::GeneState* g : {&boss.genes().at(20039), &p.genes().at(20038)}) {
@@ -63,7 +62,7 @@ TEST(BossSkills, MeteorMarkGenesAndTimer) {
   // with no target but itself the caster still arms its timer
   CombatFixture g;
   sim::SimEntity& lone = g.monster(kNormalMonster, {10, 10});
-  entry(g, 5081).onExecute(lone, lone, record(g, 5081), kSelf);
+  g.skill(5081).onExecute(lone, lone, record(g, 5081), kSelf);
   EXPECT_TRUE(lone.genes().empty());
   EXPECT_TRUE(armed(lone, 1, 3000));
 }
@@ -144,14 +143,14 @@ TEST(BossSkills, IceTrapDrawsEndAtTwoHundredAndNothingWithoutScene) {
   f.skill("iceTrap").onExecuteArea(boss, f.map(), 20, 20, *trap, kMain);
   const auto lines = f.server.info_lines();
   EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("iceTrap at", 0) == 0; }));
-  EXPECT_EQ(entry(f, 5068).onExecuteArea(boss, f.map(), 20, 20, record(f, 5068), kMain).code(), Error::Success);
+  EXPECT_EQ(f.skill(5068).onExecuteArea(boss, f.map(), 20, 20, record(f, 5068), kMain).code(), Error::Success);
   EXPECT_TRUE(objects(f, 201).empty());
 }
 
 TEST(BossSkills, FlameForFourSeconds) {
   CombatFixture f;
   sim::SimEntity& boss = f.monster(kNormalMonster, {10, 10});
-  entry(f, 5068).onExecuteArea(boss, f.map(), 12, 11, record(f, 5068), kMain);
+  f.skill(5068).onExecuteArea(boss, f.map(), 12, 11, record(f, 5068), kMain);
   ASSERT_EQ(objects(f, 201), (std::set<std::pair<double, double>>{{12, 11}}));
   for (sim::SimEntity* e : f.map().live_members()) {
     if (e->getStaticID() == 201 && e->kind() == sim::EntityKind::Object) {
@@ -159,7 +158,7 @@ TEST(BossSkills, FlameForFourSeconds) {
     }
   }
   sim::SimEntity& away = *f.server.core().make_monster(kNormalMonster);
-  entry(f, 5068).onExecuteArea(away, f.map(), 13, 11, record(f, 5068), kMain);
+  f.skill(5068).onExecuteArea(away, f.map(), 13, 11, record(f, 5068), kMain);
   EXPECT_EQ(objects(f, 201).size(), 1u);
 }
 
@@ -181,11 +180,11 @@ TEST(BossSkills, EquipmentAbsorption) {
   const auto fashion = [&] { return props(EntityProp::attr_m_absorb_fasion_sid, EntityProp::attr_m_absorb_fasion_lvl); };
   const std::string boss_name = boss.getName(), name = armed_player.getName();
 
-  entry(f, 5075).onExecute(boss, armed_player, record(f, 5075), kMain);
+  f.skill(5075).onExecute(boss, armed_player, record(f, 5075), kMain);
   EXPECT_EQ(weapon(), std::make_pair(1001.0, 3.0));
   EXPECT_TRUE(boss.has_gene(20303));
   EXPECT_TRUE(armed_player.has_gene(20300));
-  entry(f, 5076).onExecute(boss, armed_player, record(f, 5076), kSplash);
+  f.skill(5076).onExecute(boss, armed_player, record(f, 5076), kSplash);
   EXPECT_EQ(cloth(), std::make_pair(1002.0, 2.0));
   EXPECT_EQ(fashion(), std::make_pair(0.0, 0.0));
   EXPECT_TRUE(armed_player.has_gene(20301));
@@ -194,7 +193,7 @@ TEST(BossSkills, EquipmentAbsorption) {
                                                  name + "的衣服和时装被" + boss_name + "吸收了!"}));
 
   // fashion only: the clothes pair of the earlier victim is gone
-  entry(f, 5076).onExecute(boss, fashion_only, record(f, 5076), kMain);
+  f.skill(5076).onExecute(boss, fashion_only, record(f, 5076), kMain);
   EXPECT_EQ(cloth(), std::make_pair(0.0, 0.0));
   EXPECT_EQ(fashion(), std::make_pair(1003.0, 0.0));
   EXPECT_TRUE(fashion_only.has_gene(20302));
@@ -203,7 +202,7 @@ TEST(BossSkills, EquipmentAbsorption) {
   EXPECT_EQ(floats(f).size(), 3u);
 
   // nothing worn: the earlier absorption is taken away and nothing added
-  for (int32_t skill : {5075, 5076}) entry(f, skill).onExecute(boss, bare, record(f, skill), kMain);
+  for (int32_t skill : {5075, 5076}) f.skill(skill).onExecute(boss, bare, record(f, skill), kMain);
   EXPECT_FALSE(boss.has_gene(20303));
   EXPECT_FALSE(boss.has_gene(20304));
   EXPECT_EQ(weapon(), std::make_pair(0.0, 0.0));
@@ -213,7 +212,7 @@ TEST(BossSkills, EquipmentAbsorption) {
 
   // a caster outside any scene shows no message
   sim::SimEntity& away = *f.server.core().make_monster(kNormalMonster);
-  entry(f, 5075).onExecute(away, armed_player, record(f, 5075), kMain);
+  f.skill(5075).onExecute(away, armed_player, record(f, 5075), kMain);
   EXPECT_TRUE(away.has_gene(20303));
   EXPECT_EQ(floats(f).size(), 3u);
 }
@@ -279,7 +278,7 @@ TEST(BossSkills, CrowdPoison) {
     sim::SimEntity& p = f.player(1, {11, 10});
     CombatFixture::stats(p, {{22, c.recovery}, {21, c.dodge_draw ? 10000.0 : 0.0}});
     if (c.dodge_draw) f.ints({c.dodge_draw});
-    EXPECT_EQ(entry(f, 5070).onExecute(boss, p, record(f, 5070), kMain).code(), Error::Success);
+    EXPECT_EQ(f.skill(5070).onExecute(boss, p, record(f, 5070), kMain).code(), Error::Success);
     ASSERT_EQ(p.has_gene(201), c.seconds > 0) << c.what;
     if (c.seconds > 0) {
       const sim::GeneState& g = p.genes().at(201);

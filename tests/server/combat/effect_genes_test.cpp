@@ -120,7 +120,7 @@ struct AbsorbFixture : CombatFixture {
 };
 
 // What the gene adds: code -> amount, over codes 1..60.
-std::vector<double> added(const std::vector<double>& before, std::initializer_list<std::pair<int32_t, double>> d) {
+std::vector<double> added(const std::vector<double>& before, const std::vector<std::pair<int32_t, double>>& d) {
   std::vector<double> out = before;
   for (const auto& [code, v] : d) out[static_cast<size_t>(code - 1)] += v;
   return out;
@@ -147,9 +147,7 @@ TEST(AbsorbGenes, WeaponDoubledWithItsEnhancementAndGivenBack) {
     const std::vector<double> before = codes(m);
     f.weapon(m, c.item, c.level);
     m.addGene(20303);
-    std::vector<double> expected = before;
-    for (const auto& [code, v] : c.adds) expected[static_cast<size_t>(code - 1)] += v;
-    EXPECT_EQ(codes(m), expected) << c.item << " at " << c.level;
+    EXPECT_EQ(codes(m), added(before, c.adds)) << c.item << " at " << c.level;
     const std::vector<std::string> info = f.server.info_lines();
     EXPECT_NE(std::find(info.begin(), info.end(),
                         "absorb weapon sid " + number_to_text(c.item) + " lvl " + number_to_text(c.level)),

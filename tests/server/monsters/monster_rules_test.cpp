@@ -145,11 +145,10 @@ TEST(MonsterRules, PoolBossPaysItsExperienceGrownByWave) {
 
 TEST(MonsterRules, FlameGeneralCastsFromItsTimers) {
   CombatFixture f;
-  sim::SimEntity& p = player_in(f, 2);
+  player_in(f, 2);
   sim::SimEntity& general = monster_in(f, 2, 1124);
   EXPECT_EQ(general.hasSkill(5065), 1);
   EXPECT_EQ(general.hasSkill(5082), 1);
-  (void)p;
   auto casts = [&] {
     std::vector<double> out;
     for (const auto& e : f.server.journal().of(JournalEntry::Kind::Service))

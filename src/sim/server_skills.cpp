@@ -254,7 +254,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
           s_.core().report(s_.core().entity(caster_id), "onExecuteArea", code);
         });
         if (entry.hooks->onDamage)
-          for (server::EntityId id : std::as_const(*c).clean_with_me())
+          for (server::EntityId id : c->clean_with_me())
             if (id >= first_new && !walls_.count(id)) {
               walls_[id] = {caster_id, skill, std::string(record.raw_get(Value("script")).string_or("")),
                             wall_base_, wall_percent_};

@@ -127,7 +127,7 @@ void SimCore::world_tick() {
     if (e->kind() == EntityKind::Object && !e->visitors().empty()) {
       const double every = e->getProps(duration);
       std::vector<server::EntityId> gone;
-      for (auto& [vid, seconds] : e->visitors()) {
+      for (auto& [vid, seconds] : e->visitors_mut()) {
         SimEntity* v = entity(vid);
         if (!v || v->scene_id() != e->scene_id() || std::floor(v->getPositionX()) != std::floor(e->getPositionX()) ||
             std::floor(v->getPositionY()) != std::floor(e->getPositionY())) {
@@ -142,7 +142,7 @@ void SimCore::world_tick() {
           if (e->removed()) break;
         }
       }
-      for (server::EntityId vid : gone) e->visitors().erase(vid);
+      for (server::EntityId vid : gone) e->visitors_mut().erase(vid);
     }
   }
 }
@@ -158,7 +158,7 @@ void SimCore::meet_objects(SimEntity& e) {
         std::floor(o->getPositionY()) != std::floor(e.getPositionY()))
       continue;
     if (o->visitors().count(e.getID())) continue;
-    o->visitors()[e.getID()] = 0;
+    o->visitors_mut()[e.getID()] = 0;
     host_.runner().run_hook(&server::HookTables::gdEntitySEx, o->getStaticID(), &server::EntitySHooks::onUpdate, *o, e);
     if (e.removed() || e.scene_id() != s->getID()) return;
   }
@@ -181,14 +181,14 @@ int64_t prop_count(const SimEntity& g, EntityProp prop) {
 void SimCore::configure_generator(SimEntity& g) {
   const int64_t interval = prop_count(g, EntityProp::attr_mg_refresh_interval);
   if (interval <= 0) {
-    g.refresh_interval_armed() = 0;
-    g.refresh_arming() = 0;
+    g.refresh_interval_armed_mut() = 0;
+    g.refresh_arming_mut() = 0;
     return;
   }
   if (interval == g.refresh_interval_armed()) return;
-  g.refresh_interval_armed() = interval;
+  g.refresh_interval_armed_mut() = interval;
   const uint64_t arming = next_arming();
-  g.refresh_arming() = arming;
+  g.refresh_arming_mut() = arming;
   const server::EntityId id = g.getID();
   schedule(host_.now_ms() + interval, arming, [this, id, arming] { refresh_generator(id, arming); });
 }
@@ -208,7 +208,7 @@ void SimCore::refresh_generator(server::EntityId id, uint64_t arming) {
   int64_t limit = prop_count(*g, EntityProp::attr_mg_refresh_limit_begin);
   if (limit <= 0) limit = count;
   const int64_t range = prop_count(*g, EntityProp::attr_mg_refresh_range);
-  auto& spawned = g->spawned();
+  auto& spawned = g->spawned_mut();
   std::erase_if(spawned, [&](server::EntityId m) {
     SimEntity* e = entity(m);
     return !e || !e->isAlive();
@@ -223,7 +223,7 @@ void SimCore::refresh_generator(server::EntityId id, uint64_t arming) {
     if (!m) break;
     g = entity(id);
     if (!g) return;
-    g->spawned().push_back(m->getID());
+    g->spawned_mut().push_back(m->getID());
   }
 }
 

@@ -62,12 +62,15 @@ void SimCore::arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t cou
 
 void SimCore::fire_timer(server::InstanceId owner_scene, server::EntityId owner_entity, int32_t timer, uint64_t arming,
                         uint64_t order) {
+  // The owner holds the timers; each lookup also keeps the owner found.
+  SimScene* s = nullptr;
+  SimEntity* e = nullptr;
   auto timers_of = [&]() -> TimerSet* {
     if (owner_scene != 0) {
-      SimScene* s = scene(owner_scene);
+      s = scene(owner_scene);
       return s ? &s->timers() : nullptr;
     }
-    SimEntity* e = entity(owner_entity);
+    e = entity(owner_entity);
     return e ? &e->timers() : nullptr;
   };
   TimerSet* set = timers_of();
@@ -83,14 +86,12 @@ void SimCore::fire_timer(server::InstanceId owner_scene, server::EntityId owner_
       fire_timer(owner_scene, owner_entity, timer, arming, order);
     });
   }
-  // the owner was found above (its timers are held by it)
-  if (owner_scene != 0) {
-    if (SimScene* s = scene(owner_scene))
-      host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
-  } else if (SimEntity* e = entity(owner_entity)) {
+  if (s)
+    host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
+  else
     host_.runner().run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
-  }
-  // The last run ends the timer unless its handler armed it again.
+  // The last run ends the timer unless its handler armed it again; the handler may have removed
+  // the owner, so it is looked up anew.
   if (!last) return;
   set = timers_of();
   if (!set) return;

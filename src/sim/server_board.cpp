@@ -2,6 +2,7 @@
 // (rolls, moves, stages) is the game server's own; the stand-in keeps only what the rules take
 // part in: the outcome drawn by the weights of `gdEmigrated`, the change code that tells the
 // client, and the outcome's handler.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>

@@ -149,12 +149,11 @@ void SimCore::remove(SimEntity& e, bool run_hooks) {
   if (e.scene_id() != 0) leave(e, run_hooks);
   e.timers().clear();
   // Objects bound to this entity, and a generator's monsters, go with it.
-  const SimEntity& held = e;  // read only: nothing is made for an entity that holds none
-  std::vector<server::EntityId> dependants = held.clean_with_me();
-  dependants.insert(dependants.end(), held.spawned().begin(), held.spawned().end());
+  std::vector<server::EntityId> dependants = e.clean_with_me();
+  dependants.insert(dependants.end(), e.spawned().begin(), e.spawned().end());
   for (server::EntityId id : dependants)
     if (SimEntity* d = entity(id)) remove(*d, run_hooks);
-  for (const auto& [pet, pid] : held.pets())
+  for (const auto& [pet, pid] : e.pets())
     if (SimEntity* p = entity(pid)) remove(*p, false);
   auto it = entities_.find(e.getID());
   if (it != entities_.end()) {
@@ -242,7 +241,7 @@ Error SimCore::convey(SimEntity& e, SimScene& target, server::Cell cell, std::st
   if (target.getProps(value_of(SceneProp::prop_scene_enter_disable)) != 0)
     return report(&e, op, Error::Scene_Not_Allow);
   const server::InstanceId from_id = from ? from->getID() : 0;
-  if (from) e.back() = BackPlace{from->getID(), from->getStaticID(), e.getPosition()};
+  if (from) e.back_mut() = BackPlace{from->getID(), from->getStaticID(), e.getPosition()};
   if (from) leave(e);
   host_.journal().add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
               {Value(from_id), Value(target.getID()), Value(cell.x), Value(cell.y)});

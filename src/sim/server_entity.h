@@ -355,17 +355,20 @@ class SimEntity final : public server::Entity {
   server::EntityId killer_id() const { return killer_; }
   void set_last_attacker(server::EntityId a) { last_attacker_ = a; }
   server::EntityId last_attacker() const { return last_attacker_; }
-  std::optional<BackPlace>& back() { return more().back; }
-  std::vector<server::EntityId>& clean_with_me() { return more().clean_with_me; }
+  // What only some entities hold (see More below): the plain accessors read and make nothing;
+  // the `..._mut` ones make the entity's block for writing. `chat_lines` and the board's two
+  // counters stay writable under their plain names: tests set them up through them.
+  const std::optional<BackPlace>& back() const { return seen().back; }
+  std::optional<BackPlace>& back_mut() { return more().back; }
   const std::vector<server::EntityId>& clean_with_me() const { return seen().clean_with_me; }
   std::vector<ChatLine>& chat_lines() { return more().chat_lines; }
   int64_t team() const { return team_; }
   void set_team(int64_t t) { team_ = t; }
   server::GuildId guild_id() const { return guild_; }
   void set_guild(server::GuildId g) { guild_ = g; }
-  std::optional<int32_t>& last_safe_area() { return more().last_safe_area; }
-  std::map<int32_t, std::unique_ptr<SimQuest>>& quests() { return more().quests; }
-  std::map<int32_t, server::EntityId>& pets() { return more().pets; }
+  const std::optional<int32_t>& last_safe_area() const { return seen().last_safe_area; }
+  std::optional<int32_t>& last_safe_area_mut() { return more().last_safe_area; }
+  const std::map<int32_t, std::unique_ptr<SimQuest>>& quests() const { return seen().quests; }
   const std::map<int32_t, server::EntityId>& pets() const { return seen().pets; }
   // Test control: the player's pet `pet` is imprisoned; only `releaseImprisonPet` of this very
   // player frees it.
@@ -377,12 +380,15 @@ class SimEntity final : public server::Entity {
   // (`attr_pet_on` its id); answers the pet.
   SimEntity& put_pet_in_play(int32_t pet);
   // Generator bookkeeping: monsters it spawned, and the interval its refresh is armed with.
-  std::vector<server::EntityId>& spawned() { return more().spawned; }
   const std::vector<server::EntityId>& spawned() const { return seen().spawned; }
-  int64_t& refresh_interval_armed() { return more().refresh_armed; }
-  uint64_t& refresh_arming() { return more().refresh_arming; }
+  std::vector<server::EntityId>& spawned_mut() { return more().spawned; }
+  int64_t refresh_interval_armed() const { return seen().refresh_armed; }
+  int64_t& refresh_interval_armed_mut() { return more().refresh_armed; }
+  uint64_t refresh_arming() const { return seen().refresh_arming; }
+  uint64_t& refresh_arming_mut() { return more().refresh_arming; }
   // Scene objects: seconds each visitor has stood on the object since its last update.
-  std::map<server::EntityId, double>& visitors() { return more().visitors; }
+  const std::map<server::EntityId, double>& visitors() const { return seen().visitors; }
+  std::map<server::EntityId, double>& visitors_mut() { return more().visitors; }
   // Ground items: the stack.
   int64_t ground_count = 0;
   // The dice board: the token's cell and how often the stage's cell events were dealt.

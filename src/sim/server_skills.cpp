@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <limits>
 #include <string>
 #include <utility>
 
+#include "core/whole.h"
 #include "server/combat/formulas.h"
 #include "sim/server_core.h"
 
@@ -99,7 +99,7 @@ int32_t SimSkills::family_of(int32_t skill) const {
   const Env* env = s_.core().layer_env();
   const TableRef families = env ? env->table("gdPlayerSkill") : TableRef();
   if (!families) return skill;
-  if (!(families == families_)) index_families(families);
+  if (families != families_) index_families(families);
   auto it = family_index_.find(skill);
   return it == family_index_.end() ? skill : it->second;
 }
@@ -116,10 +116,8 @@ void SimSkills::index_families(const TableRef& families) const {
       const Table& l = levels.as_table();
       const int32_t family = static_cast<int32_t>(first.as_number());
       for (int64_t i = 1; i <= l.length(); ++i) {
-        const double member = l.get(i).number_or(-1);
-        if (member == std::trunc(member) && member >= std::numeric_limits<int32_t>::min() &&
-            member <= std::numeric_limits<int32_t>::max())
-          family_index_.emplace(static_cast<int32_t>(member), family);
+        if (const std::optional<int32_t> member = to_whole<int32_t>(l.get(i).number_or(-1)))
+          family_index_.emplace(*member, family);
       }
     });
   });
@@ -254,7 +252,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
           s_.core().report(s_.core().entity(caster_id), "onExecuteArea", code);
         });
         if (entry.hooks->onDamage)
-          for (server::EntityId id : std::as_const(*c).clean_with_me())
+          for (server::EntityId id : c->clean_with_me())
             if (id >= first_new && !walls_.count(id)) {
               walls_[id] = {caster_id, skill, std::string(record.raw_get(Value("script")).string_or("")),
                             wall_base_, wall_percent_};

@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,17 +19,14 @@ namespace rpg::sim {
 class PropStore {
  public:
   double get(int32_t id) const {
-    auto it = lower(id);
-    return it != memory_.end() && it->first == id ? it->second : 0.0;
+    auto it = find(id);
+    return it != memory_.end() ? it->second : 0.0;
   }
   void set(int32_t id, double v) { slot(id) = v; }
   double add(int32_t id, double delta) { return slot(id) += delta; }
   double save(int32_t id) { return saved_[id] = get(id); }
   double sync(int32_t id) { return synced_[id] = get(id); }
-  bool has(int32_t id) const {
-    auto it = lower(id);
-    return it != memory_.end() && it->first == id;
-  }
+  bool has(int32_t id) const { return find(id) != memory_.end(); }
 
   std::optional<double> saved(int32_t id) const { return find(saved_, id); }
   std::optional<double> synced(int32_t id) const { return find(synced_, id); }
@@ -40,19 +36,26 @@ class PropStore {
     synced_.clear();
   }
   void clear_memory(int32_t id) {
-    auto it = lower(id);
-    if (it != memory_.end() && it->first == id) memory_.erase(it);
+    auto it = find(id);
+    if (it != memory_.end()) memory_.erase(it);
   }
 
  private:
   // Memory is a short list sorted by id: an entity holds few properties, and most are read far
   // more often than they are added.
   using Entry = std::pair<int32_t, double>;
-  std::vector<Entry>::const_iterator lower(int32_t id) const {
-    return std::lower_bound(memory_.begin(), memory_.end(), id, [](const Entry& e, int32_t k) { return e.first < k; });
+  // The first entry of memory at or past `id`, read-only or writable.
+  template <class Memory>
+  static auto lower(Memory& memory, int32_t id) {
+    return std::lower_bound(memory.begin(), memory.end(), id, [](const Entry& e, int32_t k) { return e.first < k; });
+  }
+  // The entry of `id` in memory, or the end.
+  std::vector<Entry>::const_iterator find(int32_t id) const {
+    auto it = lower(memory_, id);
+    return it != memory_.end() && it->first == id ? it : memory_.end();
   }
   double& slot(int32_t id) {
-    auto it = std::lower_bound(memory_.begin(), memory_.end(), id, [](const Entry& e, int32_t k) { return e.first < k; });
+    auto it = lower(memory_, id);
     if (it == memory_.end() || it->first != id) it = memory_.insert(it, {id, 0.0});
     return it->second;
   }

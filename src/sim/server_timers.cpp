@@ -62,12 +62,15 @@ void SimCore::arm_timer(TimerSet& timers, int32_t timer, int64_t ms, int32_t cou
 
 void SimCore::fire_timer(server::InstanceId owner_scene, server::EntityId owner_entity, int32_t timer, uint64_t arming,
                         uint64_t order) {
+  // The owner holds the timers; each lookup also keeps the owner found.
+  SimScene* s = nullptr;
+  SimEntity* e = nullptr;
   auto timers_of = [&]() -> TimerSet* {
     if (owner_scene != 0) {
-      SimScene* s = scene(owner_scene);
+      s = scene(owner_scene);
       return s ? &s->timers() : nullptr;
     }
-    SimEntity* e = entity(owner_entity);
+    e = entity(owner_entity);
     return e ? &e->timers() : nullptr;
   };
   TimerSet* set = timers_of();
@@ -83,14 +86,12 @@ void SimCore::fire_timer(server::InstanceId owner_scene, server::EntityId owner_
       fire_timer(owner_scene, owner_entity, timer, arming, order);
     });
   }
-  // the owner was found above (its timers are held by it)
-  if (owner_scene != 0) {
-    if (SimScene* s = scene(owner_scene))
-      host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
-  } else if (SimEntity* e = entity(owner_entity)) {
+  if (s)
+    host_.runner().run_hook(&server::HookTables::gdMapExtension, s->getStaticID(), &server::MapHooks::onTimerEvent, timer, *s);
+  else
     host_.runner().run_hook(&server::HookTables::gdMonsterExtension, e->getStaticID(), &server::MonsterHooks::onTimerEvent, timer, *e);
-  }
-  // The last run ends the timer unless its handler armed it again.
+  // The last run ends the timer unless its handler armed it again; the handler may have removed
+  // the owner, so it is looked up anew.
   if (!last) return;
   set = timers_of();
   if (!set) return;
@@ -127,7 +128,7 @@ void SimCore::world_tick() {
     if (e->kind() == EntityKind::Object && !e->visitors().empty()) {
       const double every = e->getProps(duration);
       std::vector<server::EntityId> gone;
-      for (auto& [vid, seconds] : e->visitors()) {
+      for (auto& [vid, seconds] : e->visitors_mut()) {
         SimEntity* v = entity(vid);
         if (!v || v->scene_id() != e->scene_id() || std::floor(v->getPositionX()) != std::floor(e->getPositionX()) ||
             std::floor(v->getPositionY()) != std::floor(e->getPositionY())) {
@@ -142,7 +143,7 @@ void SimCore::world_tick() {
           if (e->removed()) break;
         }
       }
-      for (server::EntityId vid : gone) e->visitors().erase(vid);
+      for (server::EntityId vid : gone) e->visitors_mut().erase(vid);
     }
   }
 }
@@ -158,7 +159,7 @@ void SimCore::meet_objects(SimEntity& e) {
         std::floor(o->getPositionY()) != std::floor(e.getPositionY()))
       continue;
     if (o->visitors().count(e.getID())) continue;
-    o->visitors()[e.getID()] = 0;
+    o->visitors_mut()[e.getID()] = 0;
     host_.runner().run_hook(&server::HookTables::gdEntitySEx, o->getStaticID(), &server::EntitySHooks::onUpdate, *o, e);
     if (e.removed() || e.scene_id() != s->getID()) return;
   }
@@ -181,14 +182,14 @@ int64_t prop_count(const SimEntity& g, EntityProp prop) {
 void SimCore::configure_generator(SimEntity& g) {
   const int64_t interval = prop_count(g, EntityProp::attr_mg_refresh_interval);
   if (interval <= 0) {
-    g.refresh_interval_armed() = 0;
-    g.refresh_arming() = 0;
+    g.refresh_interval_armed_mut() = 0;
+    g.refresh_arming_mut() = 0;
     return;
   }
   if (interval == g.refresh_interval_armed()) return;
-  g.refresh_interval_armed() = interval;
+  g.refresh_interval_armed_mut() = interval;
   const uint64_t arming = next_arming();
-  g.refresh_arming() = arming;
+  g.refresh_arming_mut() = arming;
   const server::EntityId id = g.getID();
   schedule(host_.now_ms() + interval, arming, [this, id, arming] { refresh_generator(id, arming); });
 }
@@ -208,7 +209,7 @@ void SimCore::refresh_generator(server::EntityId id, uint64_t arming) {
   int64_t limit = prop_count(*g, EntityProp::attr_mg_refresh_limit_begin);
   if (limit <= 0) limit = count;
   const int64_t range = prop_count(*g, EntityProp::attr_mg_refresh_range);
-  auto& spawned = g->spawned();
+  auto& spawned = g->spawned_mut();
   std::erase_if(spawned, [&](server::EntityId m) {
     SimEntity* e = entity(m);
     return !e || !e->isAlive();
@@ -223,7 +224,7 @@ void SimCore::refresh_generator(server::EntityId id, uint64_t arming) {
     if (!m) break;
     g = entity(id);
     if (!g) return;
-    g->spawned().push_back(m->getID());
+    g->spawned_mut().push_back(m->getID());
   }
 }
 

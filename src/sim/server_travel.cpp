@@ -158,7 +158,7 @@ void SimSceneTable::conveyBack(server::Entity& entity) {
   }
   if (!t) t = &s_.open_map(kFallbackMap);
   s_.core().convey(e, *t, cell, "conveyBack");
-  e.back().reset();
+  e.back_mut().reset();
   // A player of a closed instance whose way back is refused (that scene takes nobody more) is
   // not left nowhere: he goes to the fallback cell.
   if (e.isP() && e.scene_id() == 0) {
@@ -210,7 +210,7 @@ Error SimSceneTable::conveytoSafeArea(server::Entity& entity, std::optional<int3
   if (!t) return s_.core().report(&e, "conveytoSafeArea", Error::InvalidScene);
   const Error code = s_.core().convey(
       e, *t, {static_cast<double>(ar->defaultx()), static_cast<double>(ar->defaulty())}, "conveytoSafeArea");
-  if (code == Error::Success) e.last_safe_area() = a;
+  if (code == Error::Success) e.last_safe_area_mut() = a;
   return code;
 }
 

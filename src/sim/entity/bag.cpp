@@ -147,7 +147,7 @@ Error SimEntity::grant(server::ItemSid sid, int64_t count, server::ReasonCode re
   if (!rec && env && env->table("gdItems")) return Error::InvalidItem;
   int64_t stack = kDefaultStack;
   if (rec) {
-    if (rec->stack() >= 1) stack = rec->stack();
+    if (const int64_t s = rec->stack(); s >= 1) stack = s;
     else if (rec->cate() == 1) stack = 1;
   }
   // Room: the open stacks of this item and binding first, then the empty cells.

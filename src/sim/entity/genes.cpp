@@ -37,16 +37,15 @@ constexpr int32_t kPoisonGene = 201;
 
 bool SimEntity::immune_to(int32_t gene, const GeneState& g) const {
   if (!isM() || g.title) return false;
+  const char* kind = nullptr;
   if ((g.gene_class == kSlowClass || g.gene_class == kHasteClass) &&
-      getProps(value_of(EntityProp::attr_speed_gene_imm)) == 1) {
-    server_.log_info("addGene: monster " + std::to_string(id_) + " is immune to speed gene " + std::to_string(gene));
-    return true;
-  }
-  if (g.gene_class == kStealthClass && getProps(value_of(EntityProp::attr_visible_gene_imm)) == 1) {
-    server_.log_info("addGene: monster " + std::to_string(id_) + " is immune to stealth gene " + std::to_string(gene));
-    return true;
-  }
-  return false;
+      getProps(value_of(EntityProp::attr_speed_gene_imm)) == 1)
+    kind = "speed";
+  else if (g.gene_class == kStealthClass && getProps(value_of(EntityProp::attr_visible_gene_imm)) == 1)
+    kind = "stealth";
+  if (!kind) return false;
+  server_.log_info("addGene: monster " + std::to_string(id_) + " is immune to " + kind + " gene " + std::to_string(gene));
+  return true;
 }
 
 void SimEntity::class_effect(const GeneState& g, double sign) {
@@ -158,8 +157,9 @@ void SimEntity::tick_genes() {
   for (const auto& [id, g] : genes_) ids.push_back(id);
   for (int32_t id : ids) {
     if (removed_) return;
-    if (!genes_.count(id)) continue;
-    if (!genes_.at(id).title)
+    auto found = genes_.find(id);
+    if (found == genes_.end()) continue;
+    if (!found->second.title)
       server_.runner().run_hook(&server::HookTables::gdGeneExtension, id, &server::GeneHooks::onUpdate, *this);
     if (auto held = genes_.find(id); held != genes_.end() && combat_ && alive_) {
       const GeneState& g = held->second;

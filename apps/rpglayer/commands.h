@@ -41,5 +41,7 @@ int cmd_demo(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // Loads the content folder on both stand-ins and prints each content finding as
 // "file: key: what"; 1 when there is any, or when the folder is missing or a file does not read.
 int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// Runs one of the designers' desk tools by name (`rpglayer tool --help` lists them).
+int cmd_tool(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace rpg::app

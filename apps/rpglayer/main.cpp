@@ -26,11 +26,22 @@ constexpr Command kCommands[] = {
     {"demo", "use a firework end to end through both stand-ins, linked, and print each step", rpg::app::cmd_demo},
     {"check", "load the content folder on both stand-ins and list what its tables get wrong",
      rpg::app::cmd_check},
+    {"tool",
+     "run a designers' desk tool: NAME [ARGS]\n"
+     "  checkanimframe [--art DIR] [--out FILE]   count the sprite sheets' frames into the frame-count file\n"
+     "  checkmonster [--art DIR]                  list the monster art that the monster table uses\n"
+     "  export_csv SPREADSHEET SHEETS [--exporter PROGRAM]   export sheets 1..SHEETS into tmp/\n"
+     "  clear_csv                                 remove tmp/\n"
+     "  handle_file FILE [--start N] [--step N] [--name NAME] [--out FILE]   read a CSV file in batches\n"
+     "  getFrametable FILE                        the frame index of a sprite description file\n"
+     "  load_points_from_physical FILE            the marker points of a map's physical layer",
+     rpg::app::cmd_tool},
 };
 
 void usage(std::ostream& out) {
   out << "usage: rpglayer <command> [--content DIR] [--help]\n\ncommands:\n";
-  for (const auto& c : kCommands) out << "  " << c.name << "  " << c.summary << "\n";
+  // the first line of each summary; `rpglayer <command> --help` prints the rest
+  for (const auto& c : kCommands) out << "  " << c.name << "  " << c.summary.substr(0, c.summary.find('\n')) << "\n";
   out << "\n--content DIR  read module content from DIR (default: $RPGLAYER_CONTENT, else the\n"
          "               source tree's content/ folder)\n";
 }

@@ -53,7 +53,8 @@ std::optional<std::string_view> monster_image_anim(std::string_view name) {
     size_t i = at + 2;
     while (i < name.size() && is_digit(name[i])) ++i;
     if (i == at + 2) continue;
-    // "_", a state digit, any one byte, "png"
+    // "_", a state digit, any one byte, "png": the byte before "png" is any byte, not only a
+    // dot, as the report always matched ("g_216_0xpng" counts as an image of g_216)
     if (i + 6 <= name.size() && name[i] == '_' && is_digit(name[i + 1]) && name.substr(i + 3, 3) == "png")
       return name.substr(at, i - at);
   }

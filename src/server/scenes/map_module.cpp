@@ -10,6 +10,7 @@ void step_map_extension_data(ServerLayer& layer) {
   register_instance_sides(layer);
   register_race_and_small_instances(layer);
   register_ice_and_star_palaces(layer);
+  register_fortress_and_temple(layer);
 }
 
 std::vector<int64_t> scene_convey_npcs() { return {kIceExitNpc}; }

@@ -11,6 +11,7 @@ void step_map_extension_data(ServerLayer& layer) {
   register_race_and_small_instances(layer);
   register_ice_and_star_palaces(layer);
   register_fortress_and_temple(layer);
+  register_flame_palace(layer);
 }
 
 std::vector<int64_t> scene_convey_npcs() { return {kIceExitNpc}; }

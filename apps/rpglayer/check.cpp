@@ -18,7 +18,8 @@ namespace rpg::app {
 
 // Loads the content folder on both stand-ins (the client's start-up and the server layer's
 // modules), then runs the content checker over the tables both loaded, with the skill handler
-// keys the server's rule modules registered and the item ids they name. Only reads the folder.
+// keys and map scripts the server's rule modules registered and the item ids and NPCs they name.
+// Only reads the folder.
 int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   if (!args.rest.empty()) {
     err << "check: unexpected argument '" << args.rest.front() << "'\n";

@@ -17,6 +17,21 @@ using sim::JournalEntry;
 using Palaces = test::ActivityRules;
 using Gain = test::ActivityRules::Gain;
 
+TEST_F(Palaces, SharedEntriesStaySharedOverAReload) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto& maps = layer.hooks().gdMapExtension;
+    EXPECT_EQ(maps.find(2010), maps.find(2011)) << pass;
+    EXPECT_NE(maps.find(2010), maps.find(2012)) << pass;
+    for (int64_t id = 281; id <= 291; ++id) EXPECT_EQ(maps.find(id), maps.find(280)) << id;
+    const server::MapHooks* outskirts = maps.find(999);
+    ASSERT_NE(outskirts, nullptr);
+    EXPECT_TRUE(static_cast<bool>(outskirts->onEntityEnter));
+    EXPECT_FALSE(static_cast<bool>(outskirts->onLoad));
+    layer.loader().forget("data/map_extension_data");
+    layer.load();
+  }
+}
+
 TEST_F(Palaces, IceTimeRunsOutAtTheMinutePushAndTheStayIsSaved) {
   const server::EventId jtbg = eid("jtbg");
   sim::SimEntity& p = server.add_player();

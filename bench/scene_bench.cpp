@@ -1,10 +1,12 @@
 // One timer run of a map script over 200 players: a periodic payout and the top-three ranking,
-// against a plain loop reading one property of each player, in the same run. Counters give the
-// time per player.
+// a star palace layer's 10-second payout and one wave fortress kill reward (on the layer loaded
+// from the content), against a plain loop reading one property of each player, in the same run.
+// Counters give the time per player.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "server/api/scene_hooks.h"
 #include "server/hooks/server_layer.h"
 #include "server/scenes/scene_frame.h"
 #include "sim/server.h"
@@ -36,6 +38,48 @@ void BM_PayoutAndTopThree(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kPlayers, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PayoutAndTopThree);
+
+// The loaded layer with 200 players in one new instance of `map`.
+struct LoadedWorld {
+  explicit LoadedWorld(rpg::server::MapId map) : layer(server, RPG_BENCH_CONTENT) {
+    layer.load();
+    server.controls().set_map_spawns(false);
+    rpg::sim::SimEntity& first = server.add_player({.level = 50});
+    server.scene_table().conveyentitytoNewInstance(first, map);
+    scene = server.scene(first.scene_id());
+    for (int i = 1; i < kPlayers; ++i)
+      server.scene_table().conveyentitytoSpecificInstance(server.add_player({.level = 50}), map, scene->getID());
+  }
+  rpg::sim::Server server;
+  rpg::server::ServerLayer layer;
+  rpg::sim::SimScene* scene = nullptr;
+};
+
+void per_player(benchmark::State& state) {
+  state.counters["per_player"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kPlayers, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_StarPalaceTick(benchmark::State& state) {
+  LoadedWorld w(280);
+  w.scene->setProps(rpg::value_of(rpg::SceneProp::mhxg_layer), 7);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rpg::server::call(w.layer.hooks().gdMapExtension, 280, &rpg::server::MapHooks::onTimerEvent, 1,
+                                               *w.scene));
+  per_player(state);
+}
+BENCHMARK(BM_StarPalaceTick);
+
+void BM_FortressKillReward(benchmark::State& state) {
+  LoadedWorld w(1022);
+  rpg::server::Entity* monster = nullptr;
+  w.scene->forEachEntityM([&](rpg::server::Entity& m) { monster = monster ? monster : &m; });
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        rpg::server::call(w.layer.hooks().gdMapExtension, 1022, &rpg::server::MapHooks::onEntityReward, *w.scene, *monster));
+  per_player(state);
+}
+BENCHMARK(BM_FortressKillReward);
 
 void BM_ReadOnePropertyEach(benchmark::State& state) {
   World w;

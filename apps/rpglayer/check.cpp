@@ -8,6 +8,7 @@
 #include "server/npc/dungeon_entrances.h"
 #include "server/items/item_rules.h"
 #include "server/items/use_families.h"
+#include "server/scenes/map_module.h"
 #include "server/scenes/scene_objects.h"
 #include "sim/client.h"
 #include "sim/server.h"
@@ -17,7 +18,8 @@ namespace rpg::app {
 
 // Loads the content folder on both stand-ins (the client's start-up and the server layer's
 // modules), then runs the content checker over the tables both loaded, with the skill handler
-// keys the server's rule modules registered and the item ids they name. Only reads the folder.
+// keys and map scripts the server's rule modules registered and the item ids and NPCs they name.
+// Only reads the folder.
 int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   if (!args.rest.empty()) {
     err << "check: unexpected argument '" << args.rest.front() << "'\n";
@@ -57,6 +59,8 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   for (int64_t gene : server::scene_object_genes()) rules.rule_genes.push_back(gene);
   rules.rule_titles = named.titles;
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
+  rules.scripted_maps = layer.hooks().gdMapExtension.ids();
+  rules.convey_npcs = server::scene_convey_npcs();
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

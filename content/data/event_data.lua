@@ -108,6 +108,8 @@ gdEventData = {
   [107] = {id = 107, name = "冥魂神殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 35, reborn = 1},
   [120] = {id = 120, name = "转生圣殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 70},
   [117] = {id = 117, name = "五行灵域", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 65},
+  -- our own content: the ice palace; datax is a player's time allowance in seconds
+  [104] = {id = 104, name = "寒冰宫", datax = 14400, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
 }
 
 -- Abbreviation -> event id. Our own content (tckm names the city invasion, record 1), except gh

@@ -361,3 +361,170 @@ gdMonsters[1097] = {
   defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
 }
+
+-- our own content: the wave fortress's monsters (waves 1 to 10) and their bosses
+gdMonsters[1099] = {
+  id = 1099, name = "壁垒守卫1", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1100] = {
+  id = 1100, name = "壁垒守卫2", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1200, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 42, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1101] = {
+  id = 1101, name = "壁垒守卫3", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 3000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1400, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 44, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1102] = {
+  id = 1102, name = "壁垒守卫4", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 3500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1600, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 46, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1103] = {
+  id = 1103, name = "壁垒守卫5", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 4000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1800, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 48, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1104] = {
+  id = 1104, name = "壁垒守卫6", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 4500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1105] = {
+  id = 1105, name = "壁垒守卫7", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 5000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2200, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 52, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1106] = {
+  id = 1106, name = "壁垒守卫8", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 5500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2400, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 54, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1107] = {
+  id = 1107, name = "壁垒守卫9", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 6000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2600, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 56, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1108] = {
+  id = 1108, name = "壁垒守卫10", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 6500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2800, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 58, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1109] = {
+  id = 1109, name = "巨石壁垒统领1", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 20000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 45, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1110] = {
+  id = 1110, name = "巨石壁垒统领2", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 25000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 24000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 47, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1111] = {
+  id = 1111, name = "巨石壁垒统领3", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 30000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 28000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 49, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1112] = {
+  id = 1112, name = "巨石壁垒统领4", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 35000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 32000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 51, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1113] = {
+  id = 1113, name = "巨石壁垒统领5", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 40000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 36000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 53, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1114] = {
+  id = 1114, name = "巨石壁垒统领6", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 45000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 40000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1115] = {
+  id = 1115, name = "巨石壁垒统领7", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 44000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 57, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1116] = {
+  id = 1116, name = "巨石壁垒统领8", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 55000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 48000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 59, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1117] = {
+  id = 1117, name = "巨石壁垒统领9", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 52000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 61, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1118] = {
+  id = 1118, name = "巨石壁垒统领10", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 65000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 56000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 63, reward = "0-10级怪", searchrange = 4,
+}
+-- our own content: the honour temple's monster
+gdMonsters[2014] = {
+  id = 2014, name = "圣殿守护者", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+-- our own content: the flame palace's layer monster
+gdMonsters[2021] = {
+  id = 2021, name = "烈火魔灵", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 3000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 4,
+}
+-- our own content: the ice palace's monsters, layer by layer, and the last layer's final two
+gdMonsters[2101] = {
+  id = 2101, name = "冰原狼", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 800, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2102] = {
+  id = 2102, name = "冰魄战士", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 45, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2103] = {
+  id = 2103, name = "冰魄统领", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 4000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1500, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2109] = {
+  id = 2109, name = "寒冰巨人", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 8000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2110] = {
+  id = 2110, name = "冰霜女王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 8000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
+}

@@ -798,6 +798,14 @@ gdNPC[135] = {
   },
   nFunction = {},
 }
+-- our own content: where the ice palace leads a player whose time is used up
+gdNPC[190] = {
+  id = 190, name = "冰宫使者", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "你在冰宫的时间已经用完了。" },
+  },
+  nFunction = {},
+}
 gdNPC[137] = {
   id = 137, name = "传送员", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
   text = {

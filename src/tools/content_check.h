@@ -71,6 +71,10 @@ struct RuleKeys {
   std::vector<int64_t> rule_genes;
   std::vector<int64_t> rule_titles;
   std::vector<std::string> rule_loot_names;
+  // Map ids with a map script (the keys of `gdMapExtension`) and the NPCs the map scripts lead
+  // players to.
+  std::vector<int64_t> scripted_maps;
+  std::vector<int64_t> convey_npcs;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
@@ -188,6 +192,10 @@ Findings check_map_cells(const Content& content);
 // Every spawn group and `gdMonsterWithMap` entry names a monster record, every NPC a map places
 // an NPC page.
 Findings check_map_spawns(const Content& content);
+
+// Every map with a map script has a `gdMaps` record, and every NPC a map script leads players to
+// is placed in some map's `npcs`.
+Findings check_scripted_maps(const Content& content, const RuleKeys& rules);
 
 // ---- NPC pages, shops, quests and VIP (data/npc_data.lua, data/shops_data.lua,
 // data/quest_data.lua, data/quest_data_ex.lua, data/sprider_data.lua, data/vip_data.lua)

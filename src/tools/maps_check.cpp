@@ -220,4 +220,21 @@ Findings check_map_spawns(const Content& content) {
   return out;
 }
 
+Findings check_scripted_maps(const Content& content, const RuleKeys& rules) {
+  Findings out;
+  Report r(out, file_of(design::kMapsDataModule));
+  const RecordRefs maps(content, "gdMaps", "map");
+  for (int64_t id : rules.scripted_maps)
+    if (!maps.has(Value(id))) r.add(at("gdMapExtension", Value(id)), "map " + num(id) + " has a map script and no gdMaps record");
+  std::set<int64_t> placed;
+  if (TableRef all = content.table("gdMaps"))
+    all->for_each([&](const Value& key, const Value&) {
+      if (!key.is_integer()) return;  // check_maps reports it
+      for (const auto& npc : design::find_map(content.env_with("gdMaps"), key.int_or(0))->npcs()) placed.insert(npc.id);
+    });
+  for (int64_t npc : rules.convey_npcs)
+    if (!placed.count(npc)) r.add(at("gdNPC", Value(npc)), "NPC " + num(npc) + " is where a map script leads players, and no map places it");
+  return out;
+}
+
 }  // namespace rpg::tools

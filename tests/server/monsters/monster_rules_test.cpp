@@ -132,9 +132,10 @@ TEST(MonsterRules, PoolBossPaysItsExperienceGrownByWave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wave);
     CombatFixture f;
-    sim::SimEntity& p = player_in(f, 1022);
-    f.server.open_map(1022).setProps(value_of(SceneProp::lyt_wave), c.wave);
-    sim::SimEntity& boss = monster_in(f, 1022, 285);
+    // On a map that leaves the kill reward to the host: the fortress (1022) pays its kills itself.
+    sim::SimEntity& p = player_in(f, 2);
+    f.server.open_map(2).setProps(value_of(SceneProp::lyt_wave), c.wave);
+    sim::SimEntity& boss = monster_in(f, 2, 285);
     const server::EntityId boss_id = boss.getID();
     f.server.strike(p, boss, kHuge, kHuge);  // the boss dies and is gone
     f.server.advance(0);

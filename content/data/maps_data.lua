@@ -115,6 +115,7 @@ gdMaps = {
       {id = 131, posx = 62, posy = 60},
       {id = 135, posx = 64, posy = 60},
       {id = 137, posx = 66, posy = 60},
+      {id = 190, posx = 68, posy = 60}, -- our own content
     },
     pkdrop = 1, pkred = 1,
     portals = {
@@ -408,7 +409,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 20,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 312, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -420,7 +423,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -432,7 +437,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -444,7 +451,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -468,7 +477,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -480,7 +491,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -492,7 +505,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -504,7 +519,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -516,7 +533,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -528,7 +547,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -540,7 +561,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -552,7 +575,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -564,7 +589,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -576,7 +603,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -588,7 +617,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -600,7 +631,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 314, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -696,7 +729,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 113,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 325, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -720,7 +755,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 109,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 327, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -732,7 +769,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 108,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 808, posx = 50, posy = 48}, -- our own content
+      {id = 809, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -744,7 +784,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 114,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 329, posx = 50, posy = 48}, -- our own content
+      {id = 342, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -756,7 +799,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 0,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 330, posx = 50, posy = 48}, -- our own content
+      {id = 343, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -768,7 +814,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 0,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 331, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -841,6 +889,62 @@ gdMaps = {
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
     npcs = {},
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: a palace layer map (its event's NPC inside)
+  [2000] = {
+    id = 2000, name = "烈火宫", area = {},
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 105,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 300, posx = 50, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: a palace layer map (its event's NPC inside)
+  [2010] = {
+    id = 2010, name = "极天冰宫一层", area = {},
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 104,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 301, posx = 50, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: a palace layer map (its event's NPC inside)
+  [2011] = {
+    id = 2011, name = "极天冰宫二层", area = {},
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 104,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 302, posx = 50, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: a palace layer map (its event's NPC inside)
+  [2012] = {
+    id = 2012, name = "极天冰宫三层", area = {},
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 104,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 303, posx = 50, posy = 48},
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,

@@ -34,8 +34,9 @@ double prop(const Entity& e, EntityProp id) { return e.getProps(value_of(id)); }
 
 Error enter_activity(ServerLayer& layer, Entity& player, const Entrance& row) {
   const EventId event = eid(layer, row.event);
-  for (Error c : {guard_escort(player), guard_level(layer, player, event), guard_active(layer, event)})
-    if (c != Error::Success) return c;
+  if (Error c = guard_escort(player); c != Error::Success) return c;
+  if (Error c = guard_level(layer, player, event); c != Error::Success) return c;
+  if (Error c = guard_active(layer, event); c != Error::Success) return c;
   if (row.window > 0)
     if (Error c = guard_entry_window(layer, event, row.window); c != Error::Success) return c;
   // The lava activity has no map yet: its entrance has nowhere to send the player.

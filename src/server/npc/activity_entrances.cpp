@@ -42,7 +42,8 @@ Error enter_activity(ServerLayer& layer, Entity& player, const Entrance& row) {
   // The lava activity has no map yet: its entrance has nowhere to send the player.
   if (row.map.empty()) return Error::InvalidStaticData;
   const MapId map = map_named(layer, row.map);
-  // The entrances answer `Success` whatever the conveyance answers, as the activities are told.
+  // The entrances answer `Success` whatever the conveyance answers (kept so on purpose: a
+  // refused conveyance leaves the player where he was and changes nothing else).
   layer.server().scene_table().conveyentitytoscene(player, map);
   return Error::Success;
 }

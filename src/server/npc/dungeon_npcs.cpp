@@ -27,7 +27,7 @@ Error spawn_paid(Scene& scene, int32_t monster, double x, double y) {
 // ---- dragon king
 
 // A dragon king the host does not place keeps the flag and the items and answers `Success`, as
-// the dungeon is told: the summon is then used up for the instance.
+// intended: the summon is then used up for the instance.
 Error summon_dragon_king(ServerLayer& layer, Entity& player) {
   Scene* scene = player.getScene();
   if (!scene) return Error::Unknown;
@@ -131,7 +131,7 @@ Error summon_second_boss(Entity& player) {
 }  // namespace
 
 // The free summon: once per instance. The flag is set whether or not the host places the
-// monster, as the chain is told.
+// monster, as intended: the summon is used up either way.
 Error xmfb_summon(Entity& player) {
   Scene* scene = player.getScene();
   if (!scene) return Error::Unknown;

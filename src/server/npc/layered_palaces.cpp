@@ -62,8 +62,7 @@ constexpr FlameEntry kFlameEntries[] = {
     {1, Price::Kind::Item, 2}, {2, Price::Kind::Gold, 20}, {3, Price::Kind::Coupon, 60}, {4, Price::Kind::Honor, 9000}};
 
 // Entering: the price and the day's count are taken only once the player stands in his new
-// instance. The count is kept in memory only, as the palace is told (the game server saves it
-// with the record later).
+// instance. The count is kept in memory only, on purpose: it lasts once the record is next saved.
 Error enter_flame(ServerLayer& layer, Entity& player, const FlameEntry& row) {
   const EventId ev = eid(layer, "lhg");
   if (Error c = guard_escort(player); c != Error::Success) return c;

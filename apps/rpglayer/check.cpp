@@ -48,6 +48,14 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   rules.skills.ids = skills.ids();
   for (const auto& e : server::entrance_pages())
     rules.entrances.push_back({e.page, std::string(e.dungeon), e.has_map});
+  const auto& npc_pages = layer.hooks().gdNPCExtension;
+  for (int64_t page : npc_pages.ids()) {
+    tools::NpcPageHandlers handlers{page, {}};
+    if (const server::NPCHooks* hooks = npc_pages.find(page))
+      for (const auto& [n, fn] : hooks->handlers)
+        if (fn) handlers.entries.push_back(n);
+    rules.npc_pages.push_back(std::move(handlers));
+  }
   rules.rule_items = server::item_rule_items();
   for (int64_t sid : server::func_rule_items()) rules.rule_items.push_back(sid);
   for (int64_t sid : server::emigrated_rule_items()) rules.rule_items.push_back(sid);

@@ -278,6 +278,8 @@ gdItems[40113] = {name = "灵兽之魂", icon = "item_40113", cate = 3, type = 1
 gdItems[40116] = {name = "藏宝图", icon = "item_40116", cate = 3, type = 1}
 gdItems[40125] = {name = "5级完美强化符", icon = "item_40125", cate = 2, type = 1}
 gdItems[40126] = {name = "8级完美强化符", icon = "item_40126", cate = 2, type = 1}
+-- our own content: the token the dragon king of the dragon city is summoned with
+gdItems[40124] = {name = "龙王令", icon = "item_40124", cate = 2, type = 1}
 gdItems[40132] = {name = "追踪令", icon = "item_40132", cate = 3, type = 1}
 gdItems[40140] = {name = "宠物进阶属性符", icon = "item_40140", cate = 2, type = 1}
 gdItems[40141] = {name = "宠物极品属性符", icon = "item_40141", cate = 2, type = 1}

@@ -115,7 +115,7 @@ gdMaps = {
       {id = 131, posx = 62, posy = 60},
       {id = 135, posx = 64, posy = 60},
       {id = 137, posx = 66, posy = 60},
-      {id = 190, posx = 68, posy = 60},
+      {id = 190, posx = 68, posy = 60}, -- our own content
     },
     pkdrop = 1, pkred = 1,
     portals = {
@@ -409,7 +409,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 20,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 312, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -421,7 +423,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -433,7 +437,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -445,7 +451,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -469,7 +477,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -481,7 +491,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -493,7 +505,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -505,7 +519,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -517,7 +533,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -529,7 +547,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -541,7 +561,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -553,7 +575,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -565,7 +589,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -577,7 +603,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -589,7 +617,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -601,7 +631,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 314, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -697,7 +729,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 113,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 325, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -721,7 +755,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 109,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 327, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -733,7 +769,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 108,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 808, posx = 50, posy = 48}, -- our own content
+      {id = 809, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -745,7 +784,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 114,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 329, posx = 50, posy = 48}, -- our own content
+      {id = 342, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -757,7 +799,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 0,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 330, posx = 50, posy = 48}, -- our own content
+      {id = 343, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -769,7 +814,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 0,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 331, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -889,7 +936,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 18, defaulty = 18, eventid = 105,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 300, posx = 50, posy = 48},
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -903,7 +952,9 @@ gdMaps = {
     monsters = {
       {id = 2101, count = 10, interval = 1000, limit = 10, mode = 1, posx = 45, posy = 40, range = 8},
     },
-    npcs = {},
+    npcs = {
+      {id = 301, posx = 50, posy = 48},
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -917,7 +968,9 @@ gdMaps = {
     monsters = {
       {id = 2102, count = 12, interval = 1000, limit = 12, mode = 1, posx = 45, posy = 40, range = 8},
     },
-    npcs = {},
+    npcs = {
+      {id = 302, posx = 50, posy = 48},
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -931,7 +984,9 @@ gdMaps = {
     monsters = {
       {id = 2103, count = 6, interval = 1000, limit = 6, mode = 1, posx = 45, posy = 50, range = 8},
     },
-    npcs = {},
+    npcs = {
+      {id = 303, posx = 50, posy = 48},
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,

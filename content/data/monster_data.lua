@@ -325,6 +325,37 @@ gdMonsters[1036] = {
   defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
 }
+-- our own content: the summoned bosses of the dragon city and the sword seal
+gdMonsters[1024] = {
+  id = 1024, name = "龙王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
+}
+gdMonsters[1040] = {
+  id = 1040, name = "魔君·炎", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
+}
+gdMonsters[1041] = {
+  id = 1041, name = "魔君·冰", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
+}
+gdMonsters[1042] = {
+  id = 1042, name = "魔君·雷", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
+}
+gdMonsters[1043] = {
+  id = 1043, name = "封印魔君", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
+}
 gdMonsters[1066] = {
   id = 1066, name = "力量召唤兽", anim = "g_211", aselectfail = 0, atkmode = 1,
   attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},

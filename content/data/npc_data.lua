@@ -324,7 +324,10 @@ gdNPC[107] = {
   text = {
     { color = "w", content = "砍柴也得挑时候。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "护送美女", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "稍后再来", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
 }
 gdNPC[109] = {
   id = 109, name = "老者", anim = "npc_011", hideInWorldMap = 0, lvl = 10,
@@ -436,7 +439,9 @@ gdNPC[132] = {
   text = {
     { color = "w", content = "想去哪里？我可以送你一程。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "进入赛跑", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
 }
 gdNPC[142] = {
   id = 142, name = "荣誉使者", anim = "npc_022", hideInWorldMap = 0, lvl = 30,
@@ -478,7 +483,9 @@ gdNPC[154] = {
   text = {
     { color = "w", content = "活动开启时再来找我吧。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "交还护送", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
 }
 gdNPC[155] = {
   id = 155, name = "转生使者", anim = "npc_028", hideInWorldMap = 0, lvl = 60,
@@ -784,6 +791,440 @@ gdNPC[130] = {
   },
   nFunction = {},
 }
+-- our own content: the pages of the activity NPCs, the palaces and the NPCs inside the dungeons
+gdNPC[1314] = {
+  id = 1314, name = "狩猎使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "狩猎活动开启时可由此进入狩猎场。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入狩猎场", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "领取狩猎奖励", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[1312] = {
+  id = 1312, name = "战场使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "两界战场开启时可由此进入。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入两界战场", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "领取战场奖励", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[1301] = {
+  id = 1301, name = "熔岩使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "熔岩活动开始后一分钟内可以进入。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入熔岩活动", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "离开", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[1313] = {
+  id = 1313, name = "唯我独尊使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "活动开始后十分钟内可以进入。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入唯我独尊", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "领取霸主奖励", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[1311] = {
+  id = 1311, name = "竞技场使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "竞技场开启时可由此进入。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入竞技场", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [3] = { caption = "领取竞技场奖励", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[307] = {
+  id = 307, name = "狩猎场守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "积分足够即可进入下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入下一层", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[311] = {
+  id = 311, name = "赛跑裁判", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "完成赛跑后可在此领取奖励。" },
+  },
+  nFunction = {
+    [1] = { caption = "领取赛跑奖励", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "返回", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[183] = {
+  id = 183, name = "伏魔使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "妖魔来袭，勇士们快去曼戈城！" },
+  },
+  nFunction = {
+    [1] = { caption = "前往曼戈城", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[151] = {
+  id = 151, name = "偷花贼", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "种子、炸弹，应有尽有。" },
+  },
+  nFunction = {
+    [1] = { caption = "免费领取种子", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "购买种子", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "购买炸弹", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "购买十个炸弹", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "购买高级炸弹", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "购买十个高级炸弹", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+  },
+}
+gdNPC[184] = {
+  id = 184, name = "祈福树", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "全服祈福次数：X1。" },
+  },
+  nFunction = {},
+}
+gdNPC[312] = {
+  id = 312, name = "霸主使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "唯我独尊的胜者可在此领取奖励。" },
+  },
+  nFunction = {
+    [2] = { caption = "领取霸主奖励", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[1842] = {
+  id = 1842, name = "祈福排行", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "祈福排行榜上有名者可在此领奖。" },
+  },
+  nFunction = {
+    [1] = { caption = "领取排行奖励", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[1302] = {
+  id = 1302, name = "烈火宫使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "烈火宫每天可进入两次。" },
+  },
+  nFunction = {
+    [1] = { caption = "购买烈火令", nfunc = "13021", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "进入烈火宫", nfunc = "13022", ntype = 7, numid = 2, show = 1 },
+    [3] = { caption = "领取今日烈火令", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[13021] = {
+  id = 13021, name = "购买烈火令", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "烈火令可用于进入烈火宫和挑战下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "购买1个烈火令", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "购买10个烈火令", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "购买50个烈火令", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "购买100个烈火令", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[13022] = {
+  id = 13022, name = "进入烈火宫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "请选择进入方式。" },
+  },
+  nFunction = {
+    [1] = { caption = "烈火令进入", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "元宝进入", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "礼券进入", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "真元进入", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[300] = {
+  id = 300, name = "烈火宫守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "击败本层所有怪物后可挑战下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "离开烈火宫", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "烈火令挑战下一层", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "元宝挑战下一层", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "礼券挑战下一层", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "真元挑战下一层", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[1303] = {
+  id = 1303, name = "星宫使者", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "星宫尚未开放。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入星宫", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[313] = {
+  id = 313, name = "星宫守护", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "试试运气，或者直接上一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "试试运气", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "直接上一层", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[314] = {
+  id = 314, name = "星宫之巅", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "星宫最高层。" },
+  },
+  nFunction = {
+    [2] = { caption = "兑换星卡", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "兑换星卡", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[301] = {
+  id = 301, name = "冰宫守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "击败本层所有怪物后可进入下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入下一层", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "离开冰宫", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[302] = {
+  id = 302, name = "冰宫守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "击败本层所有怪物后可进入下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入下一层", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "离开冰宫", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[303] = {
+  id = 303, name = "冰宫守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "冰宫最高层。" },
+  },
+  nFunction = {
+    [1] = { caption = "离开冰宫", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[190] = {
+  id = 190, name = "冰宫接引人", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "欢迎从极天冰宫归来。" },
+  },
+  nFunction = {},
+}
+gdNPC[325] = {
+  id = 325, name = "龙城守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "五个龙王令可召唤龙王。" },
+  },
+  nFunction = {
+    [1] = { caption = "召唤龙王", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "离开副本", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[3271] = {
+  id = 3271, name = "力量召唤", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "召唤力量召唤兽助战。" },
+  },
+  nFunction = {
+    [1] = { caption = "金币召唤", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "元宝召唤", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[81001] = {
+  id = 81001, name = "力量召唤", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "召唤力量召唤兽助战。" },
+  },
+  nFunction = {
+    [1] = { caption = "金币召唤", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "元宝召唤", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[808] = {
+  id = 808, name = "封印守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "十颗钻石可召唤魔君。" },
+  },
+  nFunction = {
+    [2] = { caption = "召唤魔君", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "离开副本", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[809] = {
+  id = 809, name = "封印守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "十颗血石可召唤封印魔君。" },
+  },
+  nFunction = {
+    [2] = { caption = "召唤封印魔君", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "离开副本", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[329] = {
+  id = 329, name = "密林向导", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "召唤帮手，击败首领后可进入下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "免费召唤", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "召唤猎魔人", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [4] = { caption = "进入下一层", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[330] = {
+  id = 330, name = "密林向导", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "召唤帮手，击败首领后可进入下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "免费召唤", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "召唤猎魔人", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [4] = { caption = "进入下一层", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[331] = {
+  id = 331, name = "密林向导", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "召唤帮手。" },
+  },
+  nFunction = {
+    [1] = { caption = "免费召唤", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "召唤猎魔人", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [4] = { caption = "召唤猎魔首领", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[342] = {
+  id = 342, name = "密林向导", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "召唤帮手，击败首领后可进入下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "免费召唤", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "召唤猎魔人", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [4] = { caption = "进入下一层", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[343] = {
+  id = 343, name = "密林向导", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "召唤帮手，击败首领后可进入下一层。" },
+  },
+  nFunction = {
+    [1] = { caption = "免费召唤", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "召唤猎魔人", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [4] = { caption = "进入下一层", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[3291] = {
+  id = 3291, name = "药剂商", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "每次只出售一瓶药剂。" },
+  },
+  nFunction = {
+    [1] = { caption = "购买药剂", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[3301] = {
+  id = 3301, name = "药剂商", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "每次只出售一瓶药剂。" },
+  },
+  nFunction = {
+    [1] = { caption = "购买药剂", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[3311] = {
+  id = 3311, name = "药剂商", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "每次只出售一瓶药剂。" },
+  },
+  nFunction = {
+    [1] = { caption = "购买药剂", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[13511] = {
+  id = 13511, name = "冰宫兑换", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "兑换尚未开放。" },
+  },
+  nFunction = {
+    [1] = { caption = "兑换", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "兑换", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "兑换", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "兑换", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "兑换", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "兑换", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "兑换", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "兑换", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "兑换", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+  },
+}
+gdNPC[13512] = {
+  id = 13512, name = "冰宫兑换", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "兑换尚未开放。" },
+  },
+  nFunction = {
+    [1] = { caption = "兑换", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "兑换", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "兑换", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "兑换", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "兑换", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "兑换", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "兑换", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "兑换", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "兑换", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+  },
+}
+gdNPC[13513] = {
+  id = 13513, name = "冰宫兑换", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "兑换尚未开放。" },
+  },
+  nFunction = {
+    [1] = { caption = "兑换", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "兑换", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "兑换", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "兑换", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "兑换", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "兑换", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "兑换", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "兑换", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "兑换", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+    [10] = { caption = "兑换", nfunc = 10, ntype = 4, numid = 10, show = 1 },
+    [11] = { caption = "兑换", nfunc = 11, ntype = 4, numid = 11, show = 1 },
+    [12] = { caption = "兑换", nfunc = 12, ntype = 4, numid = 12, show = 1 },
+  },
+}
+gdNPC[13514] = {
+  id = 13514, name = "冰宫兑换", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
+  text = {
+    { color = "w", content = "兑换尚未开放。" },
+  },
+  nFunction = {
+    [1] = { caption = "兑换", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "兑换", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "兑换", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "兑换", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "兑换", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "兑换", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "兑换", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "兑换", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "兑换", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+  },
+}
 gdNPC[131] = {
   id = 131, name = "传送员", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
   text = {
@@ -796,7 +1237,10 @@ gdNPC[135] = {
   text = {
     { color = "w", content = "想去哪里？我可以送你一程。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "进入极天冰宫", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "极天冰宫二入口", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
 }
 -- our own content: where the ice palace leads a player whose time is used up
 gdNPC[190] = {

@@ -94,6 +94,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_npc_quest_refs(content));
   add(check_reward_refs(content));
   add(check_dungeon_entrances(content, rules.entrances));
+  add(check_npc_handlers(content, rules.npc_pages));
   return out;
 }
 

@@ -63,9 +63,16 @@ struct DungeonEntrance {
 // What a checker run reads beside the content: the hook tables' keys, the dungeon entrances, and
 // the item ids the rule modules register entries for or grant by number (the caller reads them
 // from the rule modules).
+// A page of `gdNPCExtension` and the entry numbers its handlers answer.
+struct NpcPageHandlers {
+  int64_t page = 0;
+  std::vector<int64_t> entries;
+};
+
 struct RuleKeys {
   SkillHandlers skills;
   std::vector<DungeonEntrance> entrances;
+  std::vector<NpcPageHandlers> npc_pages;
   std::vector<int64_t> rule_items;
   // Gene ids the item rules add, head titles they grant and loot names they look up.
   std::vector<int64_t> rule_genes;
@@ -80,6 +87,10 @@ struct RuleKeys {
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
 // whose `gdMaps` record has an `eventid` with a `gdEventData` record.
 Findings check_dungeon_entrances(const Content& content, const std::vector<DungeonEntrance>& entrances);
+
+// Each page the NPC rules registered has a `gdNPC` record whose menu holds, at each handler's
+// number, an entry the server answers (`ntype` 4) with that `numid`.
+Findings check_npc_handlers(const Content& content, const std::vector<NpcPageHandlers>& pages);
 
 // Every check below, in this order.
 Findings check_content(const Content& content, const RuleKeys& rules);

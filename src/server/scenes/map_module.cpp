@@ -10,6 +10,7 @@ void step_map_extension_data(ServerLayer& layer) {
   register_instance_sides(layer);
   register_race_and_small_instances(layer);
   register_flag_fight(layer);
+  register_hunt_layers(layer);
 }
 
 std::vector<int64_t> pvp_scene_monsters() {

@@ -11,6 +11,7 @@ void step_map_extension_data(ServerLayer& layer) {
   register_race_and_small_instances(layer);
   register_flag_fight(layer);
   register_hunt_layers(layer);
+  register_battlefield(layer);
 }
 
 std::vector<int64_t> pvp_scene_monsters() {

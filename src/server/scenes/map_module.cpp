@@ -13,6 +13,7 @@ void step_map_extension_data(ServerLayer& layer) {
   register_hunt_layers(layer);
   register_battlefield(layer);
   register_last_man_standing(layer);
+  register_arena(layer);
 }
 
 std::vector<int64_t> pvp_scene_monsters() {

@@ -8,6 +8,7 @@
 #include "server/npc/dungeon_entrances.h"
 #include "server/items/item_rules.h"
 #include "server/items/use_families.h"
+#include "server/scenes/pvp_scenes.h"
 #include "server/scenes/scene_objects.h"
 #include "sim/client.h"
 #include "sim/server.h"
@@ -57,6 +58,7 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   for (int64_t gene : server::scene_object_genes()) rules.rule_genes.push_back(gene);
   rules.rule_titles = named.titles;
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
+  rules.rule_monsters = server::pvp_scene_monsters();
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

@@ -71,6 +71,8 @@ struct RuleKeys {
   std::vector<int64_t> rule_genes;
   std::vector<int64_t> rule_titles;
   std::vector<std::string> rule_loot_names;
+  // Monsters the map scripts place or score by id.
+  std::vector<int64_t> rule_monsters;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
@@ -188,6 +190,9 @@ Findings check_map_cells(const Content& content);
 // Every spawn group and `gdMonsterWithMap` entry names a monster record, every NPC a map places
 // an NPC page.
 Findings check_map_spawns(const Content& content);
+// Every monster the map scripts place or score has a `gdMonsters` record: a host places nothing
+// for an unknown monster, so a scene would run without its flag or boss.
+Findings check_rule_monsters(const Content& content, const std::vector<int64_t>& rule_monsters);
 
 // ---- NPC pages, shops, quests and VIP (data/npc_data.lua, data/shops_data.lua,
 // data/quest_data.lua, data/quest_data_ex.lua, data/sprider_data.lua, data/vip_data.lua)

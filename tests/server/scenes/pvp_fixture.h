@@ -24,6 +24,12 @@ struct PvpMaps : LoadedRules {
     return p;
   }
   void kill(sim::SimEntity& attacker, server::Entity& victim) { server.strike(attacker, sim::sim_of(victim), 1e9, 1e9); }
+  // A beast the player summons where he stands.
+  sim::SimEntity& beast_of(sim::SimEntity& p) {
+    p.summonDog(1);
+    const auto calls = server.journal().of(sim::JournalEntry::Kind::Service);
+    return *server.entity(static_cast<server::EntityId>(calls.back().data.at(1).as_number()));
+  }
   // The monsters of that id in the scene.
   std::vector<server::Entity*> monsters(sim::SimScene& s, int32_t id) {
     std::vector<server::Entity*> out;

@@ -152,6 +152,17 @@ TEST_F(Arena, CloseKeepsTheTopTen) {
   }
 }
 
+// Loading the map module again registers every entry again: the running arena goes on, paying
+// each tick once.
+TEST_F(Arena, ReloadRegistersTheMapsAgain) {
+  sim::SimEntity& p = fighter("p");
+  layer.loader().reload("data/map_extension_data", layer);
+  for (server::MapId map : {201, 210, 220, 251, 252, 253, 254, 300})
+    EXPECT_TRUE(layer.hooks().gdMapExtension.find(map)) << map;
+  server.advance(25000);
+  EXPECT_EQ(gained(p, "exp", Opcode::Op_Activity, ev()), 10);
+}
+
 TEST_F(Arena, CloseWithNobodyStoresAnEmptyRanking) {
   server.setWorldDataStr(kRank, "old");
   const size_t m = mark();

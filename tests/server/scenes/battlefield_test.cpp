@@ -195,6 +195,23 @@ TEST_F(Battlefield, CaptureByPetOrBeastEndsTheCycle) {
   }
 }
 
+// A boss killed by a pet scores nothing and stays recorded: the timeout removes nothing and still
+// brings the flag back.
+TEST_F(Battlefield, BossKilledByAPetLeavesItToTheTimeout) {
+  sim::SimScene& s = field();
+  sim::SimEntity& human = join("人");
+  kill(human, *monsters(s, 196).front());
+  const double boss_id = s.getProps(kBossId);
+  kill(human.put_pet_in_play(10000), *monsters(s, 2138).front());
+  EXPECT_EQ(x(human), 0);
+  EXPECT_EQ(s.getProps(kScoreA), 0);
+  EXPECT_EQ(s.getProps(kBossId), boss_id);
+  EXPECT_TRUE(monsters(s, 196).empty());
+  server.advance(300000);
+  EXPECT_EQ(monsters(s, 196).size(), 1u);
+  EXPECT_EQ(s.getProps(kFlagId), 0);
+}
+
 TEST_F(Battlefield, CloseRanksTheWinnersAndSavesEveryResult) {
   struct Case {
     const char* what;

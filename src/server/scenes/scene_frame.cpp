@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/record.h"
-#include "core/whole.h"
 #include "design/events/activity_gifts.h"
 
 #include "design/maps/maps.h"
@@ -96,11 +95,6 @@ int64_t hearth_exp(ServerLayer& layer, int32_t level, std::string_view missing_l
   if (amount) return *amount;
   layer.server().log_error(std::string(missing_line) + std::to_string(level));
   return design::kFireExpFallback;
-}
-
-Entity* kept_entity(Scene& scene, SceneProp prop) {
-  const auto id = to_whole<EntityId>(scene.getProps(value_of(prop)));
-  return id && *id != 0 ? scene.getEntity(*id) : nullptr;
 }
 
 void own_by_players(Entity& monster) {

@@ -67,9 +67,6 @@ void write_results(Scene& scene, EventId event, const std::function<std::optiona
 // `missing_line` followed by the level and pays the fallback. A fault in the table is logged too.
 int64_t hearth_exp(ServerLayer& layer, int32_t level, std::string_view missing_line);
 
-// The entity whose id the scene keeps in `prop`, or nothing (kept ids may be gone; 0 names none).
-Entity* kept_entity(Scene& scene, SceneProp prop);
-
 // Makes the monster's kill belong to faction 100 (all players of the instance) without limit.
 void own_by_players(Entity& monster);
 

@@ -2,12 +2,19 @@
 // a star palace layer's 10-second payout and one wave fortress kill reward (on the layer loaded
 // from the content), against a plain loop reading one property of each player, in the same run.
 // Counters give the time per player.
+// the flag fight's zone payout (half of them in the zone) and last man standing's damage pulse on
+// the layer loaded from the shipped content, against a plain loop reading one property of each
+// player, in the same run. Counters give the time per player.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
+
+#include "server/api/hook_tables.h"
 
 #include "server/api/scene_hooks.h"
 #include "server/hooks/server_layer.h"
+#include "server/npc/npc_frame.h"
 #include "server/scenes/scene_frame.h"
 #include "sim/server.h"
 
@@ -55,6 +62,34 @@ struct LoadedWorld {
   rpg::sim::SimScene* scene = nullptr;
 };
 
+// The loaded layer with the activity map's scene running (its event started) and 200 players
+// inside, moved to the cells `place` gives.
+struct Activity {
+  Activity(const char* event, rpg::server::MapId map, int32_t timer, rpg::server::Cell (*place)(int))
+      : layer(server, RPG_BENCH_CONTENT) {
+    layer.load();
+    server.controls().set_map_spawns(false);
+    server.advance(1000000);
+    server.start_event(rpg::server::eid(layer, event), server.unix_time() + 86400);
+    scene = static_cast<rpg::sim::SimScene*>(server.gdScnMgr().getSceneBySid(map));
+    for (int i = 0; i < kPlayers; ++i) {
+      rpg::sim::SimEntity& p = server.add_player({.level = 40});
+      server.scene_table().conveyentitytoscene(p, map);
+      const rpg::server::Cell c = place(i);
+      scene->flyEntity(p, c.x, c.y);
+      p.combat()->set_vitals(1e12, 100);
+    }
+    if (const rpg::server::MapHooks* hooks = layer.hooks().gdMapExtension.find(map))
+      if (auto it = hooks->onTimerEvent.find(timer); it != hooks->onTimerEvent.end()) handler = it->second;
+  }
+  // One run of the map's timer.
+  void run_timer() { handler(*scene); }
+  rpg::sim::Server server;
+  rpg::server::ServerLayer layer;
+  rpg::sim::SimScene* scene = nullptr;
+  std::function<rpg::server::HookResult(rpg::server::Scene&)> handler;
+};
+
 void per_player(benchmark::State& state) {
   state.counters["per_player"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kPlayers, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -80,6 +115,20 @@ void BM_FortressKillReward(benchmark::State& state) {
   per_player(state);
 }
 BENCHMARK(BM_FortressKillReward);
+
+void BM_FlagZonePayout(benchmark::State& state) {
+  Activity a("hhzdz", 201, 2, [](int i) { return i % 2 ? rpg::server::Cell{55, 41} : rpg::server::Cell{20, 70}; });
+  for (auto _ : state) a.run_timer();
+  per_player(state);
+}
+BENCHMARK(BM_FlagZonePayout);
+
+void BM_LastManPulse(benchmark::State& state) {
+  Activity a("zszb", 220, 3, [](int i) { return rpg::server::Cell{static_cast<double>(i % 50), 28}; });
+  for (auto _ : state) a.run_timer();
+  per_player(state);
+}
+BENCHMARK(BM_LastManPulse);
 
 void BM_ReadOnePropertyEach(benchmark::State& state) {
   World w;

@@ -9,6 +9,7 @@
 #include "server/items/item_rules.h"
 #include "server/items/use_families.h"
 #include "server/scenes/map_module.h"
+#include "server/scenes/pvp_scenes.h"
 #include "server/scenes/scene_objects.h"
 #include "sim/client.h"
 #include "sim/server.h"
@@ -69,6 +70,7 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
   rules.scripted_maps = layer.hooks().gdMapExtension.ids();
   rules.convey_npcs = server::scene_convey_npcs();
+  rules.rule_monsters = server::pvp_scene_monsters();
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

@@ -391,7 +391,8 @@ gdMaps = {
     relive = 2, relivemode = 0, resource = "wangcheng_hg", sizex = 40, sizey = 50,
     sound = "music_wangcheng", type = 1,
   },
-  -- our own content: a map the world events create or the dungeon entrances convey into
+  -- our own content: a map the world events create or the dungeon entrances convey into (150 x
+  -- 150 to hold the camps in its corners)
   [210] = {
     id = 210, name = "天女战场", area = {},
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 17,
@@ -400,7 +401,7 @@ gdMaps = {
     npcs = {},
     pkdrop = 0, pkred = 0,
     portals = {},
-    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 150, sizey = 150,
     sound = "music_other", type = 2,
   },
   -- our own content: a map the world events create or the dungeon entrances convey into

@@ -558,4 +558,52 @@ gdMonsters[2110] = {
   attr = {{type = 1, data = 20000}, {type = 5, min = 10, max = 20}},
   defaultskill = 1001, exp = 8000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
+-- our own content: the flag of the guild flag fight (also stood up by the siege scenes)
+gdMonsters[500] = {
+  id = 500, name = "行会战旗", anim = "g_405", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 200000}, {type = 11, min = 50, max = 100}, {type = 13, min = 50, max = 100}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 0,
+}
+
+-- our own content: the boss of the fourth hunt layer
+gdMonsters[2127] = {
+  id = 2127, name = "狩猎场魔王", anim = "g_150", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 11, min = 150, max = 300}, {type = 13, min = 150, max = 300}, {type = 5, min = 1000, max = 2100}, {type = 7, min = 1000, max = 2100}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 30000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 70, reward = "0-10级怪", searchrange = 6,
+}
+
+-- our own content: the battlefield's neutral flag, the boss a side calls and the camp guards
+gdMonsters[196] = {
+  id = 196, name = "战场旗帜", anim = "g_405", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 100000}, {type = 11, min = 50, max = 100}, {type = 13, min = 50, max = 100}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 0,
+}
+gdMonsters[2138] = {
+  id = 2138, name = "战场魔将", anim = "g_150", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 11, min = 140, max = 280}, {type = 13, min = 140, max = 280}, {type = 5, min = 900, max = 1900}, {type = 7, min = 900, max = 1900}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 20000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 65, reward = "0-10级怪", searchrange = 6,
+}
+gdMonsters[2142] = {
+  id = 2142, name = "阵营守卫", anim = "g_140", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 11, min = 150, max = 300}, {type = 13, min = 150, max = 300}, {type = 5, min = 1500, max = 3000}, {type = 7, min = 1500, max = 3000}, {type = 17, data = 10}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 0, intervalattack = 1000, intervalmove = 100000, intervaltrack = 750,
+  isBoss = 0, lvl = 80, reward = "0-10级怪", searchrange = 8,
+}
+
+-- our own content: the arena's fighters and its king
+gdMonsters[2041] = {
+  id = 2041, name = "角斗士", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 11, min = 40, max = 80}, {type = 13, min = 40, max = 80}, {type = 5, min = 200, max = 400}, {type = 7, min = 200, max = 400}, {type = 17, data = 5}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 800}},
+  defaultskill = 1001, exp = 500, intervalattack = 2000, intervalmove = 5000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 5,
+}
+gdMonsters[2042] = {
+  id = 2042, name = "角斗之王", anim = "g_150", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 11, min = 120, max = 240}, {type = 13, min = 120, max = 240}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 10000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 65, reward = "0-10级怪", searchrange = 6,
 }

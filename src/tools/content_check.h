@@ -82,6 +82,8 @@ struct RuleKeys {
   // players to.
   std::vector<int64_t> scripted_maps;
   std::vector<int64_t> convey_npcs;
+  // Monsters the map scripts place or score by id.
+  std::vector<int64_t> rule_monsters;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
@@ -203,6 +205,9 @@ Findings check_map_cells(const Content& content);
 // Every spawn group and `gdMonsterWithMap` entry names a monster record, every NPC a map places
 // an NPC page.
 Findings check_map_spawns(const Content& content);
+// Every monster the map scripts place or score has a `gdMonsters` record: a host places nothing
+// for an unknown monster, so a scene would run without its flag or boss.
+Findings check_rule_monsters(const Content& content, const std::vector<int64_t>& rule_monsters);
 
 // Every map with a map script has a `gdMaps` record, and every NPC a map script leads players to
 // is placed in some map's `npcs`.

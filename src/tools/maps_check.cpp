@@ -2,6 +2,7 @@
 // each other, every cell they name lies on its map, the cell grids and free-cell lists read, and
 // what the maps place exists.
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/record.h"
@@ -234,6 +235,17 @@ Findings check_scripted_maps(const Content& content, const RuleKeys& rules) {
     });
   for (int64_t npc : rules.convey_npcs)
     if (!placed.count(npc)) r.add(at("gdNPC", Value(npc)), "NPC " + num(npc) + " is where a map script leads players, and no map places it");
+  return out;
+}
+
+Findings check_rule_monsters(const Content& content, const std::vector<int64_t>& rule_monsters) {
+  Findings out;
+  Report r(out, "data/monster_data.lua");
+  const RecordRefs monsters(content, "gdMonsters", "monster");
+  for (int64_t id : rule_monsters)
+    if (!monsters.has(Value(id)))
+      r.add(at("gdMonsters", Value(id)),
+            "monster " + std::to_string(id) + " is placed or scored by the map scripts and has no record");
   return out;
 }
 

@@ -95,6 +95,17 @@ TEST(MapsCheck, EachFaultIsItsOwnLine) {
   expect_edits(kCleanMaps, edits, map_lines);
 }
 
+// The monsters the map scripts place or score need records of their own.
+TEST(MapsCheck, RuleMonstersNeedRecords) {
+  const Edit edits[] = {
+      {"", "data/monster_data.lua: gdMonsters[500]: monster 500 is placed or scored by the map scripts and has no record\n"},
+      {"gdMonsters[500] = {id = 500}", ""},
+  };
+  expect_edits(kCleanMaps, edits, [](const Content& content) {
+    return format_findings(check_rule_monsters(content, {1, 500}));
+  });
+}
+
 // A grid or free-cell list that does not read is reported with the reader's own message.
 TEST(MapsCheck, AGridThatDoesNotReadIsAFinding) {
   struct Case {

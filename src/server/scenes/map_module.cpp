@@ -3,6 +3,7 @@
 #include "server/hooks/server_layer.h"
 #include "server/scenes/activity_maps.h"
 #include "server/scenes/instance_frame.h"
+#include "server/scenes/pvp_scenes.h"
 
 namespace rpg::server {
 
@@ -12,6 +13,15 @@ void step_map_extension_data(ServerLayer& layer) {
   register_ice_and_star_palaces(layer);
   register_fortress_and_temple(layer);
   register_flame_palace(layer);
+  register_flag_fight(layer);
+  register_hunt_layers(layer);
+  register_battlefield(layer);
+  register_last_man_standing(layer);
+  register_arena(layer);
+}
+
+std::vector<int64_t> pvp_scene_monsters() {
+  return {kGuildFlag, kHuntBoss, kFieldFlag, kFieldBoss, kFieldGuard, kArenaFighter, kArenaKing};
 }
 
 std::vector<int64_t> scene_convey_npcs() { return {kIceExitNpc}; }

@@ -558,6 +558,7 @@ gdMonsters[2110] = {
   attr = {{type = 1, data = 20000}, {type = 5, min = 10, max = 20}},
   defaultskill = 1001, exp = 8000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
+}
 -- our own content: the flag of the guild flag fight (also stood up by the siege scenes)
 gdMonsters[500] = {
   id = 500, name = "行会战旗", anim = "g_405", aselectfail = 0, atkmode = 0,

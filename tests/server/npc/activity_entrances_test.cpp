@@ -82,7 +82,9 @@ TEST_F(ActivityEntrances, HuntLayerAsksItsScoreBeforeTheNextLayer) {
     p.setProps(value_of(EntityProp::attr_slhd_score), c.score);
     EXPECT_EQ(menu(p, 307, 1), c.answer) << c.map << "/" << c.score;
     EXPECT_EQ(map_of(p), c.after) << c.map << "/" << c.score;
-    EXPECT_EQ(p.getProps(value_of(EntityProp::attr_slhd_score)), c.score);  // neither spent nor reset
+    // The NPC spends nothing: a refused player keeps his score, and the next layer's own arrival
+    // starts a climber's at 0.
+    EXPECT_EQ(p.getProps(value_of(EntityProp::attr_slhd_score)), c.answer == Error::Success ? 0 : c.score);
   }
 }
 

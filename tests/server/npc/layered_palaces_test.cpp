@@ -137,8 +137,9 @@ TEST_F(LayeredPalaces, FlameLayerExperienceOnceAndOneClimbPerLayer) {
   before = snap(p);
   EXPECT_EQ(menu(p, 300, 3), Error::NotEnoughCondition);
   EXPECT_EQ(snap(p), before);
-  // The palace's timer spawns layer 1 with its prices (the test acts as the map).
+  // The palace's timer spawns layer 1 with its prices; the test clears that layer at once.
   server.advance(500);
+  s.forEachEntityM([&](server::Entity& e) { s.rmvEntity(e.getID()); });
   set(s, SceneProp::lhg_layer, 1);
   set(s, SceneProp::lhg_layer_reward, 0);
   EXPECT_EQ(menu(p, 300, 3), Error::Success);

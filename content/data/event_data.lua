@@ -108,6 +108,11 @@ gdEventData = {
   [107] = {id = 107, name = "冥魂神殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 35, reborn = 1},
   [120] = {id = 120, name = "转生圣殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 70},
   [117] = {id = 117, name = "五行灵域", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 65},
+  -- our own content: the guild events the city and guild NPCs gate by level (the flag fight, the
+  -- honour temple of the city master guild, the guild instance)
+  [9] = {id = 9, name = "夺旗战", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [110] = {id = 110, name = "荣誉神殿", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [106] = {id = 106, name = "巨石堡垒", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
 }
 
 -- Abbreviation -> event id. Our own content (tckm names the city invasion, record 1), except gh

@@ -361,3 +361,11 @@ gdMonsters[1097] = {
   defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
 }
+
+-- our own content: a wall of the siege city (the siege commander repairs it)
+gdMonsters[500] = {
+  id = 500, name = "曼戈城墙", anim = "g_211", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 500000}, {type = 11, min = 100, max = 200}, {type = 13, min = 100, max = 200}},
+  defaultskill = 0, exp = 0, intervalattack = 2000, intervalmove = 0, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 0,
+}

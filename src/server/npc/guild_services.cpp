@@ -45,15 +45,12 @@ int32_t key(WorldProp w) { return value_of(w); }
 
 double post(const Entity& player) { return player.getProps(value_of(EntityProp::attr_guild_post)); }
 bool is_master(const Entity& player) { return post(player) == value_of(GuildProp::post_master); }
-bool is_leader(const Entity& player) {
-  return is_master(player) || post(player) == value_of(GuildProp::post_second_master);
-}
 
 // The worship officer test: a guild, the post (master, or second master too), the holder.
 Error worship_officer(const ServerLayer& layer, const Entity& player, bool second_too) {
   const std::optional<GuildId> guild = guild_of(player);
   if (!guild) return Error::err_guild_noguild;
-  if (!(second_too ? is_leader(player) : is_master(player))) return Error::err_guild_NotMaster;
+  if (!(second_too ? is_guild_leader(player) : is_master(player))) return Error::err_guild_NotMaster;
   if (static_cast<double>(*guild) != city_master_guild(layer)) return Error::err_guild_NotCityMasterGuild;
   return Error::Success;
 }
@@ -167,7 +164,7 @@ Error open_guild_instance(ServerLayer& layer, Entity& player) {
   const std::optional<GuildId> guild_id = guild_of(player);
   Guild* guild = player.getGuild();
   if (!guild_id || !guild) return Error::err_guild_noguild;
-  if (!is_leader(player)) return Error::err_guild_NotMaster;
+  if (!is_guild_leader(player)) return Error::err_guild_NotMaster;
   if (Scene* open = open_instance(layer, *guild)) {
     enter_instance(layer, player, *open);
     return Error::Success;
@@ -180,9 +177,7 @@ Error open_guild_instance(ServerLayer& layer, Entity& player) {
   if (moved != Error::Success) return moved;
   Scene* instance = player.getScene();
   if (!instance || instance->getStaticID() != kMapGuildInstance) return Error::InvalidScene;
-  guild->setProps(gp(GuildProp::guild_money), guild->getProps(gp(GuildProp::guild_money)) - price);
-  guild->syncProps(gp(GuildProp::guild_money));
-  guild->saveProps(gp(GuildProp::guild_money));
+  spend_guild_money(*guild, price);
   guild->setProps(gp(GuildProp::lyt_open_count), opening);
   guild->syncProps(gp(GuildProp::lyt_open_count));
   guild->saveProps(gp(GuildProp::lyt_open_count));

@@ -39,18 +39,6 @@ bool holds_city(const ServerLayer& layer, GuildId guild) {
   return static_cast<double>(guild) == city_master_guild(layer);
 }
 
-bool is_leader(const Entity& player) {
-  const double post = player.getProps(value_of(EntityProp::attr_guild_post));
-  return post == value_of(GuildProp::post_master) || post == value_of(GuildProp::post_second_master);
-}
-
-// Guild money lowered by the cost (the caller compared it first), pushed and stored.
-void spend_guild_money(Guild& guild, double cost) {
-  guild.setProps(gp(GuildProp::guild_money), guild.getProps(gp(GuildProp::guild_money)) - cost);
-  guild.syncProps(gp(GuildProp::guild_money));
-  guild.saveProps(gp(GuildProp::guild_money));
-}
-
 // The way through the secret passage. While nobody holds the city a guildless player compares
 // equal to the empty record and is refused as a defender, as the siege wants it.
 Error secret_passage(ServerLayer& layer, Entity& player) {
@@ -171,7 +159,7 @@ Error fcdjf_execute(ServerLayer&, Entity& player, int32_t entry) {
   if (!row) return Error::InvalidParam;
   const std::optional<GuildId> guild_id = guild_of(player);
   if (!guild_id) return Error::err_guild_noguild;
-  if (!is_leader(player)) return Error::err_guild_NotMaster;
+  if (!is_guild_leader(player)) return Error::err_guild_NotMaster;
   Scene* scene = player.getScene();
   if (!scene) return Error::InvalidScene;
   Guild* guild = player.getGuild();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/whole.h"
+#include "server/api/guild.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
 
@@ -16,6 +17,18 @@ std::optional<GuildId> guild_of(const Entity& player) {
 
 double city_master_guild(const ServerLayer& layer) {
   return layer.server().getWorldDataX(value_of(WorldProp::city_master_guild));
+}
+
+bool is_guild_leader(const Entity& player) {
+  const double post = player.getProps(value_of(EntityProp::attr_guild_post));
+  return post == value_of(GuildProp::post_master) || post == value_of(GuildProp::post_second_master);
+}
+
+void spend_guild_money(Guild& guild, double cost) {
+  const PropId money = value_of(GuildProp::guild_money);
+  guild.setProps(money, guild.getProps(money) - cost);
+  guild.syncProps(money);
+  guild.saveProps(money);
 }
 
 std::optional<int64_t> whole_prop(ServerLayer& layer, const Entity& player, EntityProp prop, std::string_view what) {

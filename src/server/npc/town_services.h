@@ -71,6 +71,10 @@ Error gcz_yuanbao(ServerLayer& layer, Entity& player);
 std::optional<GuildId> guild_of(const Entity& player);
 // X of `city_master_guild`: the guild holding the main city (0 when none).
 double city_master_guild(const ServerLayer& layer);
+// The player's post is master or second master.
+bool is_guild_leader(const Entity& player);
+// Guild money lowered by the cost (the caller compared it first), pushed and stored.
+void spend_guild_money(Guild& guild, double cost);
 // A player property that must be a whole number (a PK value, a rebirth count): the number, or
 // nothing after one logged line naming the property.
 std::optional<int64_t> whole_prop(ServerLayer& layer, const Entity& player, EntityProp prop, std::string_view what);

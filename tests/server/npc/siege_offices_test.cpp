@@ -159,6 +159,19 @@ TEST_F(SiegeOffices, HonourTempleOpenings) {
   EXPECT_EQ(menu(member(7, kMaster), 1741, 2), Error::err_guild_NotCityMasterGuild);
 }
 
+TEST_F(SiegeOffices, TempleThatCannotBeMadeCostsNothing) {
+  hold_city(5);
+  sim::SimGuild& g = guild(5);
+  set_gprop(g, GuildProp::rysd_open_count, 1);
+  set_gprop(g, GuildProp::guild_money, 1000000);
+  sim::SimEntity& master = member(5, kMaster);
+  layer.env().table("gdMaps")->set(Value(310), Value());  // the host can make no temple scene
+  EXPECT_EQ(menu(master, 1741, 1), Error::InvalidScene);
+  EXPECT_EQ(gprop(g, GuildProp::guild_money), 1000000);
+  EXPECT_EQ(gprop(g, GuildProp::rysd_open_count), 1);
+  EXPECT_EQ(of(Kind::Float), 0u);
+}
+
 TEST_F(SiegeOffices, LargesseForMembersPresent) {
   sim::SimGuild& g = guild(9, "白虎");
   sim::SimEntity& leader = member(9, kSecond, 2);  // any guild's leaders may buy it

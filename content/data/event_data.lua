@@ -118,6 +118,11 @@ gdEventData = {
   [19] = {id = 19, name = "竞技场", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
   [105] = {id = 105, name = "烈火宫", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
   [104] = {id = 104, name = "极天冰宫", datax = 14400, datay = 0, dataz = 0, dates = {}, requirelvl = 50},
+  -- our own content: the guild events the city and guild NPCs gate by level (the flag fight, the
+  -- honour temple of the city master guild, the guild instance)
+  [9] = {id = 9, name = "夺旗战", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [110] = {id = 110, name = "荣誉神殿", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [106] = {id = 106, name = "巨石堡垒", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
 }
 
 -- Abbreviation -> event id. Our own content (tckm names the city invasion, record 1), except gh

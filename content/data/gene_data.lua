@@ -218,3 +218,11 @@ gdGenes[39071] = {id = 39071, name = "强健体魄", class = 100, data = {x = 0,
 gdGenes[39072] = {id = 39072, name = "清晰思维", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "魔法上限增加10%", duration = 600, groupid = 111, icon = "label_tubiao_mofazengjia.png", save = 1}
 gdGenes[39073] = {id = 39073, name = "精神力战法", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "最大魔法防御增加100", duration = 600, groupid = 112, icon = "label_tubiao_fangyuzengjia.png", save = 1}
 gdGenes[39074] = {id = 39074, name = "神圣战甲术", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "最大物理防御增加100", duration = 600, groupid = 113, icon = "label_tubiao_fangyuzengjia.png", save = 1}
+
+-- our own content: the worship state of the city master guild, levels 1 to 5 (one group: a higher
+-- level replaces a lower one)
+gdGenes[40101] = {id = 40101, name = "膜拜之力1级", class = 100, data = {x = 10, y = 0, z = 0}, dead = false, desc = "打怪经验增加10%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[40102] = {id = 40102, name = "膜拜之力2级", class = 100, data = {x = 20, y = 0, z = 0}, dead = false, desc = "打怪经验增加20%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[40103] = {id = 40103, name = "膜拜之力3级", class = 100, data = {x = 30, y = 0, z = 0}, dead = false, desc = "打怪经验增加30%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[40104] = {id = 40104, name = "膜拜之力4级", class = 100, data = {x = 40, y = 0, z = 0}, dead = false, desc = "打怪经验增加40%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[40105] = {id = 40105, name = "膜拜之力5级", class = 100, data = {x = 50, y = 0, z = 0}, dead = false, desc = "打怪经验增加50%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}

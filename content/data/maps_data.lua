@@ -116,6 +116,21 @@ gdMaps = {
       {id = 135, posx = 64, posy = 60},
       {id = 137, posx = 66, posy = 60},
       {id = 190, posx = 68, posy = 60}, -- our own content
+      -- our own content: the prayer fairy, the city offices and the other service NPCs
+      {id = 174, posx = 70, posy = 66},
+      {id = 176, posx = 72, posy = 66},
+      {id = 179, posx = 82, posy = 70},
+      {id = 201, posx = 74, posy = 66},
+      {id = 123, posx = 76, posy = 66},
+      {id = 171, posx = 78, posy = 66},
+      {id = 162, posx = 84, posy = 70},
+      {id = 215, posx = 86, posy = 70},
+      {id = 165, posx = 88, posy = 70},
+      {id = 208, posx = 68, posy = 68},
+      {id = 196, posx = 70, posy = 70},
+      {id = 177, posx = 72, posy = 70},
+      {id = 181, posx = 74, posy = 70},
+      {id = 136, posx = 76, posy = 70},
     },
     pkdrop = 1, pkred = 1,
     portals = {
@@ -132,7 +147,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 17, defaulty = 96, eventid = 0,
     hideInWorldMap = 0, intime = 0, limitcreate = 0, lvl = 10, mine = 1,
     monsters = {},
-    npcs = {},
+    -- our own content: a teleport stone
+    npcs = {
+      {id = 220, posx = 20, posy = 20},
+    },
     pkdrop = 1, pkred = 1,
     portals = {
       {id = 2, srcx = 14, srcy = 99, tgtx = 32, tgty = 14},
@@ -292,7 +310,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 30, defaulty = 52, eventid = 0,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    -- our own content: the palace's rear guard, who knows the secret passage
+    npcs = {
+      {id = 197, posx = 30, posy = 20},
+    },
     pkdrop = 0, pkred = 0,
     portals = {
       {id = 3, srcx = 30, srcy = 56, tgtx = 318, tgty = 144},
@@ -326,6 +347,35 @@ gdMaps = {
     portals = {
       {id = 3, srcx = 30, srcy = 56, tgtx = 324, tgty = 154},
     },
+    relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the red-name prison, where red names are jailed; not an ordinary map (type 2), so no
+  -- scroll or call leaves it; the jailer 153 lets prisoners out
+  [16] = {
+    id = 16, name = "红名监狱", area = {},
+    backnpc = 0, block = 0, defaultx = 20, defaulty = 20, eventid = 0,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 153, posx = 24, posy = 20},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the secret passage into the siege palace; the passage guard 152 leads attackers on
+  [230] = {
+    id = 230, name = "皇宫密道", area = {},
+    backnpc = 0, block = 0, defaultx = 30, defaulty = 52, eventid = 0,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 152, posx = 30, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
     relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
     sound = "music_other", type = 2,
   },
@@ -1060,6 +1110,7 @@ MapID = {
   qxzl = 210, tnzc = 210,
   cbtx = 220, zszb = 220,
   scmd = 230,
+  jianyu = 16,
   slc = 251, slc1 = 251, xmg1 = 251,
   slc2 = 252, xmg2 = 252,
   slc3 = 253, xmg3 = 253,

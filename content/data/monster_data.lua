@@ -559,7 +559,8 @@ gdMonsters[2110] = {
   defaultskill = 1001, exp = 8000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
 }
--- our own content: the flag of the guild flag fight (also stood up by the siege scenes)
+-- our own content: the flag of the guild flag fight, also the walls of the siege city (which the
+-- siege commander repairs)
 gdMonsters[500] = {
   id = 500, name = "行会战旗", anim = "g_405", aselectfail = 0, atkmode = 0,
   attr = {{type = 1, data = 200000}, {type = 11, min = 50, max = 100}, {type = 13, min = 50, max = 100}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},

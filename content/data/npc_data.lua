@@ -282,7 +282,9 @@ gdNPC[101] = {
   text = {
     { color = "w", content = "受伤了就来我这里疗伤。" },
   },
-  nFunction = {},
+  nFunction = {
+    [2] = { caption = "疗伤", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
 }
 gdNPC[102] = {
   id = 102, name = "铁匠", anim = "npc_004", hideInWorldMap = 0, lvl = 10,
@@ -317,7 +319,9 @@ gdNPC[106] = {
   text = {
     { color = "w", content = "林子里的野兽越来越凶了。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "仓库", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
 }
 gdNPC[107] = {
   id = 107, name = "樵夫", anim = "npc_010", hideInWorldMap = 0, lvl = 10,
@@ -351,18 +355,36 @@ gdNPC[112] = {
   nFunction = {},
 }
 gdNPC[113] = {
-  id = 113, name = "饰品商", anim = "npc_016", hideInWorldMap = 0, lvl = 10,
+  id = 113, name = "传送石", anim = "npc_016", hideInWorldMap = 0, lvl = 10,
   text = {
     { color = "w", content = "好饰品能让你如虎添翼。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "清河村(1000金币)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "苍勒城(1000金币)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "曼戈城(1000金币)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "伏魔谷(1000金币)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "矿洞(5000金币)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "赤炎平原(5000金币)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "地宫(5000金币)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "紫阳洞(5000金币)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "黑暗森林(5000金币)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+    [10] = { caption = "恶魔洞穴(5000金币)", nfunc = 10, ntype = 4, numid = 10, show = 1 },
+    [11] = { caption = "万里冰河(5000金币)", nfunc = 11, ntype = 4, numid = 11, show = 1 },
+    [12] = { caption = "魔窟(5000金币)", nfunc = 12, ntype = 4, numid = 12, show = 1 },
+    [13] = { caption = "江湖山脉(5000金币)", nfunc = 13, ntype = 4, numid = 13, show = 1 },
+    [14] = { caption = "雪域(10000金币)", nfunc = 14, ntype = 4, numid = 14, show = 1 },
+    [15] = { caption = "曼戈城皇宫前(1000金币)", nfunc = 15, ntype = 4, numid = 15, show = 1 },
+  },
 }
 gdNPC[114] = {
   id = 114, name = "药店老板", anim = "npc_002", hideInWorldMap = 0, lvl = 30,
   text = {
     { color = "w", content = "受伤了就来我这里疗伤。" },
   },
-  nFunction = {},
+  nFunction = {
+    [2] = { caption = "疗伤", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
 }
 gdNPC[115] = {
   id = 115, name = "铁匠", anim = "npc_004", hideInWorldMap = 0, lvl = 30,
@@ -386,11 +408,27 @@ gdNPC[117] = {
   nFunction = {},
 }
 gdNPC[118] = {
-  id = 118, name = "武器商", anim = "npc_014", hideInWorldMap = 0, lvl = 30,
+  id = 118, name = "传送石", anim = "npc_014", hideInWorldMap = 0, lvl = 30,
   text = {
     { color = "w", content = "看看我这里的兵器吧。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "清河村(1000金币)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "苍勒城(1000金币)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "曼戈城(1000金币)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "伏魔谷(1000金币)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "矿洞(5000金币)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "赤炎平原(5000金币)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "地宫(5000金币)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "紫阳洞(5000金币)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "黑暗森林(5000金币)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+    [10] = { caption = "恶魔洞穴(5000金币)", nfunc = 10, ntype = 4, numid = 10, show = 1 },
+    [11] = { caption = "万里冰河(5000金币)", nfunc = 11, ntype = 4, numid = 11, show = 1 },
+    [12] = { caption = "魔窟(5000金币)", nfunc = 12, ntype = 4, numid = 12, show = 1 },
+    [13] = { caption = "江湖山脉(5000金币)", nfunc = 13, ntype = 4, numid = 13, show = 1 },
+    [14] = { caption = "雪域(10000金币)", nfunc = 14, ntype = 4, numid = 14, show = 1 },
+    [15] = { caption = "曼戈城皇宫前(1000金币)", nfunc = 15, ntype = 4, numid = 15, show = 1 },
+  },
 }
 gdNPC[119] = {
   id = 119, name = "防具商", anim = "npc_015", hideInWorldMap = 0, lvl = 30,
@@ -411,14 +449,19 @@ gdNPC[121] = {
   text = {
     { color = "w", content = "技能书都在这里。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "经验符兑换", nfunc = "1211", ntype = 7, numid = 1, show = 1 },
+  },
 }
 gdNPC[122] = {
   id = 122, name = "行会管理员", anim = "npc_018", hideInWorldMap = 0, lvl = 30,
   text = {
     { color = "w", content = "创建和管理行会请找我。" },
   },
-  nFunction = {},
+  nFunction = {
+    [1] = { caption = "玫瑰商店", nfunc = "1221", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "灵石分解", nfunc = "1222", ntype = 7, numid = 2, show = 1 },
+  },
 }
 gdNPC[124] = {
   id = 124, name = "城门守卫", anim = "npc_019", hideInWorldMap = 0, lvl = 30,
@@ -455,7 +498,11 @@ gdNPC[143] = {
   text = {
     { color = "w", content = "这是城主的雕像。" },
   },
-  nFunction = {},
+  nFunction = {
+    [2] = { caption = "膜拜状态", nfunc = "1432", ntype = 7, numid = 2, show = 1 },
+    [3] = { caption = "城主奖励", nfunc = "1433", ntype = 7, numid = 3, show = 1 },
+    [4] = { caption = "悬赏", nfunc = "1434", ntype = 7, numid = 4, show = 1 },
+  },
 }
 gdNPC[144] = {
   id = 144, name = "第一战士", anim = "npc_024", hideInWorldMap = 0, lvl = 60,
@@ -1262,5 +1309,736 @@ gdNPC[133] = {
   text = {
     { color = "w", content = "想去哪里？我可以送你一程。" },
   },
+  nFunction = {
+    [1] = { caption = "转生", nfunc = "1332", ntype = 7, numid = 1, show = 1 },
+  },
+}
+
+-- our own content: the town, siege and guild service NPCs and their pages (the prayer fairy 179,
+-- the city offices 174 and 176, the flag fight and guild instance 136, the fusion pages under 196,
+-- the teleport stones 165 and 220, the prison jailer 153 and the others whose menus the server
+-- answers).
+gdNPC[197] = {
+  id = 197, name = "皇宫后卫", anim = "npc_021", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "皇宫后门由我把守。" },
+  },
+  nFunction = {
+    [2] = { caption = "进入密道", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[152] = {
+  id = 152, name = "密道守卫", anim = "npc_021", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "攻城战期间，攻方勇士可由密道直入皇宫。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入攻城皇宫", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[201] = {
+  id = 201, name = "攻城奖励使者", anim = "npc_022", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "攻城战中杀敌最多的勇士可在此领取奖励。" },
+  },
+  nFunction = {
+    [1] = { caption = "领取杀敌奖励", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "奖励说明", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[176] = {
+  id = 176, name = "攻城统帅", anim = "npc_021", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "城墙受损时，占城行会成员可出资修复。" },
+  },
+  nFunction = {
+    [1] = { caption = "修复城墙(100元宝)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[174] = {
+  id = 174, name = "城主管家", anim = "npc_023", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "城主行会的事务由我打理。" },
+  },
+  nFunction = {
+    [1] = { caption = "荣誉神殿", nfunc = "1741", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "领取城主税收", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "领取城主套装", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "行会恩赐", nfunc = "1742", ntype = 7, numid = 4, show = 1 },
+    [5] = { caption = "领取城主周俸", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "周俸说明", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "城主须知", nfunc = "1743", ntype = 7, numid = 7, show = 1 },
+  },
+}
+gdNPC[1741] = {
+  id = 1741, name = "荣誉神殿", anim = "npc_023", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "城主行会可开启荣誉神殿，每行会最多开启两次。" },
+    { color = "w", content = "第二次开启需行会资金1000000。" },
+  },
+  nFunction = {
+    [1] = { caption = "开启荣誉神殿", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "进入荣誉神殿", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[1742] = {
+  id = 1742, name = "行会恩赐", anim = "npc_023", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "首领出资，为身边的行会成员发放礼包。" },
+  },
+  nFunction = {
+    [1] = { caption = "恩赐礼包(行会资金100万)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "恩赐礼包(行会资金500万)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "恩赐礼包(行会资金1000万)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[1743] = {
+  id = 1743, name = "城主须知", anim = "npc_023", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "城主税收与城主套装每日可领一次。" },
+  },
+  nFunction = {
+    [1] = { caption = "知道了", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[179] = {
+  id = 179, name = "祈福仙子", anim = "npc_024", hideInWorldMap = 0, lvl = 1,
+  text = {
+    { color = "w", content = "向我祈福，2分钟后礼券将降临曼戈城。" },
+  },
+  nFunction = {
+    [1] = { caption = "全服祈福", nfunc = "1791", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "行会祈福", nfunc = "1792", ntype = 7, numid = 2, show = 1 },
+    [3] = { caption = "祈福积分兑换", nfunc = "1793", ntype = 7, numid = 3, show = 1 },
+    [4] = { caption = "祈福说明", nfunc = "1794", ntype = 7, numid = 4, show = 1 },
+  },
+}
+gdNPC[1791] = {
+  id = 1791, name = "全服祈福", anim = "npc_024", hideInWorldMap = 0, lvl = 1,
+  text = {
+    { color = "w", content = "祈福的元宝将化作双倍礼券，发放给曼戈城安全区内的玩家。" },
+  },
+  nFunction = {
+    [1] = { caption = "祈福10元宝", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "祈福100元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "祈福1000元宝", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "祈福10000元宝", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "祈福20000元宝", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[1792] = {
+  id = 1792, name = "行会祈福", anim = "npc_024", hideInWorldMap = 0, lvl = 1,
+  text = {
+    { color = "w", content = "祈福的元宝将化作双倍礼券，发放给所有在线的行会成员。" },
+  },
+  nFunction = {
+    [1] = { caption = "行会祈福10元宝", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "行会祈福100元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "行会祈福1000元宝", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "行会祈福10000元宝", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "行会祈福20000元宝", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[1793] = {
+  id = 1793, name = "祈福积分兑换", anim = "npc_024", hideInWorldMap = 0, lvl = 1,
+  text = {
+    { color = "w", content = "每1000祈福积分可兑换50000真元。" },
+  },
+  nFunction = {
+    [1] = { caption = "兑换50000真元", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[1794] = {
+  id = 1794, name = "祈福说明", anim = "npc_024", hideInWorldMap = 0, lvl = 1,
+  text = {
+    { color = "w", content = "每祈福1元宝获得1点祈福积分。" },
+  },
   nFunction = {},
+}
+gdNPC[162] = {
+  id = 162, name = "药店老板", anim = "npc_002", hideInWorldMap = 0, lvl = 50,
+  text = {
+    { color = "w", content = "受伤了就来我这里疗伤。" },
+  },
+  nFunction = {
+    [2] = { caption = "疗伤", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[215] = {
+  id = 215, name = "药店老板", anim = "npc_002", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "受伤了就来我这里疗伤。" },
+  },
+  nFunction = {
+    [2] = { caption = "疗伤", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[1332] = {
+  id = 1332, name = "转生", anim = "npc_020", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "转生之后，等级将重新开始。" },
+  },
+  nFunction = {
+    [1] = { caption = "确定转生", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[1211] = {
+  id = 1211, name = "经验符兑换", anim = "npc_017", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "三张低级经验符加金币可换一张高级经验符。" },
+  },
+  nFunction = {
+    [1] = { caption = "兑换二级经验符(10000金币)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "兑换三级经验符(20000金币)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "兑换四级经验符(30000金币)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "兑换五级经验符(40000金币)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "兑换六级经验符(50000金币)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[1221] = {
+  id = 1221, name = "玫瑰商店", anim = "npc_018", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "送花传情，玫瑰在此。" },
+  },
+  nFunction = {
+    [1] = { caption = "购买3朵红玫瑰(1元宝)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "购买9朵红玫瑰(3元宝)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "购买1个烟花(2元宝)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "购买9个烟花(18元宝)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[1222] = {
+  id = 1222, name = "灵石分解", anim = "npc_018", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "一块高级灵石可分解为三块低一级的灵石。" },
+  },
+  nFunction = {
+    [1] = { caption = "分解五级灵石(10000金币)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "分解四级灵石(10000金币)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "分解三级灵石(10000金币)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "分解二级灵石(10000金币)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[123] = {
+  id = 123, name = "花匠", anim = "npc_019", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "玫瑰可以扎成花束，花束也可以拆开。" },
+  },
+  nFunction = {
+    [1] = { caption = "扎花束", nfunc = "1231", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "拆花束", nfunc = "1232", ntype = 7, numid = 2, show = 1 },
+  },
+}
+gdNPC[1231] = {
+  id = 1231, name = "扎花束", anim = "npc_019", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "扎一束需要10000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "9朵红玫瑰扎成花束", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "10个花束扎成花篮", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "10个花篮扎成花车", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[1232] = {
+  id = 1232, name = "拆花束", anim = "npc_019", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "拆开的花都是绑定的。" },
+  },
+  nFunction = {
+    [1] = { caption = "拆开花束", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "拆开花篮", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "拆开花车", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+  },
+}
+gdNPC[171] = {
+  id = 171, name = "花店老板", anim = "npc_018", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "玫瑰与灵石生意都在我这里。" },
+  },
+  nFunction = {
+    [1] = { caption = "玫瑰商店", nfunc = "1711", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "灵石分解", nfunc = "1712", ntype = 7, numid = 2, show = 1 },
+  },
+}
+gdNPC[1711] = {
+  id = 1711, name = "玫瑰商店", anim = "npc_018", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "送花传情，玫瑰在此。" },
+  },
+  nFunction = {
+    [1] = { caption = "购买3朵红玫瑰(1元宝)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "购买9朵红玫瑰(3元宝)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "购买1个烟花(2元宝)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "购买9个烟花(18元宝)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[1712] = {
+  id = 1712, name = "灵石分解", anim = "npc_018", hideInWorldMap = 0, lvl = 30,
+  text = {
+    { color = "w", content = "一块高级灵石可分解为三块低一级的灵石。" },
+  },
+  nFunction = {
+    [1] = { caption = "分解五级灵石(10000金币)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "分解四级灵石(10000金币)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "分解三级灵石(10000金币)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "分解二级灵石(10000金币)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[165] = {
+  id = 165, name = "传送石", anim = "npc_025", hideInWorldMap = 0, lvl = 1,
+  text = {
+    { color = "w", content = "传送到各地，需要支付金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "清河村(1000金币)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "苍勒城(1000金币)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "曼戈城(1000金币)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "伏魔谷(1000金币)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "矿洞(5000金币)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "赤炎平原(5000金币)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "地宫(5000金币)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "紫阳洞(5000金币)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "黑暗森林(5000金币)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+    [10] = { caption = "恶魔洞穴(5000金币)", nfunc = 10, ntype = 4, numid = 10, show = 1 },
+    [11] = { caption = "万里冰河(5000金币)", nfunc = 11, ntype = 4, numid = 11, show = 1 },
+    [12] = { caption = "魔窟(5000金币)", nfunc = 12, ntype = 4, numid = 12, show = 1 },
+    [13] = { caption = "江湖山脉(5000金币)", nfunc = 13, ntype = 4, numid = 13, show = 1 },
+    [14] = { caption = "雪域(10000金币)", nfunc = 14, ntype = 4, numid = 14, show = 1 },
+    [15] = { caption = "曼戈城皇宫前(1000金币)", nfunc = 15, ntype = 4, numid = 15, show = 1 },
+  },
+}
+gdNPC[220] = {
+  id = 220, name = "传送石", anim = "npc_025", hideInWorldMap = 0, lvl = 1,
+  text = {
+    { color = "w", content = "传送到各地，需要支付金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "清河村(1000金币)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "苍勒城(1000金币)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "曼戈城(1000金币)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "伏魔谷(1000金币)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "矿洞(5000金币)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "赤炎平原(5000金币)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "地宫(5000金币)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "紫阳洞(5000金币)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "黑暗森林(5000金币)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+    [10] = { caption = "恶魔洞穴(5000金币)", nfunc = 10, ntype = 4, numid = 10, show = 1 },
+    [11] = { caption = "万里冰河(5000金币)", nfunc = 11, ntype = 4, numid = 11, show = 1 },
+    [12] = { caption = "魔窟(5000金币)", nfunc = 12, ntype = 4, numid = 12, show = 1 },
+    [13] = { caption = "江湖山脉(5000金币)", nfunc = 13, ntype = 4, numid = 13, show = 1 },
+    [14] = { caption = "雪域(10000金币)", nfunc = 14, ntype = 4, numid = 14, show = 1 },
+    [15] = { caption = "曼戈城皇宫前(1000金币)", nfunc = 15, ntype = 4, numid = 15, show = 1 },
+  },
+}
+gdNPC[153] = {
+  id = 153, name = "狱卒", anim = "npc_021", hideInWorldMap = 0, lvl = 1,
+  text = {
+    { color = "w", content = "PK值达到100的玩家将被关押在此。" },
+    { color = "w", content = "洗清红名：每点PK值10000金币或0.5元宝。" },
+  },
+  nFunction = {
+    [1] = { caption = "离开监狱", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "金币洗红名", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "元宝洗红名", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "VIP洗红名", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[208] = {
+  id = 208, name = "跨服使者", anim = "npc_022", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "由我送你前往跨服战场。" },
+  },
+  nFunction = {
+    [2] = { caption = "跨服战场", nfunc = "2082", ntype = 7, numid = 2, show = 1 },
+  },
+}
+gdNPC[2082] = {
+  id = 2082, name = "跨服战场", anim = "npc_022", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "各服勇士在此一决高下。" },
+  },
+  nFunction = {
+    [1] = { caption = "前往跨服战场", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[196] = {
+  id = 196, name = "装备融合师", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴的装备与同名装备融合，可得下一阶装备。" },
+  },
+  nFunction = {
+    [1] = { caption = "战士装备融合", nfunc = "1961", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "法师装备融合", nfunc = "1962", ntype = 7, numid = 2, show = 1 },
+    [3] = { caption = "道士装备融合", nfunc = "1963", ntype = 7, numid = 3, show = 1 },
+    [4] = { caption = "神器融合", nfunc = "1964", ntype = 7, numid = 4, show = 1 },
+  },
+}
+gdNPC[1961] = {
+  id = 1961, name = "战士装备融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "选择要融合的装备阶数。" },
+  },
+  nFunction = {
+    [1] = { caption = "1阶融合", nfunc = "19611", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "2阶融合", nfunc = "19612", ntype = 7, numid = 2, show = 1 },
+    [3] = { caption = "3阶融合", nfunc = "19613", ntype = 7, numid = 3, show = 1 },
+    [4] = { caption = "4阶融合", nfunc = "19614", ntype = 7, numid = 4, show = 1 },
+  },
+}
+gdNPC[1962] = {
+  id = 1962, name = "法师装备融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "选择要融合的装备阶数。" },
+  },
+  nFunction = {
+    [1] = { caption = "1阶融合", nfunc = "19621", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "2阶融合", nfunc = "19622", ntype = 7, numid = 2, show = 1 },
+    [3] = { caption = "3阶融合", nfunc = "19623", ntype = 7, numid = 3, show = 1 },
+    [4] = { caption = "4阶融合", nfunc = "19624", ntype = 7, numid = 4, show = 1 },
+  },
+}
+gdNPC[1963] = {
+  id = 1963, name = "道士装备融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "选择要融合的装备阶数。" },
+  },
+  nFunction = {
+    [1] = { caption = "1阶融合", nfunc = "19631", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "2阶融合", nfunc = "19632", ntype = 7, numid = 2, show = 1 },
+    [3] = { caption = "3阶融合", nfunc = "19633", ntype = 7, numid = 3, show = 1 },
+    [4] = { caption = "4阶融合", nfunc = "19634", ntype = 7, numid = 4, show = 1 },
+  },
+}
+gdNPC[19611] = {
+  id = 19611, name = "战士1阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19612] = {
+  id = 19612, name = "战士2阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19613] = {
+  id = 19613, name = "战士3阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19614] = {
+  id = 19614, name = "战士4阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(2件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(2件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(2件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(2件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(2件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19621] = {
+  id = 19621, name = "法师1阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19622] = {
+  id = 19622, name = "法师2阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19623] = {
+  id = 19623, name = "法师3阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19624] = {
+  id = 19624, name = "法师4阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(2件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(2件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(2件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(2件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(2件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19631] = {
+  id = 19631, name = "道士1阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19632] = {
+  id = 19632, name = "道士2阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19633] = {
+  id = 19633, name = "道士3阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(5件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(3件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(4件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(4件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(5件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[19634] = {
+  id = 19634, name = "道士4阶融合", anim = "npc_004", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "穿戴一件并携带同名装备，另需100000金币。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合头盔(2件)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合武器(2件)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合护腕(2件)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(2件)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合项链(2件)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+  },
+}
+gdNPC[1964] = {
+  id = 1964, name = "神器融合", anim = "npc_004", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "以穿戴的装备和血晶融合神器。" },
+  },
+  nFunction = {
+    [1] = { caption = "三系神器融合", nfunc = "19641", ntype = 7, numid = 1, show = 1 },
+    [2] = { caption = "1转神器融合", nfunc = "19642", ntype = 7, numid = 2, show = 1 },
+    [3] = { caption = "2转神器融合", nfunc = "19643", ntype = 7, numid = 3, show = 1 },
+    [4] = { caption = "3转神器融合", nfunc = "19644", ntype = 7, numid = 4, show = 1 },
+    [5] = { caption = "4转神器融合", nfunc = "19645", ntype = 7, numid = 5, show = 1 },
+  },
+}
+gdNPC[19641] = {
+  id = 19641, name = "神器融合", anim = "npc_004", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "穿戴的装备加血晶与100000金币融合为神器。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合武器(血晶65)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合头盔(血晶35)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合项链(血晶35)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(血晶30)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合手镯(血晶15)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "融合腰带(血晶10)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "融合战靴(血晶10)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "融合战衣(血晶10)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "融合护肩(血晶15)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+  },
+}
+gdNPC[19642] = {
+  id = 19642, name = "神器融合", anim = "npc_004", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "穿戴的装备加血晶与100000金币融合为神器。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合武器(血晶13)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合头盔(血晶7)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合项链(血晶7)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(血晶6)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合手镯(血晶3)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "融合腰带(血晶2)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "融合战靴(血晶2)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "融合战衣(血晶2)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "融合护肩(血晶2)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+  },
+}
+gdNPC[19643] = {
+  id = 19643, name = "神器融合", anim = "npc_004", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "穿戴的装备加血晶与100000金币融合为神器。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合武器(血晶13)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合头盔(血晶7)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合项链(血晶7)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(血晶6)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合手镯(血晶3)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "融合腰带(血晶2)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "融合战靴(血晶2)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "融合战衣(血晶2)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "融合护肩(血晶3)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+  },
+}
+gdNPC[19644] = {
+  id = 19644, name = "神器融合", anim = "npc_004", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "穿戴的装备加血晶与100000金币融合为神器。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合武器(血晶13)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合头盔(血晶7)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合项链(血晶7)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(血晶6)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合手镯(血晶3)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "融合腰带(血晶2)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "融合战靴(血晶2)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "融合战衣(血晶2)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "融合护肩(血晶3)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+  },
+}
+gdNPC[19645] = {
+  id = 19645, name = "神器融合", anim = "npc_004", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "穿戴的装备加血晶与100000金币融合为神器。" },
+  },
+  nFunction = {
+    [1] = { caption = "融合武器(血晶13)", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "融合头盔(血晶7)", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "融合项链(血晶7)", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "融合戒指(血晶6)", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+    [5] = { caption = "融合手镯(血晶3)", nfunc = 5, ntype = 4, numid = 5, show = 1 },
+    [6] = { caption = "融合腰带(血晶2)", nfunc = 6, ntype = 4, numid = 6, show = 1 },
+    [7] = { caption = "融合战靴(血晶2)", nfunc = 7, ntype = 4, numid = 7, show = 1 },
+    [8] = { caption = "融合战衣(血晶2)", nfunc = 8, ntype = 4, numid = 8, show = 1 },
+    [9] = { caption = "融合护肩(血晶3)", nfunc = 9, ntype = 4, numid = 9, show = 1 },
+  },
+}
+gdNPC[1432] = {
+  id = 1432, name = "膜拜状态", anim = "npc_023", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "膜拜数超过鄙视数100以上，城主行会可开启膜拜状态。" },
+  },
+  nFunction = {
+    [1] = { caption = "开启膜拜状态", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[1433] = {
+  id = 1433, name = "城主奖励", anim = "npc_023", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "膜拜数超过鄙视数200以上，城主可领取经验奖励。" },
+  },
+  nFunction = {
+    [1] = { caption = "领取城主奖励", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[1434] = {
+  id = 1434, name = "悬赏", anim = "npc_023", hideInWorldMap = 0, lvl = 60,
+  text = {
+    { color = "w", content = "出资悬赏，奖池增加两倍的元宝。" },
+  },
+  nFunction = {
+    [1] = { caption = "悬赏100元宝", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "悬赏200元宝", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+    [3] = { caption = "悬赏300元宝", nfunc = 3, ntype = 4, numid = 3, show = 1 },
+    [4] = { caption = "悬赏400元宝", nfunc = 4, ntype = 4, numid = 4, show = 1 },
+  },
+}
+gdNPC[177] = {
+  id = 177, name = "行会护送使者", anim = "npc_024", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "护送行会美女，全行会受益。" },
+  },
+  nFunction = {
+    [1] = { caption = "行会护送", nfunc = "1771", ntype = 7, numid = 1, show = 1 },
+  },
+}
+gdNPC[1771] = {
+  id = 1771, name = "行会护送", anim = "npc_024", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "选择护送方式。" },
+  },
+  nFunction = {
+    [1] = { caption = "开始护送", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "高级护送", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
+}
+gdNPC[181] = {
+  id = 181, name = "行会护送终点", anim = "npc_024", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "护送到此即可交付。" },
+  },
+  nFunction = {
+    [1] = { caption = "交付护送", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+  },
+}
+gdNPC[136] = {
+  id = 136, name = "行会战使者", anim = "npc_022", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "夺旗战与巨石堡垒由我主持。" },
+  },
+  nFunction = {
+    [1] = { caption = "进入夺旗战场", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "巨石堡垒", nfunc = "1362", ntype = 7, numid = 2, show = 1 },
+  },
+}
+gdNPC[1362] = {
+  id = 1362, name = "巨石堡垒", anim = "npc_022", hideInWorldMap = 0, lvl = 40,
+  text = {
+    { color = "w", content = "行会首领可开启巨石堡垒，每次开启消耗行会资金。" },
+  },
+  nFunction = {
+    [1] = { caption = "开启巨石堡垒", nfunc = 1, ntype = 4, numid = 1, show = 1 },
+    [2] = { caption = "进入巨石堡垒", nfunc = 2, ntype = 4, numid = 2, show = 1 },
+  },
 }

@@ -1,6 +1,7 @@
 #include "server/scenes/map_module.h"
 
 #include "server/hooks/server_layer.h"
+#include "server/scenes/dungeons.h"
 #include "server/scenes/instance_frame.h"
 
 namespace rpg::server {
@@ -8,6 +9,7 @@ namespace rpg::server {
 void step_map_extension_data(ServerLayer& layer) {
   register_instance_sides(layer);
   register_race_and_small_instances(layer);
+  register_treasure_cave_and_dragon_city(layer);
 }
 
 }  // namespace rpg::server

@@ -10,6 +10,7 @@ void step_map_extension_data(ServerLayer& layer) {
   register_instance_sides(layer);
   register_race_and_small_instances(layer);
   register_treasure_cave_and_dragon_city(layer);
+  register_guard_defence(layer);
 }
 
 }  // namespace rpg::server

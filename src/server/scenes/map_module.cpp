@@ -11,6 +11,7 @@ void step_map_extension_data(ServerLayer& layer) {
   register_race_and_small_instances(layer);
   register_treasure_cave_and_dragon_city(layer);
   register_guard_defence(layer);
+  register_boss_phase_dungeons(layer);
 }
 
 }  // namespace rpg::server

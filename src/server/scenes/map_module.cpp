@@ -12,6 +12,7 @@ void step_map_extension_data(ServerLayer& layer) {
   register_treasure_cave_and_dragon_city(layer);
   register_guard_defence(layer);
   register_boss_phase_dungeons(layer);
+  register_twin_bosses_elements_and_temple(layer);
 }
 
 }  // namespace rpg::server

@@ -55,6 +55,8 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   for (int64_t gene : server::emigrated_rule_genes()) rules.rule_genes.push_back(gene);
   for (int64_t gene : server::monster_rule_genes()) rules.rule_genes.push_back(gene);
   for (int64_t gene : server::scene_object_genes()) rules.rule_genes.push_back(gene);
+  for (int64_t gene : server::scene_script_genes()) rules.rule_genes.push_back(gene);
+  rules.rule_monsters = server::scene_script_monsters();
   rules.rule_titles = named.titles;
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);

@@ -71,6 +71,8 @@ struct RuleKeys {
   std::vector<int64_t> rule_genes;
   std::vector<int64_t> rule_titles;
   std::vector<std::string> rule_loot_names;
+  // Monster ids the map scripts place or name (from their own constant tables).
+  std::vector<int64_t> rule_monsters;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
@@ -163,7 +165,7 @@ Findings check_items(const Content& content);
 // unknown item, so a pack would grant nothing and still answer `Success`.
 Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items);
 // Every gene, head title and loot name of `rules` has its record (`gdGenes`, `gdHeadTitle`,
-// `gdLootnametoID`).
+// `gdLootnametoID`), and every monster of the map scripts its `gdMonsters` record.
 Findings check_rule_names(const Content& content, const RuleKeys& rules);
 
 // The client's special item lists (script/itemspecial_data, data/rubish_data,

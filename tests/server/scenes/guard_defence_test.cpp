@@ -167,5 +167,24 @@ TEST_F(Defence, SplitterSummonsAndArrival) {
   EXPECT_EQ(pushes, 2);
 }
 
+// Loading the map scripts again in a running defence: one entry per map id, and the sided maps
+// keep their sides beside their own steps.
+TEST_F(Defence, ReloadInARunningDefence) {
+  enter(kDefence);
+  server.advance(5000);
+  const auto ids = layer.hooks().gdMapExtension.ids();
+  layer.loader().reload("data/map_extension_data", layer);
+  EXPECT_EQ(layer.hooks().gdMapExtension.ids(), ids);
+  sim::SimEntity& late = server.add_player();
+  server.scene_table().conveyentitytoSpecificInstance(late, kDefence, instance);
+  EXPECT_EQ(late.props().synced(value_of(EntityProp::attr_faction_id)), 100);
+  EXPECT_EQ(pushed(SceneProp::mlsd_monster_wave), 1);
+  const int64_t before = attackers();
+  server.advance(60000);
+  EXPECT_EQ(prop(SceneProp::mlsd_monster_wave), 2);
+  EXPECT_EQ(attackers() - before, 36);
+  for (sim::SimEntity* m : monsters(1039)) EXPECT_EQ(m->getProps(value_of(EntityProp::attr_faction_id)), 101);
+}
+
 }  // namespace
 }  // namespace rpg

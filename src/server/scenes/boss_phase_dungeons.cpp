@@ -117,9 +117,18 @@ void place_boss(Scene& scene, int32_t boss, Cell at) {
   scene.setProps(sp(SceneProp::xmfb_bossid), m ? static_cast<double>(m->getID()) : 0);
 }
 
+// The deaths counted in the row: the boss of `sz` and `gjd` (`flag_boss`) opens the way on; the
+// NPCs' hunters free their places, and in `wzsx` the great summons theirs.
+void count_row_death(Scene& scene, Entity& e, int32_t flag_boss, bool great_summons) {
+  const int32_t sid = e.getStaticID();
+  if (sid == flag_boss) scene.setProps(sp(SceneProp::xmfb_already_killed_boss), 1);
+  else if (sid == kHunter) scene.addProps(sp(SceneProp::xmfb_already_summon_liemo), -1);
+  else if (sid == kGreatSummon && great_summons) scene.addProps(sp(SceneProp::xmfb_already_summon_liemohead), -1);
+}
+
 // One of the row's maps: sides and the dungeon state on arrival, the boss at load, and the
-// deaths every map of the row counts.
-MapHooks& row_map(ServerLayer& layer, std::string_view name, int32_t boss, Cell at, bool phases) {
+// deaths every map of the row counts (its boss sets the flag in `sz` and `gjd`).
+MapHooks& row_map(ServerLayer& layer, std::string_view name, int32_t boss, Cell at, bool phases, bool flags) {
   MapHooks& map = extend_sided_map(layer, name, [](ServerLayer&, Scene&, Entity& e) {
     if (e.isP()) e.addGene(kDungeonState);
   });
@@ -128,16 +137,11 @@ MapHooks& row_map(ServerLayer& layer, std::string_view name, int32_t boss, Cell 
     if (phases) arm_phase(scene, 1);
     return {};
   };
+  map.onEntityDie = [flag_boss = flags ? boss : 0, flags](Scene& scene, Entity& e) -> HookResult {
+    if (e.isM()) count_row_death(scene, e, flag_boss, !flags);
+    return {};
+  };
   return map;
-}
-
-// The deaths counted in the row: the boss of `sz` and `gjd` (`flag_boss`) opens the way on; the
-// NPCs' hunters free their places, and in `wzsx` the great summons theirs.
-void count_row_death(Scene& scene, Entity& e, int32_t flag_boss, bool great_summons) {
-  const int32_t sid = e.getStaticID();
-  if (sid == flag_boss) scene.setProps(sp(SceneProp::xmfb_already_killed_boss), 1);
-  else if (sid == kHunter) scene.addProps(sp(SceneProp::xmfb_already_summon_liemo), -1);
-  else if (sid == kGreatSummon && great_summons) scene.addProps(sp(SceneProp::xmfb_already_summon_liemohead), -1);
 }
 
 void register_mjfy_msfy(ServerLayer& layer) {
@@ -174,13 +178,9 @@ void register_mjfy_msfy(ServerLayer& layer) {
 void register_boss_phase_dungeons(ServerLayer& layer) {
   register_mjfy_msfy(layer);
 
-  MapHooks& sz = row_map(layer, "sz", kSzBoss, kSzBossCell, false);
-  sz.onEntityDie = [](Scene& scene, Entity& e) -> HookResult {
-    if (e.isM()) count_row_death(scene, e, kSzBoss, false);
-    return {};
-  };
+  row_map(layer, "sz", kSzBoss, kSzBossCell, false, true);
 
-  MapHooks& gjd = row_map(layer, "gjd", kGjdBoss, gjd_boss_position, true);
+  MapHooks& gjd = row_map(layer, "gjd", kGjdBoss, gjd_boss_position, true, true);
   register_phases(layer, gjd, kGjdPhases);
   // Eight piglets on the circle around the boss's place, tracking the boss; then every 60 s.
   gjd.onTimerEvent[kSummonTimer] = [](Scene& scene) -> HookResult {
@@ -197,12 +197,8 @@ void register_boss_phase_dungeons(ServerLayer& layer) {
     scene.resetTimerEvent(kSummonTimer, 60000, -1);
     return {};
   };
-  gjd.onEntityDie = [](Scene& scene, Entity& e) -> HookResult {
-    if (e.isM()) count_row_death(scene, e, kGjdBoss, false);
-    return {};
-  };
 
-  MapHooks& wzsx = row_map(layer, "wzsx", kWzsxBoss, kWzsxBossCell, true);
+  MapHooks& wzsx = row_map(layer, "wzsx", kWzsxBoss, kWzsxBossCell, true, false);
   register_phases(layer, wzsx, kWzsxPhases);
   // Six clones around the boss's cell; then every 30 s.
   wzsx.onTimerEvent[kSummonTimer] = [](Scene& scene) -> HookResult {
@@ -213,6 +209,7 @@ void register_boss_phase_dungeons(ServerLayer& layer) {
     scene.resetTimerEvent(kSummonTimer, 30000, -1);
     return {};
   };
+  // The last map of the row: its own deaths beside the row's counts.
   wzsx.onEntityDie = [](Scene& scene, Entity& e) -> HookResult {
     if (!e.isM()) return {};
     switch (e.getStaticID()) {

@@ -137,6 +137,21 @@ TEST_F(Cave, AFailedGeneratorOrBoss) {
   EXPECT_EQ(prop(SceneProp::tdbk_boss_idx), 1);
 }
 
+// Design faults never stop the cave: without the first boss's loot name the boss keeps its own
+// reward (an error line says why); a combo gene without a number in x leaves the bonus shown.
+TEST_F(Cave, DesignFaultsLeaveTheirValuesAlone) {
+  layer.env().table("gdLootnametoID")->set(Value("天地宝库一号BOSS"), Value());
+  sim::SimEntity& p = enter(kCave);
+  EXPECT_EQ(only_monster(kBoss).getProps(value_of(EntityProp::attr_m_reward_id)), 0);
+  EXPECT_FALSE(server.error_lines().empty());
+  layer.env().table("gdGenes")->find(Value(39101))->as_table().find(Value("data"))->as_table().set(Value("x"), Value());
+  scene().setProps(value_of(SceneProp::tdbk_buff_data), 7);
+  scene().setProps(value_of(SceneProp::tdbk_kill_count), 49);
+  kill(p, place(kWaveMonster));
+  EXPECT_TRUE(p.has_gene(39101));
+  EXPECT_EQ(prop(SceneProp::tdbk_buff_data), 7);
+}
+
 using DragonCity = test::Dungeon;
 
 // Each chance succeeds at a draw of at most the chance, placing its monster at the dead one's

@@ -1,17 +1,19 @@
-// One timer run of a map script over 200 players: a periodic payout and the top-three ranking,
-// a star palace layer's 10-second payout and one wave fortress kill reward (on the layer loaded
-// from the content), against a plain loop reading one property of each player, in the same run.
-// Counters give the time per player.
-// the flag fight's zone payout (half of them in the zone) and last man standing's damage pulse on
-// the layer loaded from the shipped content, against a plain loop reading one property of each
-// player, in the same run. Counters give the time per player.
+// Timer runs and hooks of the map scripts over 200 players, against a plain loop reading one
+// property of each player, in the same run: a periodic payout and the top-three ranking, a star
+// palace layer's 10-second payout and one wave fortress kill reward, the flag fight's zone payout
+// (half of them in the zone) and last man standing's damage pulse, on the layer loaded from the
+// shipped content; counters give the time per player. And one wave of the guard defence (30
+// attackers placed, each through the map's arrival hook: its side, its march centre drawn and its
+// mode), against 30 monsters placed into a map without script; counters give the time per
+// attacker.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <functional>
 
+#include "defs/ids.h"
+#include "server/api/hook_table.h"
 #include "server/api/hook_tables.h"
-
 #include "server/api/scene_hooks.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
@@ -141,5 +143,65 @@ void BM_ReadOnePropertyEach(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kPlayers, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadOnePropertyEach);
+
+constexpr int kWave = 30;
+constexpr rpg::server::MapId kDefence = 1008;
+
+// The loaded layer with one player in a new guard defence instance; `plain` is map 2.
+struct Defence {
+  Defence() : layer(server, RPG_BENCH_CONTENT) {
+    layer.load();
+    server.controls().set_map_spawns(false);
+    rpg::sim::SimEntity& p = server.add_player();
+    server.scene_table().conveyentitytoNewInstance(p, kDefence);
+    scene = server.scene(p.scene_id());
+    plain = &server.open_map(2);
+  }
+  // Removes every monster but the guards, outside the timing.
+  void clear(rpg::sim::SimScene& s) {
+    s.forEachEntityM([&](rpg::server::Entity& m) {
+      if (m.getStaticID() != 1036) s.rmvEntity(m.getID());
+    });
+  }
+  rpg::sim::Server server;
+  rpg::server::ServerLayer layer;
+  rpg::sim::SimScene* scene = nullptr;
+  rpg::sim::SimScene* plain = nullptr;
+};
+
+void BM_GuardWave(benchmark::State& state) {
+  Defence d;
+  const rpg::server::MapHooks* entry = d.layer.hooks().gdMapExtension.find(kDefence);
+  const auto it = entry ? entry->onTimerEvent.find(1) : decltype(entry->onTimerEvent)::const_iterator{};
+  if (!entry || it == entry->onTimerEvent.end()) {
+    state.SkipWithError("the guard defence has no wave timer");
+    return;
+  }
+  const auto& wave = it->second;
+  const rpg::server::PropId counter = rpg::value_of(rpg::SceneProp::mlsd_monster_wave);
+  for (auto _ : state) {
+    d.scene->setProps(counter, 0);  // the first wave: 30 of the first kind
+    benchmark::DoNotOptimize(wave(*d.scene));
+    state.PauseTiming();
+    d.clear(*d.scene);
+    state.ResumeTiming();
+  }
+  state.counters["per_attacker"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kWave, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GuardWave);
+
+void BM_GuardWaveReference(benchmark::State& state) {
+  Defence d;
+  for (auto _ : state) {
+    for (int i = 0; i < kWave; ++i) benchmark::DoNotOptimize(d.plain->addM(1035, 16, 61));
+    state.PauseTiming();
+    d.clear(*d.plain);
+    state.ResumeTiming();
+  }
+  state.counters["per_attacker"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kWave, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GuardWaveReference);
 
 }  // namespace

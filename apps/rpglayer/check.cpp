@@ -66,11 +66,13 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   for (int64_t gene : server::emigrated_rule_genes()) rules.rule_genes.push_back(gene);
   for (int64_t gene : server::monster_rule_genes()) rules.rule_genes.push_back(gene);
   for (int64_t gene : server::scene_object_genes()) rules.rule_genes.push_back(gene);
+  for (int64_t gene : server::scene_script_genes()) rules.rule_genes.push_back(gene);
+  rules.rule_monsters = server::scene_script_monsters();
+  for (int64_t monster : server::pvp_scene_monsters()) rules.rule_monsters.push_back(monster);
   rules.rule_titles = named.titles;
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
   rules.scripted_maps = layer.hooks().gdMapExtension.ids();
   rules.convey_npcs = server::scene_convey_npcs();
-  rules.rule_monsters = server::pvp_scene_monsters();
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

@@ -325,37 +325,7 @@ gdMonsters[1036] = {
   defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
 }
--- our own content: the summoned bosses of the dragon city and the sword seal
-gdMonsters[1024] = {
-  id = 1024, name = "龙王", anim = "g_211", aselectfail = 0, atkmode = 1,
-  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
-  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
-  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
-}
-gdMonsters[1040] = {
-  id = 1040, name = "魔君·炎", anim = "g_211", aselectfail = 0, atkmode = 1,
-  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
-  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
-  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
-}
-gdMonsters[1041] = {
-  id = 1041, name = "魔君·冰", anim = "g_211", aselectfail = 0, atkmode = 1,
-  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
-  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
-  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
-}
-gdMonsters[1042] = {
-  id = 1042, name = "魔君·雷", anim = "g_211", aselectfail = 0, atkmode = 1,
-  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
-  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
-  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
-}
-gdMonsters[1043] = {
-  id = 1043, name = "封印魔君", anim = "g_211", aselectfail = 0, atkmode = 1,
-  attr = {{type = 1, data = 50000}, {type = 5, min = 100, max = 200}},
-  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
-  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 6,
-}
+-- our own content: the monsters the in-dungeon NPCs summon
 gdMonsters[1066] = {
   id = 1066, name = "力量召唤兽", anim = "g_211", aselectfail = 0, atkmode = 1,
   attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
@@ -608,4 +578,249 @@ gdMonsters[2042] = {
   attr = {{type = 1, data = 300000}, {type = 11, min = 120, max = 240}, {type = 13, min = 120, max = 240}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
   defaultskill = 1007, exp = 10000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
   isBoss = 1, lvl = 65, reward = "0-10级怪", searchrange = 6,
+}
+-- our own content: the dungeon maps' monsters (treasure cave, dragon city, guard defence, boss dungeons,
+-- five elements, reborn temple)
+-- our own content: the treasure cave: wave monster and cave boss
+gdMonsters[1016] = {
+  id = 1016, name = "宝库守护者", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 55, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1017] = {
+  id = 1017, name = "宝库魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 500000}, {type = 5, min = 1200, max = 2400}, {type = 7, min = 1200, max = 2400}, {type = 11, min = 200, max = 400}, {type = 13, min = 200, max = 400}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: the dragon city: maiden, dragon king, the king's soul, the true king, the revived maiden
+gdMonsters[1023] = {
+  id = 1023, name = "龙女", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 80000}, {type = 5, min = 200, max = 400}, {type = 7, min = 200, max = 400}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 55, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1024] = {
+  id = 1024, name = "水域龙王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1200, max = 2400}, {type = 7, min = 1200, max = 2400}, {type = 11, min = 200, max = 400}, {type = 13, min = 200, max = 400}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1058] = {
+  id = 1058, name = "龙王魂魄", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 700000}, {type = 5, min = 1400, max = 2600}, {type = 7, min = 1400, max = 2600}, {type = 11, min = 220, max = 420}, {type = 13, min = 220, max = 420}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6200, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 62, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1025] = {
+  id = 1025, name = "真龙王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1200000}, {type = 5, min = 1800, max = 3200}, {type = 7, min = 1800, max = 3200}, {type = 11, min = 260, max = 480}, {type = 13, min = 260, max = 480}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1121] = {
+  id = 1121, name = "复活的龙女", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 80000}, {type = 5, min = 200, max = 400}, {type = 7, min = 200, max = 400}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 55, reward = "55-60级怪", searchrange = 5,
+}
+-- our own content: jwsm: the wick monster and its rare spawn
+gdMonsters[1034] = {
+  id = 1034, name = "灯芯妖", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 40000}, {type = 5, min = 200, max = 400}, {type = 7, min = 200, max = 400}, {type = 11, min = 60, max = 120}, {type = 13, min = 60, max = 120}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1059] = {
+  id = 1059, name = "灯芯沉香", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 200000}, {type = 5, min = 600, max = 1200}, {type = 7, min = 600, max = 1200}, {type = 11, min = 120, max = 240}, {type = 13, min = 120, max = 240}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 55, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: the guard defence's attackers
+gdMonsters[1035] = {
+  id = 1035, name = "神殿妖兵", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 5, min = 150, max = 300}, {type = 7, min = 150, max = 300}, {type = 11, min = 50, max = 100}, {type = 13, min = 50, max = 100}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1039] = {
+  id = 1039, name = "神殿妖将", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 40000}, {type = 5, min = 250, max = 500}, {type = 7, min = 250, max = 500}, {type = 11, min = 70, max = 140}, {type = 13, min = 70, max = 140}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5200, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 52, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1037] = {
+  id = 1037, name = "分裂妖", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5400, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 54, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1060] = {
+  id = 1060, name = "神殿魔卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 80000}, {type = 5, min = 400, max = 800}, {type = 7, min = 400, max = 800}, {type = 11, min = 100, max = 200}, {type = 13, min = 100, max = 200}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5600, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 56, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1038] = {
+  id = 1038, name = "神殿魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 180, max = 360}, {type = 13, min = 180, max = 360}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: mjfy's bosses
+gdMonsters[1040] = {
+  id = 1040, name = "魔将甲", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 5, min = 1000, max = 2000}, {type = 7, min = 1000, max = 2000}, {type = 11, min = 180, max = 360}, {type = 13, min = 180, max = 360}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1041] = {
+  id = 1041, name = "魔将乙", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 5, min = 1000, max = 2000}, {type = 7, min = 1000, max = 2000}, {type = 11, min = 180, max = 360}, {type = 13, min = 180, max = 360}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1042] = {
+  id = 1042, name = "魔将丙", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 5, min = 1000, max = 2000}, {type = 7, min = 1000, max = 2000}, {type = 11, min = 180, max = 360}, {type = 13, min = 180, max = 360}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1043] = {
+  id = 1043, name = "魔将统领", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 800000}, {type = 5, min = 1500, max = 3000}, {type = 7, min = 1500, max = 3000}, {type = 11, min = 240, max = 480}, {type = 13, min = 240, max = 480}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: msfy's four monsters
+gdMonsters[1079] = {
+  id = 1079, name = "封印魔一", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1080] = {
+  id = 1080, name = "封印魔二", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1081] = {
+  id = 1081, name = "封印魔三", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1083] = {
+  id = 1083, name = "封印魔四", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: the bosses of sz, gjd and wzsx, the clones and the true form
+gdMonsters[1084] = {
+  id = 1084, name = "血魔", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 500000}, {type = 5, min = 1100, max = 2200}, {type = 7, min = 1100, max = 2200}, {type = 11, min = 200, max = 400}, {type = 13, min = 200, max = 400}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1085] = {
+  id = 1085, name = "猪魔", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 700000}, {type = 5, min = 1300, max = 2600}, {type = 7, min = 1300, max = 2600}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6300, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 63, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1086] = {
+  id = 1086, name = "牛魔", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 900000}, {type = 5, min = 1500, max = 3000}, {type = 7, min = 1500, max = 3000}, {type = 11, min = 240, max = 480}, {type = 13, min = 240, max = 480}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6600, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 66, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1096] = {
+  id = 1096, name = "牛魔分身", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1098] = {
+  id = 1098, name = "牛魔真身", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1500000}, {type = 5, min = 2000, max = 4000}, {type = 7, min = 2000, max = 4000}, {type = 11, min = 300, max = 600}, {type = 13, min = 300, max = 600}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 7000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 70, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: the reborn temple's monster
+gdMonsters[1061] = {
+  id = 1061, name = "转生殿守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+-- our own content: the five elements: element guards, element bosses and the final boss
+gdMonsters[1068] = {
+  id = 1068, name = "金之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1069] = {
+  id = 1069, name = "木之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1070] = {
+  id = 1070, name = "水之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1071] = {
+  id = 1071, name = "火之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1072] = {
+  id = 1072, name = "土之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1073] = {
+  id = 1073, name = "金之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1074] = {
+  id = 1074, name = "木之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1075] = {
+  id = 1075, name = "水之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1076] = {
+  id = 1076, name = "火之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1077] = {
+  id = 1077, name = "土之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1078] = {
+  id = 1078, name = "炼狱魔尊", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2000000}, {type = 5, min = 2400, max = 4800}, {type = 7, min = 2400, max = 4800}, {type = 11, min = 320, max = 640}, {type = 13, min = 320, max = 640}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 7200, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 72, reward = "万年古墓BOSS", searchrange = 5,
 }

@@ -89,7 +89,6 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_map_cells(content));
   add(check_map_spawns(content));
   add(check_scripted_maps(content, rules));
-  add(check_rule_monsters(content, rules.rule_monsters));
   add(check_npc_shop_items(content));
   add(check_npc_links(content));
   add(check_npc_quest_refs(content));

@@ -180,7 +180,7 @@ Findings check_items(const Content& content);
 // unknown item, so a pack would grant nothing and still answer `Success`.
 Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items);
 // Every gene, head title and loot name of `rules` has its record (`gdGenes`, `gdHeadTitle`,
-// `gdLootnametoID`).
+// `gdLootnametoID`), and every monster of the map scripts its `gdMonsters` record.
 Findings check_rule_names(const Content& content, const RuleKeys& rules);
 
 // The client's special item lists (script/itemspecial_data, data/rubish_data,
@@ -205,9 +205,6 @@ Findings check_map_cells(const Content& content);
 // Every spawn group and `gdMonsterWithMap` entry names a monster record, every NPC a map places
 // an NPC page.
 Findings check_map_spawns(const Content& content);
-// Every monster the map scripts place or score has a `gdMonsters` record: a host places nothing
-// for an unknown monster, so a scene would run without its flag or boss.
-Findings check_rule_monsters(const Content& content, const std::vector<int64_t>& rule_monsters);
 
 // Every map with a map script has a `gdMaps` record, and every NPC a map script leads players to
 // is placed in some map's `npcs`.

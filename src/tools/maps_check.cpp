@@ -238,15 +238,4 @@ Findings check_scripted_maps(const Content& content, const RuleKeys& rules) {
   return out;
 }
 
-Findings check_rule_monsters(const Content& content, const std::vector<int64_t>& rule_monsters) {
-  Findings out;
-  Report r(out, "data/monster_data.lua");
-  const RecordRefs monsters(content, "gdMonsters", "monster");
-  for (int64_t id : rule_monsters)
-    if (!monsters.has(Value(id)))
-      r.add(at("gdMonsters", Value(id)),
-            "monster " + std::to_string(id) + " is placed or scored by the map scripts and has no record");
-  return out;
-}
-
 }  // namespace rpg::tools

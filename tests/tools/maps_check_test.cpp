@@ -98,12 +98,12 @@ TEST(MapsCheck, EachFaultIsItsOwnLine) {
 // The monsters the map scripts place or score need records of their own.
 TEST(MapsCheck, RuleMonstersNeedRecords) {
   const Edit edits[] = {
-      {"", "data/monster_data.lua: gdMonsters[500]: monster 500 is placed or scored by the map scripts and has no record\n"},
+      {"", "data/monster_data.lua: gdMonsters[500]: monster 500 is named by the map scripts and has no record\n"},
       {"gdMonsters[500] = {id = 500}", ""},
   };
-  expect_edits(kCleanMaps, edits, [](const Content& content) {
-    return format_findings(check_rule_monsters(content, {1, 500}));
-  });
+  RuleKeys rules;
+  rules.rule_monsters = {1, 500};
+  expect_edits(kCleanMaps, edits, [&](const Content& content) { return format_findings(check_rule_names(content, rules)); });
 }
 
 // A grid or free-cell list that does not read is reported with the reader's own message.

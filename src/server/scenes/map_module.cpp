@@ -2,6 +2,7 @@
 
 #include "server/hooks/server_layer.h"
 #include "server/scenes/activity_maps.h"
+#include "server/scenes/dungeons.h"
 #include "server/scenes/instance_frame.h"
 #include "server/scenes/pvp_scenes.h"
 
@@ -18,6 +19,10 @@ void step_map_extension_data(ServerLayer& layer) {
   register_battlefield(layer);
   register_last_man_standing(layer);
   register_arena(layer);
+  register_treasure_cave_and_dragon_city(layer);
+  register_guard_defence(layer);
+  register_boss_phase_dungeons(layer);
+  register_twin_bosses_elements_and_temple(layer);
 }
 
 std::vector<int64_t> pvp_scene_monsters() {

@@ -8,6 +8,7 @@
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
+#include "server/scenes/dungeons.h"
 #include "server/scenes/scene_frame.h"
 
 namespace rpg::server {
@@ -90,5 +91,15 @@ void step_entitysex_extension_data(ServerLayer& layer) {
 }
 
 std::vector<int64_t> scene_object_genes() { return {std::begin(kTrapGenes), std::end(kTrapGenes)}; }
+
+std::vector<int64_t> scene_script_monsters() {
+  std::vector<int64_t> ids;
+  for (const auto& part : {treasure_cave_monsters(), guard_defence_monsters(), boss_phase_monsters(),
+                           twin_elements_temple_monsters()})
+    ids.insert(ids.end(), part.begin(), part.end());
+  return ids;
+}
+
+std::vector<int64_t> scene_script_genes() { return treasure_cave_genes(); }
 
 }  // namespace rpg::server

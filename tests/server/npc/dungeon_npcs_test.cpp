@@ -103,8 +103,10 @@ TEST_F(DungeonNpcs, SwordSealBossesOneAfterTheOther) {
   EXPECT_EQ(snap(p), before);
   EXPECT_EQ(get(s, SceneProp::mjfy_summon_boss1), 0);
   server.random().script_ints({2});
+  // The dungeon's own script places monsters of its own too: count the NPC's boss alone.
+  const auto first_before = monsters(p, 1041);
   EXPECT_EQ(menu(p, 808, 2), Error::Success);
-  EXPECT_EQ(monsters(p, 1041), 1);
+  EXPECT_EQ(monsters(p, 1041), first_before + 1);
   EXPECT_EQ(get(s, SceneProp::mjfy_now_bossid), 1041);
   EXPECT_EQ(p.getItemCount(40130), 0);
   EXPECT_EQ(menu(p, 808, 2), Error::AlreadyUsed);
@@ -113,8 +115,9 @@ TEST_F(DungeonNpcs, SwordSealBossesOneAfterTheOther) {
   scene_of(p).forEachEntityM([&](server::Entity& m) {
     if (m.getStaticID() == 1041) s.rmvEntity(m.getID());
   });
+  const auto second_before = monsters(p, 1043);
   EXPECT_EQ(menu(p, 809, 2), Error::Success);
-  EXPECT_EQ(monsters(p, 1043), 1);
+  EXPECT_EQ(monsters(p, 1043), second_before + 1);
   EXPECT_EQ(get(s, SceneProp::mjfy_now_bossid), 1043);
   EXPECT_EQ(p.getItemCount(40131), 0);
   EXPECT_EQ(menu(p, 809, 2), Error::AlreadyUsed);

@@ -83,6 +83,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_activity_patches(content));
   add(check_items(content));
   add(check_rule_items(content, rules.rule_items));
+  add(check_skill_books(content, rules.skill_books));
   add(check_item_lists(content));
   add(check_rule_names(content, rules));
   add(check_maps(content));

@@ -63,6 +63,12 @@ struct DungeonEntrance {
 // What a checker run reads beside the content: the hook tables' keys, the dungeon entrances, and
 // the item ids the rule modules register entries for or grant by number (the caller reads them
 // from the rule modules).
+// A skill book of the item rules and the skill it teaches.
+struct BookSkill {
+  int64_t item = 0;
+  int64_t skill = 0;
+};
+
 struct RuleKeys {
   SkillHandlers skills;
   std::vector<DungeonEntrance> entrances;
@@ -71,6 +77,8 @@ struct RuleKeys {
   std::vector<int64_t> rule_genes;
   std::vector<int64_t> rule_titles;
   std::vector<std::string> rule_loot_names;
+  // The skill books the item rules register.
+  std::vector<BookSkill> skill_books;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
@@ -162,6 +170,9 @@ Findings check_items(const Content& content);
 // Every item id the rules register or grant has a `gdItems` record: a host refuses a grant of an
 // unknown item, so a pack would grant nothing and still answer `Success`.
 Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items);
+// Every skill book of the item rules has a record as the client reads a book: `cate` 3,
+// `type` 4 and the skill it teaches in `datax`.
+Findings check_skill_books(const Content& content, const std::vector<BookSkill>& books);
 // Every gene, head title and loot name of `rules` has its record (`gdGenes`, `gdHeadTitle`,
 // `gdLootnametoID`).
 Findings check_rule_names(const Content& content, const RuleKeys& rules);

@@ -18,7 +18,7 @@ RecordReader page_reader(const TableRef& page, int64_t nid) {
 }  // namespace
 
 TableRef cb_get_npc_data(const Env& env, Host& host, int64_t nid) {
-  return accessor_row(env, host, "data/npc_data", "gdNPC", "cb_get_npc_data", "nid", nid);
+  return accessor_row(env, host, "gdNPC", "cb_get_npc_data", "nid", Value(nid));
 }
 
 std::string npc_page_name(const Env& env, Host& host, int64_t nid) {

@@ -157,7 +157,7 @@ TEST_F(NpcPages, WrongFieldTypesAreDataErrors) {
   page->set("nFunction", "none");
   EXPECT_THROW(client::npc_menu_count(env(), host(), 39), DataError);
   pages().set(90005, 1);
-  EXPECT_THROW(client::cb_get_npc_data(env(), host(), 90005), DataError);
+  EXPECT_FALSE(client::cb_get_npc_data(env(), host(), 90005));  // a row that is no record is missing
   add_page(90006, "坏", {{1, menu_entry(Value(3), 4, Value(1), 1)}});
   test::expect_data_error([&] { design::npc_caption_by_type(env(), 90006, 4, Value(1)); },
                           {"gdNPC[90006].nFunction", "'caption'"});

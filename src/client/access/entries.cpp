@@ -10,7 +10,9 @@
 #include "client/access/item_special.h"
 #include "client/access/items.h"
 #include "client/access/monsters.h"
+#include "client/access/npc_pages.h"
 #include "client/access/pets.h"
+#include "client/access/quests.h"
 #include "client/access/random_texts.h"
 #include "client/access/screen_lists.h"
 #include "client/access/shops.h"
@@ -125,6 +127,27 @@ constexpr EntryRow kEntries[] = {
     {"g_get_skill_cd", entry<&cf::g_get_skill_cd>},
     {"g_get_skill_sound", entry<&cf::g_get_skill_sound>},
     {"g_get_sai_ma_chang_first_skill", entry<&cf::g_get_sai_ma_chang_first_skill>},
+    // NPCs
+    {"cb_get_npc_data", entry<&cf::cb_get_npc_data>},
+    {"cb_get_npc_name", entry<&cf::cb_get_npc_name>},
+    {"g_get_npc_function_count", entry<&cf::g_get_npc_function_count>},
+    {"g_get_npc_function_caption", entry<&cf::g_get_npc_function_caption>},
+    {"g_get_npc_hide_in_world_map_flag", entry<&cf::g_get_npc_hide_in_world_map_flag>},
+    {"g_get_portal_npc_flag", entry<&cf::g_get_portal_npc_flag>},
+    {"g_get_first_rank_job_test", entry<&cf::g_get_first_rank_job_test>},
+    {"g_get_city_master_flag", entry<&cf::g_get_city_master_flag>},
+    {"g_get_city_master_cloth", entry<&cf::g_get_city_master_cloth>},
+    {"g_get_guild_convoy_npc", entry<&cf::g_get_guild_convoy_npc>},
+    // quests and the tracker
+    {"cb_get_quest_data", entry<&cf::cb_get_quest_data>},
+    {"cb_get_quest_name", entry<&cf::cb_get_quest_name>},
+    {"cb_get_quest_desc", entry<&cf::cb_get_quest_desc>},
+    {"cb_get_quest_tgt_desc", entry<&cf::cb_get_quest_tgt_desc>},
+    {"cb_get_quest_src_npc", entry<&cf::cb_get_quest_src_npc>},
+    {"cb_get_quest_tgt_npc", entry<&cf::cb_get_quest_tgt_npc>},
+    {"cb_get_quest_tgt_data_y", entry<&cf::cb_get_quest_tgt_data_y>},
+    {"g_get_quest_require_level", entry<&cf::g_get_quest_require_level>},
+    {"cb_build_task_desc", entry<&cf::cb_build_task_desc>},
     // shops
     {"g_get_shop_data", shop_data},
     {"g_get_guild_shop_item_count", entry<&g_get_guild_shop_item_count>},

@@ -196,8 +196,8 @@ Findings check_maps(const Content& content);
 // as lists in row-major order; some of each are loaded.
 Findings check_map_cells(const Content& content);
 
-// Every spawn group and `gdMonsterWithMap` entry names a monster record, every NPC a map places
-// an NPC page.
+// Every spawn group, `gdMonsterWithMap` entry and event monster of `gdBossInMap` (keyed by a map
+// with a record) names a monster record, every NPC a map places an NPC page.
 Findings check_map_spawns(const Content& content);
 
 // ---- NPC pages, shops, quests and VIP (data/npc_data.lua, data/shops_data.lua,

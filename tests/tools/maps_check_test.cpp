@@ -84,6 +84,9 @@ TEST(MapsCheck, EachFaultIsItsOwnLine) {
       {"gdMaps[2].npcs[1].id = 6", "data/maps_data.lua: gdMaps[2].npcs[1]: NPC page 6 has no gdNPC record\n"},
       {"gdMonsterWithMap[4] = {}",
        "data/monstermap_data.lua: gdMonsterWithMap[4]: monster 4 has no gdMonsters record\n"},
+      {"gdBossInMap = {[2] = {{id = 1, x = 1, y = 1}, {id = 5, x = 1, y = 1}}, [8] = {}}",
+       "data/maps_data.lua: gdBossInMap[2][2].id: monster 5 has no gdMonsters record\n"
+       "data/maps_data.lua: gdBossInMap[8]: map 8 has no gdMaps record\n"},
   };
   expect_edits(kCleanMaps, edits, map_lines);
 }

@@ -9,6 +9,7 @@
 #include "client/access/func_data.h"
 #include "client/access/item_special.h"
 #include "client/access/items.h"
+#include "client/access/maps.h"
 #include "client/access/monsters.h"
 #include "client/access/npc_pages.h"
 #include "client/access/pets.h"
@@ -148,6 +149,26 @@ constexpr EntryRow kEntries[] = {
     {"cb_get_quest_tgt_data_y", entry<&cf::cb_get_quest_tgt_data_y>},
     {"g_get_quest_require_level", entry<&cf::g_get_quest_require_level>},
     {"cb_build_task_desc", entry<&cf::cb_build_task_desc>},
+    // maps and the scene and hero properties
+    {"cb_get_map_data", entry<&cf::cb_get_map_data>},
+    {"cb_get_scene_type", entry<&cf::cb_get_scene_type>},
+    {"cb_get_scene_name", entry<&cf::cb_get_scene_name>},
+    {"cb_get_scene_event_id", entry<&cf::cb_get_scene_event_id>},
+    {"g_get_map_mining_flag", entry<&cf::g_get_map_mining_flag>},
+    {"g_get_scene_music", entry<&cf::g_get_scene_music>},
+    {"g_get_scene_pk_red_flag", entry<&cf::g_get_scene_pk_red_flag>},
+    {"g_get_map_hide_in_world_map_flag", entry<&cf::g_get_map_hide_in_world_map_flag>},
+    {"g_get_map_peace_area_cnt", entry<&cf::g_get_map_peace_area_cnt>},
+    {"g_get_map_peace_area_id", entry<&cf::g_get_map_peace_area_id>},
+    {"g_get_map_monster_count", entry<&cf::g_get_map_monster_count>},
+    {"g_get_map_monster_data", entry<&cf::g_get_map_monster_data>},
+    {"g_get_map_event_monster_count", entry<&cf::g_get_map_event_monster_count>},
+    {"g_get_map_event_monster_data", entry<&cf::g_get_map_event_monster_data>},
+    {"g_get_map_sai_ma_chang_flag", entry<&cf::g_get_map_sai_ma_chang_flag>},
+    {"g_get_map_cheng_ba_tian_xia_flag", entry<&cf::g_get_map_cheng_ba_tian_xia_flag>},
+    {"cb_get_scene_prop_key", entry<&cf::cb_get_scene_prop_key>},
+    {"cb_get_scene_prop", entry<&cf::cb_get_scene_prop>},
+    {"cb_get_entity_prop", entry<&cf::cb_get_entity_prop>},
     // shops
     {"g_get_shop_data", shop_data},
     {"g_get_guild_shop_item_count", entry<&g_get_guild_shop_item_count>},

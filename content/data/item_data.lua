@@ -1371,17 +1371,18 @@ gdItems[60178] = {name = "法神战靴·二", icon = "item_60178", cate = 1, typ
 gdItems[81151] = {name = "夏日时装(男)", icon = "item_81151", cate = 1, type = 12, gender = 1}
 gdItems[81153] = {name = "夏日时装(女)", icon = "item_81153", cate = 1, type = 12, gender = 2}
 
--- our own content: materials the packs and bags grant (70179 stacks: a pack puts two in one cell)
+-- our own content: materials the packs and bags grant (70179 stacks: a pack puts two in one cell);
+-- 40015, 40042 and 40127 carry the names the caption table (layout/layout) gives them
 gdItems[40009] = {name = "材料40009", icon = "item_40009", cate = 2, type = 1}
 gdItems[40010] = {name = "材料40010", icon = "item_40010", cate = 2, type = 1}
-gdItems[40015] = {name = "材料40015", icon = "item_40015", cate = 2, type = 1}
-gdItems[40042] = {name = "材料40042", icon = "item_40042", cate = 2, type = 1}
+gdItems[40015] = {name = "战神结晶", icon = "item_40015", cate = 2, type = 1}
+gdItems[40042] = {name = "鉴定锁", icon = "item_40042", cate = 2, type = 1}
 gdItems[40054] = {name = "材料40054", icon = "item_40054", cate = 2, type = 1}
 gdItems[40055] = {name = "材料40055", icon = "item_40055", cate = 2, type = 1}
 gdItems[40056] = {name = "材料40056", icon = "item_40056", cate = 2, type = 1}
 gdItems[40072] = {name = "材料40072", icon = "item_40072", cate = 2, type = 1}
 gdItems[40074] = {name = "材料40074", icon = "item_40074", cate = 2, type = 1}
-gdItems[40127] = {name = "材料40127", icon = "item_40127", cate = 2, type = 1}
+gdItems[40127] = {name = "10级完美强化符", icon = "item_40127", cate = 2, type = 1}
 gdItems[81066] = {name = "珍宝81066", icon = "item_81066", cate = 2, type = 1}
 gdItems[81076] = {name = "珍宝81076", icon = "item_81076", cate = 2, type = 1}
 gdItems[81086] = {name = "珍宝81086", icon = "item_81086", cate = 2, type = 1}
@@ -1529,3 +1530,12 @@ gdItems[30434] = {name = "至尊宝箱", icon = "item_30434", cate = 3, type = 1
 gdItems[30439] = {name = "无双宝箱", icon = "item_30439", cate = 3, type = 1}
 gdItems[30455] = {name = "寻宝钥匙", icon = "item_30455", cate = 3, type = 1}
 gdItems[40136] = {name = "宠物资质符", icon = "item_40136", cate = 2, type = 1}
+
+-- our own content: the items the caption table (layout/layout) names by id that had no record,
+-- named as it names them
+gdItems[40022] = {name = "极品属性清洗符", icon = "item_40022", cate = 2, type = 1}
+gdItems[40043] = {name = "转移神符", icon = "item_40043", cate = 2, type = 1}
+gdItems[40044] = {name = "极品属性转移符", icon = "item_40044", cate = 2, type = 1}
+gdItems[40148] = {name = "附魔卷", icon = "item_40148", cate = 2, type = 1}
+gdItems[40149] = {name = "附魔强化符", icon = "item_40149", cate = 2, type = 1}
+gdItems[40150] = {name = "极品附魔符", icon = "item_40150", cate = 2, type = 1}

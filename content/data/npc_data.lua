@@ -812,3 +812,11 @@ gdNPC[133] = {
   },
   nFunction = {},
 }
+
+-- our own content: the NPC whose menu leads into the guild contest (data/bigcontent_data row -2),
+-- a least page; the NPC services fill its menu.
+gdNPC[136] = {
+  id = 136, name = "宗门使者", anim = "npc_020", lvl = 30,
+  text = {},
+  nFunction = {},
+}

@@ -223,4 +223,33 @@ Findings check_npc_quest_refs(const Content& content);
 // record and names a named reward that exists where it gives no item.
 Findings check_reward_refs(const Content& content);
 
+// ---- layouts (layout/*.lua)
+
+// Every layout module the client loads (the layout rows of the client's module table, the flat
+// caption table `layout` aside): each section key one of the sixteen kinds; each entry of a record
+// kind a record whose fields have the types of the layout format (numbers for positions, sizes,
+// anchors, channels, `size`, `align`, `lenmax`, `fx`, `fy`; texts for images, `text`, `font`,
+// `flag`), channels 0 to 255 and anchors 0 to 1. The entries of `int`, `float` and `str` are not
+// typed (a product id in `int` is allowed).
+Findings check_layouts(const Content& content);
+
+// The caption table `layout`: the items it names by id have `gdItems` records, the NPC it names a
+// `gdNPC` page.
+Findings check_caption_refs(const Content& content);
+
+// ---- client content tables (data/smallsecretary_data.lua, data/bigcontent_data.lua,
+// data/video_data.lua, data/tips_data.lua)
+
+// `gdSmallsecretary`: each entry leads to a panel (type 0, with a panel name), an NPC page (type 1)
+// or a map with a `gdMaps` record (type 2), the last two without a panel name; stars 2 to 5; levels
+// -1 and -1 (any) or an ascending range. `gdBigContent`: rows keyed by their id, a non-zero
+// `npcid` with a `gdNPC` page. `gdTips`: every row with a button.
+Findings check_client_tables(const Content& content);
+
+// The story videos: no `gdVideo` row has both choices and a follow-up; every choice target and
+// follow-up names a row of the table its number picks (below 1000 `gdVideo`, from 1000
+// `gdFeature`); choice backgrounds under "data-a/movie/"; every path one address, "/app/game/" and
+// a file; every answer of a `gdFeature` question a dialogue.
+Findings check_story_videos(const Content& content);
+
 }  // namespace rpg::tools

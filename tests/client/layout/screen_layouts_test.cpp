@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "client/access/started_client.h"
 #include "client/startup/startup.h"
+#include "rpglayer/commands.h"
 
 namespace rpg {
 namespace {
@@ -246,6 +248,25 @@ TEST_F(ScreenLayouts, AReloadReplacesTheCaptionsAndTheModules) {
   EXPECT_EQ(before.as_table().get("飞鞋"), Value(1));  // a holder of the old table keeps it
   EXPECT_EQ(call("get_layout_int", {"vip", "goldPerYuan"}), (Values{500}));
   EXPECT_EQ(call("get_layout_int", {"vip", "added"}), (Values{0}));
+}
+
+TEST(LayoutClientCall, PrintsAnEntrysValuesOnePerLine) {
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+  } cases[] = {
+      {{"get_layout_label", "map", "portalName"}, "\nArial\n14\n1\n0\n0\n255\n255\n255\n0.5\n0\n0\n0\n"},
+      {{"get_layout_size", "map", "npcSubMenu"}, "160\n61\n"},
+      {{"get_layout_int", "vip", "appstore_rechargeid1"}, "gold_12\n"},
+      {{"get_layout_color", "nowhere", "red"}, "0\n0\n0\n"},
+      {{"get_layout_string", "login", "noSuchKey"}, "\n"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(app::cmd_client_call({RPG_TEST_CONTENT, c.args}, out, err), 0) << c.args[0];
+    EXPECT_EQ(out.str(), c.out) << c.args[0] << " " << c.args[2];
+    EXPECT_EQ(err.str(), "");
+  }
 }
 
 }  // namespace

@@ -147,6 +147,8 @@ std::set<int64_t> endings(const Value& videos, const Value& dialogues, int64_t s
 TEST_F(ContentTables, StoryChains) {
   const Value videos = env().get("gdVideo"), dialogues = env().get("gdFeature");
   EXPECT_EQ(keys_of(videos), (std::vector<Value>{1, 21, 22, 23, 31, 32, 33, 41, 42, 51, 61}));
+  EXPECT_EQ(keys_of(dialogues),
+            (std::vector<Value>{1010, 1011, 1012, 1013, 1021, 1022, 1032, 1033, 1044, 1051, 1061}));
   const std::map<int64_t, std::set<int64_t>> chapters = {
       {1, {1011, 1012, 1013}}, {21, {1021, 1022}}, {31, {1032, 1033}}, {41, {1044}}, {51, {1051}}, {61, {1061}}};
   for (const auto& [first, ends] : chapters) EXPECT_EQ(endings(videos, dialogues, first), ends) << first;

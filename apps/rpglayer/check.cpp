@@ -58,6 +58,7 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     rules.npc_pages.push_back(std::move(handlers));
   }
   rules.rule_items = server::item_rule_items();
+  for (const server::SkillBook& b : server::skill_books()) rules.skill_books.push_back({b.item, b.skill});
   for (int64_t sid : server::func_rule_items()) rules.rule_items.push_back(sid);
   for (int64_t sid : server::emigrated_rule_items()) rules.rule_items.push_back(sid);
   for (int64_t sid : server::monster_rule_items()) rules.rule_items.push_back(sid);

@@ -1,32 +1,15 @@
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "client/store/hand_off.h"
+#include "client_session.h"
 #include "commands.h"
 #include "sim/client.h"
 
 namespace rpg::app {
 
 namespace {
-
-// A text reading wholly as a decimal number ("12", "-3", "0.5").
-std::optional<double> decimal(std::string_view s) {
-  size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
-  size_t digits = 0, dots = 0;
-  for (size_t j = i; j < s.size(); ++j) {
-    if (std::isdigit(static_cast<unsigned char>(s[j]))) {
-      ++digits;
-    } else if (s[j] == '.' && dots == 0) {
-      ++dots;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (digits == 0) return std::nullopt;
-  return std::stod(std::string(s));
-}
 
 Value* field_named(client::EventFields& f, std::string_view name) {
   if (name == "source") return &f.source;
@@ -70,8 +53,7 @@ int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& e
         return 1;
       }
       std::string value = a.substr(eq + 1);
-      auto number = decimal(value);
-      *field = number ? Value(*number) : Value(value);
+      *field = value_of(value);
     }
   }
   if (!name) {
@@ -80,34 +62,11 @@ int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& e
   }
 
   sim::Client client(args.content);
-  try {
-    client.start();
-  } catch (const ModuleError& e) {
-    err << "client-event: module " << e.path() << " failed: " << e.reason() << "\n";
-    return 1;
-  }
-  client.clear_log();
-  client.clear_records();
+  if (!start_quietly(client, "client-event", err)) return 1;
   if (in_scene) client.set_scene("has_enter_scene", 1);
   if (pid) client.set_hero("pid", *pid);
   // Notes, raised events and error lines, printed in the order the layer produced them.
-  client.on_note([&out](const sim::ClientNote& n) {
-    out << "note " << to_display(n.kind) << " " << to_display(n.text) << "\n";
-  });
-  client.on_event([&out](const sim::ClientEvent& e) {
-    static constexpr const char* kNames[] = {"source",  "target",  "value_1", "value_2",
-                                             "value_3", "value_4", "value_5"};
-    const Value* values[] = {&e.fields.source,  &e.fields.target,  &e.fields.value_1,
-                             &e.fields.value_2, &e.fields.value_3, &e.fields.value_4,
-                             &e.fields.value_5};
-    out << "event " << to_display(e.name);
-    for (int i = 0; i < 7; ++i)
-      if (!values[i]->is_nil()) out << " " << kNames[i] << "=" << to_display(*values[i]);
-    out << "\n";
-  });
-  client.on_line([&out](const sim::LogLine& l) {
-    if (l.kind == sim::LogLine::Kind::Error) out << "error: " << l.text << "\n";
-  });
+  print_client_output(client, out, false);
   try {
     client.native_event(Value(*name), fields);
   } catch (const std::exception& e) {

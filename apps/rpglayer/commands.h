@@ -34,6 +34,10 @@ int cmd_client_start(const CommandArgs& args, std::ostream& out, std::ostream& e
 // Starts the client quietly, writes one event record (FIELD=VALUE, a VALUE reading wholly as a
 // decimal number is a number), hands it over and prints the notes, raised events and error lines.
 int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& err);
+// Starts the client quietly, calls one client accessor by its bare name with ARGs (a decimal
+// number is a number, "nil" an absent argument, any other text a text) and prints a line per
+// answer, then the notes, raised events, error lines and other host calls it caused.
+int cmd_client_call(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int cmd_server_start(const CommandArgs& args, std::ostream& out, std::ostream& err);
 // Plays one firework use end to end through the linked stand-ins (refused at level 39, played at
 // level 40) and prints each step; 1 with the reason when a step does not happen.

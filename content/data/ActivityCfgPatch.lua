@@ -624,7 +624,7 @@ tActivityCfgPatch = {
       [8004] = {
         id = 8004, eventid = 5038, req = 9, canrepeat = 1,
         reward = {
-          {itemID = 40015, itemIsBind = true, itemcnt = 25, itemname = "材料40015"},
+          {itemID = 40015, itemIsBind = true, itemcnt = 25, itemname = "战神结晶"},
         },
         text = "幻武达9级可领取：",
       },
@@ -677,7 +677,7 @@ tActivityCfgPatch = {
         id = 9003, eventid = 5042, req = 2000, canrepeat = 1,
         reward = {
           {itemID = 40037, itemIsBind = true, itemcnt = 30, itemname = "经验丹"},
-          {itemID = 40042, itemIsBind = true, itemcnt = 20, itemname = "材料40042"},
+          {itemID = 40042, itemIsBind = true, itemcnt = 20, itemname = "鉴定锁"},
           {itemID = 30055, itemIsBind = true, itemcnt = 1, itemname = "经验神符"},
           {itemID = 40116, itemIsBind = true, itemcnt = 10, itemname = "藏宝图"},
         },

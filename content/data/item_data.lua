@@ -6,7 +6,8 @@
 -- Record form of gdItems (every field optional; a reader takes 0 for a missing number and ""
 -- for a missing text): name, icon, anim, anim2 (weapons: female art), horseanim (mounts), cate
 -- (0 currency, 1 equipment, 2 material or token, 3 usable item, 4 mount), type (equipment kind
--- 1-15 below; 1 for the other categories but currency), class (1 warrior, 2 mage,
+-- 1-15 below; 4 for a skill book of category 3, whose datax is the skill it teaches; 1 for the
+-- other categories but currency), class (1 warrior, 2 mage,
 -- 3 taoist, 0 all), gender (1 male, 2 female, 0 both), req_level, rebornlvl, skillid, exweapon,
 -- datax, datay, datas, suite_id, attr (entries {type = code, data = n} or
 -- {type = code, min = a, max = b}).
@@ -205,19 +206,19 @@ gdItems[30094] = {name = "小转生灵魄", icon = "item_30094", cate = 3, type 
 
 -- our own content: named by the named rewards (gdRewardEx, "技能书1" to "技能书8"): skill books of the
 -- first level of a career's skill family, with that level's career and level
-gdItems[30097] = {name = "基础刀法", icon = "item_30097", cate = 3, type = 1, class = 1, req_level = 12}
-gdItems[30099] = {name = "摄魂咒", icon = "item_30099", cate = 3, type = 1, class = 3, req_level = 14}
-gdItems[30104] = {name = "鬼煞刀法", icon = "item_30104", cate = 3, type = 1, class = 1, req_level = 28}
-gdItems[30106] = {name = "风刃", icon = "item_30106", cate = 3, type = 1, class = 1, req_level = 25}
-gdItems[30110] = {name = "幻火阵", icon = "item_30110", cate = 3, type = 1, class = 2, req_level = 24}
-gdItems[30112] = {name = "火球术", icon = "item_30112", cate = 3, type = 1, class = 2, req_level = 12}
-gdItems[30114] = {name = "落雷", icon = "item_30114", cate = 3, type = 1, class = 2, req_level = 20}
-gdItems[30116] = {name = "神念压制", icon = "item_30116", cate = 3, type = 1, class = 2, req_level = 22}
-gdItems[30125] = {name = "甘霖咒", icon = "item_30125", cate = 3, type = 1, class = 3, req_level = 12}
-gdItems[30127] = {name = "幻剑诀", icon = "item_30127", cate = 3, type = 1, class = 3, req_level = 25}
-gdItems[30130] = {name = "匿踪帷幕", icon = "item_30130", cate = 3, type = 1, class = 3, req_level = 30}
-gdItems[30132] = {name = "灵魂锻炼术", icon = "item_30132", cate = 3, type = 1, class = 3, req_level = 18}
-gdItems[30134] = {name = "神圣护体术", icon = "item_30134", cate = 3, type = 1, class = 3, req_level = 33}
+gdItems[30097] = {name = "基础刀法", icon = "item_30097", cate = 3, type = 4, datax = 101, class = 1, req_level = 12}
+gdItems[30099] = {name = "摄魂咒", icon = "item_30099", cate = 3, type = 4, datax = 321, class = 3, req_level = 14}
+gdItems[30104] = {name = "鬼煞刀法", icon = "item_30104", cate = 3, type = 4, datax = 121, class = 1, req_level = 28}
+gdItems[30106] = {name = "风刃", icon = "item_30106", cate = 3, type = 4, datax = 131, class = 1, req_level = 25}
+gdItems[30110] = {name = "幻火阵", icon = "item_30110", cate = 3, type = 4, datax = 201, class = 2, req_level = 24}
+gdItems[30112] = {name = "火球术", icon = "item_30112", cate = 3, type = 4, datax = 211, class = 2, req_level = 12}
+gdItems[30114] = {name = "落雷", icon = "item_30114", cate = 3, type = 4, datax = 221, class = 2, req_level = 20}
+gdItems[30116] = {name = "神念压制", icon = "item_30116", cate = 3, type = 4, datax = 231, class = 2, req_level = 22}
+gdItems[30125] = {name = "甘霖咒", icon = "item_30125", cate = 3, type = 4, datax = 301, class = 3, req_level = 12}
+gdItems[30127] = {name = "幻剑诀", icon = "item_30127", cate = 3, type = 4, datax = 311, class = 3, req_level = 25}
+gdItems[30130] = {name = "匿踪帷幕", icon = "item_30130", cate = 3, type = 4, datax = 331, class = 3, req_level = 30}
+gdItems[30132] = {name = "灵魂锻炼术", icon = "item_30132", cate = 3, type = 4, datax = 341, class = 3, req_level = 18}
+gdItems[30134] = {name = "神圣护体术", icon = "item_30134", cate = 3, type = 4, datax = 351, class = 3, req_level = 33}
 
 -- our own content: named by the gift packs, the repay rewards, the lucky wheel and the open-server
 -- tasks: voucher cards, pet items, packs and the soul-stone bags of levels 8 to 12
@@ -828,12 +829,12 @@ gdItems[40210] = {name = "种子", icon = "item_40210", cate = 3, type = 1}
 
 -- our own content: items that the client's special item lists (junk, quick use, batch use, rebirth
 -- forging, wing merge) and the default automatic-use settings name, where no record stood yet
-gdItems[30101] = {name = "治愈术", icon = "item_30101", cate = 3, type = 1, class = 3, req_level = 7}
-gdItems[30118] = {name = "雷电术", icon = "item_30118", cate = 3, type = 1, class = 2, req_level = 17}
-gdItems[30120] = {name = "灵魂火符", icon = "item_30120", cate = 3, type = 1, class = 3, req_level = 18}
-gdItems[30123] = {name = "召唤骷髅", icon = "item_30123", cate = 3, type = 1, class = 3, req_level = 19}
-gdItems[30136] = {name = "刺杀剑术", icon = "item_30136", cate = 3, type = 1, class = 1, req_level = 25}
-gdItems[30138] = {name = "冲锋", icon = "item_30138", cate = 3, type = 1, class = 1, req_level = 30}
+gdItems[30101] = {name = "治愈术", icon = "item_30101", cate = 3, type = 4, datax = 111, class = 3, req_level = 7}
+gdItems[30118] = {name = "雷电术", icon = "item_30118", cate = 3, type = 4, datax = 241, class = 2, req_level = 17}
+gdItems[30120] = {name = "灵魂火符", icon = "item_30120", cate = 3, type = 4, datax = 261, class = 3, req_level = 18}
+gdItems[30123] = {name = "召唤骷髅", icon = "item_30123", cate = 3, type = 4, datax = 271, class = 3, req_level = 19}
+gdItems[30136] = {name = "刺杀剑术", icon = "item_30136", cate = 3, type = 4, datax = 361, class = 1, req_level = 25}
+gdItems[30138] = {name = "冲锋", icon = "item_30138", cate = 3, type = 4, datax = 141, class = 1, req_level = 30}
 gdItems[39000] = {name = "金创药(小)", icon = "item_39000", cate = 3, type = 1}
 gdItems[39001] = {name = "金创药(中)", icon = "item_39001", cate = 3, type = 1}
 gdItems[39004] = {name = "魔法药(小)", icon = "item_39004", cate = 3, type = 1}
@@ -1372,17 +1373,18 @@ gdItems[60178] = {name = "法神战靴·二", icon = "item_60178", cate = 1, typ
 gdItems[81151] = {name = "夏日时装(男)", icon = "item_81151", cate = 1, type = 12, gender = 1}
 gdItems[81153] = {name = "夏日时装(女)", icon = "item_81153", cate = 1, type = 12, gender = 2}
 
--- our own content: materials the packs and bags grant (70179 stacks: a pack puts two in one cell)
+-- our own content: materials the packs and bags grant (70179 stacks: a pack puts two in one cell);
+-- 40015, 40042 and 40127 carry the names the caption table (layout/layout) gives them
 gdItems[40009] = {name = "材料40009", icon = "item_40009", cate = 2, type = 1}
 gdItems[40010] = {name = "材料40010", icon = "item_40010", cate = 2, type = 1}
-gdItems[40015] = {name = "材料40015", icon = "item_40015", cate = 2, type = 1}
-gdItems[40042] = {name = "材料40042", icon = "item_40042", cate = 2, type = 1}
+gdItems[40015] = {name = "战神结晶", icon = "item_40015", cate = 2, type = 1}
+gdItems[40042] = {name = "鉴定锁", icon = "item_40042", cate = 2, type = 1}
 gdItems[40054] = {name = "材料40054", icon = "item_40054", cate = 2, type = 1}
 gdItems[40055] = {name = "材料40055", icon = "item_40055", cate = 2, type = 1}
 gdItems[40056] = {name = "材料40056", icon = "item_40056", cate = 2, type = 1}
 gdItems[40072] = {name = "材料40072", icon = "item_40072", cate = 2, type = 1}
 gdItems[40074] = {name = "材料40074", icon = "item_40074", cate = 2, type = 1}
-gdItems[40127] = {name = "材料40127", icon = "item_40127", cate = 2, type = 1}
+gdItems[40127] = {name = "10级完美强化符", icon = "item_40127", cate = 2, type = 1}
 gdItems[81066] = {name = "珍宝81066", icon = "item_81066", cate = 2, type = 1}
 gdItems[81076] = {name = "珍宝81076", icon = "item_81076", cate = 2, type = 1}
 gdItems[81086] = {name = "珍宝81086", icon = "item_81086", cate = 2, type = 1}
@@ -1395,44 +1397,44 @@ gdItems[83022] = {name = "珍宝83022", icon = "item_83022", cate = 2, type = 1}
 -- our own content: the records of the items the skill, travel, improvement, jade, prize and
 -- outfit rules serve, grant or take that had none (names are our own)
 -- skill books: each teaches the skill named in its text
-gdItems[30098] = {name = "技能书104", icon = "item_30098", cate = 3, type = 1, class = 1}
-gdItems[30102] = {name = "技能书114", icon = "item_30102", cate = 3, type = 1, class = 1}
-gdItems[30103] = {name = "技能书115", icon = "item_30103", cate = 3, type = 1, class = 1}
-gdItems[30105] = {name = "技能书124", icon = "item_30105", cate = 3, type = 1, class = 1}
-gdItems[30107] = {name = "技能书134", icon = "item_30107", cate = 3, type = 1, class = 1}
-gdItems[30139] = {name = "技能书144", icon = "item_30139", cate = 3, type = 1, class = 1}
-gdItems[30073] = {name = "技能书151", icon = "item_30073", cate = 3, type = 1, class = 1}
-gdItems[30074] = {name = "技能书152", icon = "item_30074", cate = 3, type = 1, class = 1}
-gdItems[30075] = {name = "技能书153", icon = "item_30075", cate = 3, type = 1, class = 1}
-gdItems[30076] = {name = "技能书154", icon = "item_30076", cate = 3, type = 1, class = 1}
-gdItems[30077] = {name = "技能书155", icon = "item_30077", cate = 3, type = 1, class = 1}
-gdItems[30111] = {name = "技能书204", icon = "item_30111", cate = 3, type = 1, class = 2}
-gdItems[30113] = {name = "技能书214", icon = "item_30113", cate = 3, type = 1, class = 2}
-gdItems[30115] = {name = "技能书224", icon = "item_30115", cate = 3, type = 1, class = 2}
-gdItems[30117] = {name = "技能书234", icon = "item_30117", cate = 3, type = 1, class = 2}
-gdItems[30119] = {name = "技能书244", icon = "item_30119", cate = 3, type = 1, class = 2}
-gdItems[30121] = {name = "技能书264", icon = "item_30121", cate = 3, type = 1, class = 2}
-gdItems[30122] = {name = "技能书265", icon = "item_30122", cate = 3, type = 1, class = 2}
-gdItems[30124] = {name = "技能书274", icon = "item_30124", cate = 3, type = 1, class = 2}
-gdItems[30078] = {name = "技能书281", icon = "item_30078", cate = 3, type = 1, class = 2}
-gdItems[30079] = {name = "技能书282", icon = "item_30079", cate = 3, type = 1, class = 2}
-gdItems[30080] = {name = "技能书283", icon = "item_30080", cate = 3, type = 1, class = 2}
-gdItems[30081] = {name = "技能书284", icon = "item_30081", cate = 3, type = 1, class = 2}
-gdItems[30082] = {name = "技能书285", icon = "item_30082", cate = 3, type = 1, class = 2}
-gdItems[30126] = {name = "技能书304", icon = "item_30126", cate = 3, type = 1, class = 3}
-gdItems[30128] = {name = "技能书314", icon = "item_30128", cate = 3, type = 1, class = 3}
-gdItems[30129] = {name = "技能书315", icon = "item_30129", cate = 3, type = 1, class = 3}
-gdItems[30100] = {name = "技能书324", icon = "item_30100", cate = 3, type = 1, class = 3}
-gdItems[30131] = {name = "技能书334", icon = "item_30131", cate = 3, type = 1, class = 3}
-gdItems[30133] = {name = "技能书344", icon = "item_30133", cate = 3, type = 1, class = 3}
-gdItems[30135] = {name = "技能书354", icon = "item_30135", cate = 3, type = 1, class = 3}
-gdItems[30366] = {name = "技能书364", icon = "item_30366", cate = 3, type = 1, class = 3}
-gdItems[30367] = {name = "技能书365", icon = "item_30367", cate = 3, type = 1, class = 3}
-gdItems[30083] = {name = "技能书371", icon = "item_30083", cate = 3, type = 1, class = 3}
-gdItems[30084] = {name = "技能书372", icon = "item_30084", cate = 3, type = 1, class = 3}
-gdItems[30085] = {name = "技能书373", icon = "item_30085", cate = 3, type = 1, class = 3}
-gdItems[30086] = {name = "技能书374", icon = "item_30086", cate = 3, type = 1, class = 3}
-gdItems[30087] = {name = "技能书375", icon = "item_30087", cate = 3, type = 1, class = 3}
+gdItems[30098] = {name = "技能书104", icon = "item_30098", cate = 3, type = 4, datax = 104, class = 1}
+gdItems[30102] = {name = "技能书114", icon = "item_30102", cate = 3, type = 4, datax = 114, class = 1}
+gdItems[30103] = {name = "技能书115", icon = "item_30103", cate = 3, type = 4, datax = 115, class = 1}
+gdItems[30105] = {name = "技能书124", icon = "item_30105", cate = 3, type = 4, datax = 124, class = 1}
+gdItems[30107] = {name = "技能书134", icon = "item_30107", cate = 3, type = 4, datax = 134, class = 1}
+gdItems[30139] = {name = "技能书144", icon = "item_30139", cate = 3, type = 4, datax = 144, class = 1}
+gdItems[30073] = {name = "技能书151", icon = "item_30073", cate = 3, type = 4, datax = 151, class = 1}
+gdItems[30074] = {name = "技能书152", icon = "item_30074", cate = 3, type = 4, datax = 152, class = 1}
+gdItems[30075] = {name = "技能书153", icon = "item_30075", cate = 3, type = 4, datax = 153, class = 1}
+gdItems[30076] = {name = "技能书154", icon = "item_30076", cate = 3, type = 4, datax = 154, class = 1}
+gdItems[30077] = {name = "技能书155", icon = "item_30077", cate = 3, type = 4, datax = 155, class = 1}
+gdItems[30111] = {name = "技能书204", icon = "item_30111", cate = 3, type = 4, datax = 204, class = 2}
+gdItems[30113] = {name = "技能书214", icon = "item_30113", cate = 3, type = 4, datax = 214, class = 2}
+gdItems[30115] = {name = "技能书224", icon = "item_30115", cate = 3, type = 4, datax = 224, class = 2}
+gdItems[30117] = {name = "技能书234", icon = "item_30117", cate = 3, type = 4, datax = 234, class = 2}
+gdItems[30119] = {name = "技能书244", icon = "item_30119", cate = 3, type = 4, datax = 244, class = 2}
+gdItems[30121] = {name = "技能书264", icon = "item_30121", cate = 3, type = 4, datax = 264, class = 2}
+gdItems[30122] = {name = "技能书265", icon = "item_30122", cate = 3, type = 4, datax = 265, class = 2}
+gdItems[30124] = {name = "技能书274", icon = "item_30124", cate = 3, type = 4, datax = 274, class = 2}
+gdItems[30078] = {name = "技能书281", icon = "item_30078", cate = 3, type = 4, datax = 281, class = 2}
+gdItems[30079] = {name = "技能书282", icon = "item_30079", cate = 3, type = 4, datax = 282, class = 2}
+gdItems[30080] = {name = "技能书283", icon = "item_30080", cate = 3, type = 4, datax = 283, class = 2}
+gdItems[30081] = {name = "技能书284", icon = "item_30081", cate = 3, type = 4, datax = 284, class = 2}
+gdItems[30082] = {name = "技能书285", icon = "item_30082", cate = 3, type = 4, datax = 285, class = 2}
+gdItems[30126] = {name = "技能书304", icon = "item_30126", cate = 3, type = 4, datax = 304, class = 3}
+gdItems[30128] = {name = "技能书314", icon = "item_30128", cate = 3, type = 4, datax = 314, class = 3}
+gdItems[30129] = {name = "技能书315", icon = "item_30129", cate = 3, type = 4, datax = 315, class = 3}
+gdItems[30100] = {name = "技能书324", icon = "item_30100", cate = 3, type = 4, datax = 324, class = 3}
+gdItems[30131] = {name = "技能书334", icon = "item_30131", cate = 3, type = 4, datax = 334, class = 3}
+gdItems[30133] = {name = "技能书344", icon = "item_30133", cate = 3, type = 4, datax = 344, class = 3}
+gdItems[30135] = {name = "技能书354", icon = "item_30135", cate = 3, type = 4, datax = 354, class = 3}
+gdItems[30366] = {name = "技能书364", icon = "item_30366", cate = 3, type = 4, datax = 364, class = 3}
+gdItems[30367] = {name = "技能书365", icon = "item_30367", cate = 3, type = 4, datax = 365, class = 3}
+gdItems[30083] = {name = "技能书371", icon = "item_30083", cate = 3, type = 4, datax = 371, class = 3}
+gdItems[30084] = {name = "技能书372", icon = "item_30084", cate = 3, type = 4, datax = 372, class = 3}
+gdItems[30085] = {name = "技能书373", icon = "item_30085", cate = 3, type = 4, datax = 373, class = 3}
+gdItems[30086] = {name = "技能书374", icon = "item_30086", cate = 3, type = 4, datax = 374, class = 3}
+gdItems[30087] = {name = "技能书375", icon = "item_30087", cate = 3, type = 4, datax = 375, class = 3}
 -- talismans: worn as magic weapons, stones or medals, so that two of one property fit at once
 gdItems[60287] = {name = "毒符1", icon = "item_60287", cate = 1, type = 13}
 gdItems[60288] = {name = "毒符2", icon = "item_60288", cate = 1, type = 13}
@@ -1660,3 +1662,11 @@ gdItems[60339] = {name = "神器头盔", icon = "item_60339", cate = 1,
   type = ItemType_Equip_Helmet, class = 0, gender = 0, req_level = 60}
 gdItems[60340] = {name = "神器项链", icon = "item_60340", cate = 1,
   type = ItemType_Equip_Neckless, class = 0, gender = 0, req_level = 60}
+-- our own content: the items the caption table (layout/layout) names by id that had no record,
+-- named as it names them
+gdItems[40022] = {name = "极品属性清洗符", icon = "item_40022", cate = 2, type = 1}
+gdItems[40043] = {name = "转移神符", icon = "item_40043", cate = 2, type = 1}
+gdItems[40044] = {name = "极品属性转移符", icon = "item_40044", cate = 2, type = 1}
+gdItems[40148] = {name = "附魔卷", icon = "item_40148", cate = 2, type = 1}
+gdItems[40149] = {name = "附魔强化符", icon = "item_40149", cate = 2, type = 1}
+gdItems[40150] = {name = "极品附魔符", icon = "item_40150", cate = 2, type = 1}

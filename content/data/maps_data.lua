@@ -2,13 +2,14 @@
 -- polygon areas inside maps.
 --
 -- Reload: each table is guarded and then assigned afresh from its rows below, so loading the
--- module again replaces all four tables with new ones (rows added at run time are gone).
+-- module again replaces all five tables with new ones (rows added at run time are gone).
 -- MapID is not locked: a name it lacks reads as nothing.
 
 gdMaps = init_table_safely(gdMaps)
 MapID = init_table_safely(MapID)
 gdWorldMap = init_table_safely(gdWorldMap)
 gdAreaToMap = init_table_safely(gdAreaToMap)
+gdBossInMap = init_table_safely(gdBossInMap)
 
 -- Map records by map id. Spawn groups {id (monster), count, interval, limit, mode, posx, posy,
 -- range}; NPC placements {id (NPC page), posx, posy}, listed in the order the client shows them;
@@ -1183,6 +1184,13 @@ gdWorldMap = {
   [150] = {id = 150, name = "落雷沙漠", btn = "btn_img_ditu_11", x = 605, y = 420},
   [160] = {id = 160, name = "病木寒窟", btn = "btn_img_ditu_12", x = 130, y = 380},
   [170] = {id = 170, name = "寒河禁地", btn = "btn_img_ditu_13", x = 255, y = 435},
+}
+
+-- Event monsters by map id: each map's list of the monsters an event places there, id (monster)
+-- and the cell x, y. Our own content: a few rows for the client's map screens.
+gdBossInMap = {
+  [90] = {{id = 285, x = 60, y = 80}, {id = 1124, x = 72, y = 95}},
+  [130] = {{id = 1125, x = 40, y = 52}},
 }
 
 -- Areas by id (ids 1 to n without gaps): map holds the area, point lists its corners in order,

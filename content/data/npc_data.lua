@@ -1062,13 +1062,6 @@ gdNPC[303] = {
     [1] = { caption = "离开冰宫", nfunc = 1, ntype = 4, numid = 1, show = 1 },
   },
 }
-gdNPC[190] = {
-  id = 190, name = "冰宫接引人", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
-  text = {
-    { color = "w", content = "欢迎从极天冰宫归来。" },
-  },
-  nFunction = {},
-}
 gdNPC[325] = {
   id = 325, name = "龙城守卫", anim = "npc_020", hideInWorldMap = 1, lvl = 30,
   text = {
@@ -2042,3 +2035,4 @@ gdNPC[1362] = {
     [2] = { caption = "进入巨石堡垒", nfunc = 2, ntype = 4, numid = 2, show = 1 },
   },
 }
+

@@ -1,7 +1,90 @@
--- layout/layout_login: the layout values of module "login", by section kind; its screens' entries are
--- added here as they are built.
+-- layout/layout_login: the layout values of module "login": the login screen and its update
+-- dialogs, the account platform's values, the server list, role selection and creation, the queue
+-- notice, the exit dialog and the reduced package's notices.
 -- On every load the global is made a table, then assigned a complete new table: nothing written
 -- into it at run time survives a reload.
+--
+-- Distribution channels (deployment settings of our own, one set for every module that names a
+-- channel): channels 1 to 19. Each shows a logo of its own, except the pairs 2 and 3, 8 and 9,
+-- 15 and 16, which share one; channels 1 to 12 log in through the account platform.
 layout_login = init_table_safely(layout_login)
 layout_login = {
+  float = {
+    roleItem0 = 0.7,
+    roleItem1 = 1,
+    roleItem2 = 0.7,
+  },
+  int = {
+    ac_register = 1,
+    ac_loginPlatform = 4,
+    ac_loginGame = 5,
+    -- Deployment settings of our own: the account platform's public application ids of each
+    -- channel that logs in through it (no secret: the platform hands these to every client).
+    uaid_1 = 10101, uwid_1 = 20101, uadid_1 = 0, usite_1 = 0,
+    uaid_2 = 10102, uwid_2 = 20102, uadid_2 = 0, usite_2 = 0,
+    uaid_3 = 10103, uwid_3 = 20103, uadid_3 = 0, usite_3 = 0,
+    uaid_4 = 10104, uwid_4 = 20104, uadid_4 = 0, usite_4 = 0,
+    uaid_5 = 10105, uwid_5 = 20105, uadid_5 = 0, usite_5 = 0,
+    uaid_6 = 10106, uwid_6 = 20106, uadid_6 = 0, usite_6 = 0,
+    uaid_7 = 10107, uwid_7 = 20107, uadid_7 = 0, usite_7 = 0,
+    uaid_8 = 10108, uwid_8 = 20108, uadid_8 = 0, usite_8 = 0,
+    uaid_9 = 10109, uwid_9 = 20109, uadid_9 = 0, usite_9 = 0,
+    uaid_10 = 10110, uwid_10 = 20110, uadid_10 = 0, usite_10 = 0,
+    uaid_11 = 10111, uwid_11 = 20111, uadid_11 = 0, usite_11 = 0,
+    uaid_12 = 10112, uwid_12 = 20112, uadid_12 = 0, usite_12 = 0,
+    selRoleCnt = 3,
+    selRoleNameFontSize = 18,
+    createRoleCnt = 6,
+    createRolePer = 3,
+  },
+  str = {
+    loginNote = "正在登录...",
+    loginfailed = "登入失败！",
+    loginsuccess = "登入成功！",
+    SwitchAccount = "请返回登入界面重新登入。",
+    particle = "data-a/particle/starx.plist",
+    announcementTitle = "更新公告",
+    svnVersionLatest = "当前已是最新版本。",
+    strongUpdateTitle = "游戏更新",
+    strongUpdateContent = "检测到新版本，请更新！",
+    scriptUpdateTitle = "数据更新",
+    scriptUpdateContent = "检测到新版本，请更新！",
+    optionalUpdateTitle = "游戏更新",
+    optionalUpdateContent = "检测到新版本，请更新！",
+    exitGameTitle = "退出游戏",
+    exitGameContent = "你真的要退出游戏吗?",
+    -- Deployment settings of our own: the logo image of each distribution channel.
+    channelLogo1 = "logo_channel_01.png",
+    channelLogo2 = "logo_channel_02.png",
+    channelLogo3 = "logo_channel_02.png",
+    channelLogo4 = "logo_channel_04.png",
+    channelLogo5 = "logo_channel_05.png",
+    channelLogo6 = "logo_channel_06.png",
+    channelLogo7 = "logo_channel_07.png",
+    channelLogo8 = "logo_channel_08.png",
+    channelLogo9 = "logo_channel_08.png",
+    channelLogo10 = "logo_channel_10.png",
+    channelLogo11 = "logo_channel_11.png",
+    channelLogo12 = "logo_channel_12.png",
+    channelLogo13 = "logo_channel_13.png",
+    channelLogo14 = "logo_channel_14.png",
+    channelLogo15 = "logo_channel_15.png",
+    channelLogo16 = "logo_channel_15.png",
+    channelLogo17 = "logo_channel_17.png",
+    channelLogo18 = "logo_channel_18.png",
+    channelLogo19 = "logo_channel_19.png",
+    section = "区",
+    playerCnt = "角色：",
+    playerNone = "没有角色",
+    latelyLogin = "最近登录",
+    deepRecommend = "强烈推荐",
+    currentChoseserver = "当前选择服: ",
+    enterServerNote = "正在进入服务器...",
+    waitInQueueStr = "服务器已满, 你前面还有%d位玩家, 请耐心等待!!!",
+    createRoleNote = "正在创建角色...",
+    delRoleNote = "正在删除角色...",
+    MiniUpgrade40ToStrongUpdate = "恭喜您成功达到40级，建议你重新登录更新最新客户端体验游戏，以免有些资源无法显示，谢谢您的配合！！！",
+    MiniGotoUnknownMap = "您还没有下载最新的客户端，请下载最新客户端再切换场景，以免造成地图显示不全的问题，谢谢配合！！！",
+    UnknownMapInMini = "您好，目前你还没有地图资源，如果需要传送，则需要确定退出重新下载资源后资源再进入游戏。如果选择取消则会传送到主城安全区。",
+  },
 }

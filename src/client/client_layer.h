@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "client/api/native_client.h"
 #include "client/startup/client_modules.h"
@@ -33,6 +34,21 @@ struct StoreState {
   std::set<std::string, std::less<>> file_globals;
 };
 
+// A cache from a short text key to a finished text, looked up by view.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return detail::text_hash(s); }
+};
+using TextCache = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+// What the client accessors keep between calls: the paths the animation accessors answered,
+// by their keys. Both caches live as long as the client scripts are loaded: running
+// script/common_fun again empties them.
+struct AccessState {
+  TextCache anim_paths;   // g_get_anim_path: "type_id_state"
+  TextCache horse_paths;  // g_get_horse_anim_path: "type_id_state_career"
+};
+
 class ClientLayer : public Layer {
  public:
   explicit ClientLayer(NativeClient& host, std::filesystem::path content_root = default_content_root());
@@ -48,9 +64,12 @@ class ClientLayer : public Layer {
   StoreState& store() noexcept { return store_; }
   const StoreState& store() const noexcept { return store_; }
 
+  AccessState& access() noexcept { return access_; }
+
  private:
   NativeClient& client_;
   StoreState store_;
+  AccessState access_;
   ModuleLoader<ClientModule> loader_;
 };
 

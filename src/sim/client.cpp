@@ -45,6 +45,7 @@ void Client::dispatcher(const Value& name) {
 void Client::send(const Value& value_5, const Value& value_4, const Value& value_3,
                   const Value& value_2, const Value& value_1, const Value& request) {
   requests_.push_back({value_5, value_4, value_3, value_2, value_1, request});
+  if (on_request_) on_request_(requests_.back());
 }
 
 void Client::addNote(const Value& text, const Value& kind) {
@@ -61,25 +62,30 @@ Value Client::getItemSID(const Value& instance) {
 }
 
 void Client::setMapInfo(const Value& map_id, const Value& name, const Value& resource) {
-  setter_calls_.push_back({"setMapInfo", {map_id, name, resource}});
+  record_setter({"setMapInfo", {map_id, name, resource}});
 }
 void Client::setMapIcon(const Value& key, const Value& name, const Value& button, const Value& x,
                         const Value& y) {
-  setter_calls_.push_back({"setMapIcon", {key, name, button, x, y}});
+  record_setter({"setMapIcon", {key, name, button, x, y}});
 }
 void Client::setMapPortal(const Value& key, const Value& source_map, const Value& target_map,
                           const Value& srcx, const Value& srcy, const Value& tgtx,
                           const Value& tgty, const Value& target_name) {
-  setter_calls_.push_back(
+  record_setter(
       {"setMapPortal", {key, source_map, target_map, srcx, srcy, tgtx, tgty, target_name}});
 }
 void Client::setNPCInfo(const Value& npc_id, const Value& name, const Value& x, const Value& y) {
-  setter_calls_.push_back({"setNPCInfo", {npc_id, name, x, y}});
+  record_setter({"setNPCInfo", {npc_id, name, x, y}});
 }
-void Client::setId(const Value& key) { setter_calls_.push_back({"setId", {key}}); }
-void Client::setIdEnd() { setter_calls_.push_back({"setIdEnd", {}}); }
+void Client::setId(const Value& key) { record_setter({"setId", {key}}); }
+void Client::setIdEnd() { record_setter({"setIdEnd", {}}); }
 void Client::addPetSkill(const Value& index, const Value& icon, const Value& name) {
-  setter_calls_.push_back({"addPetSkill", {index, icon, name}});
+  record_setter({"addPetSkill", {index, icon, name}});
+}
+
+void Client::record_setter(SetterCall call) {
+  setter_calls_.push_back(std::move(call));
+  if (on_setter_) on_setter_(setter_calls_.back());
 }
 
 void Client::clear_records() {

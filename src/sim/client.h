@@ -93,6 +93,9 @@ class Client final : public SimHost<client::NativeClient> {
   // prints them in call order, beside the log lines of `on_line`).
   void on_note(std::function<void(const ClientNote&)> f) { on_note_ = std::move(f); }
   void on_event(std::function<void(const ClientEvent&)> f) { on_event_ = std::move(f); }
+  // Called with each receiver call and each request as it is recorded.
+  void on_setter(std::function<void(const SetterCall&)> f) { on_setter_ = std::move(f); }
+  void on_request(std::function<void(const ClientRequest&)> f) { on_request_ = std::move(f); }
 
   // Item instances `getItemSID` knows (instance id -> item id).
   void set_item_instance(int64_t instance, int64_t item_id) { instances_[instance] = item_id; }
@@ -133,6 +136,9 @@ class Client final : public SimHost<client::NativeClient> {
   size_t journal_seen_ = 0;
   std::function<void(const ClientNote&)> on_note_;
   std::function<void(const ClientEvent&)> on_event_;
+  std::function<void(const SetterCall&)> on_setter_;
+  std::function<void(const ClientRequest&)> on_request_;
+  void record_setter(SetterCall call);
 };
 
 }  // namespace rpg::sim

@@ -11,6 +11,8 @@ namespace rpg::tools {
 
 // A key as it is written in a content file: numbers plain, texts quoted ("gdLootnametoID[\"x\"]").
 std::string key_text(const Value& key);
+// A value as a finding shows it: texts quoted, a table as "a table", anything else as displayed.
+std::string shown(const Value& v);
 // `table[key]`.
 std::string at(std::string_view table, const Value& key);
 

@@ -9,6 +9,11 @@ namespace rpg::tools {
 
 std::string key_text(const Value& key) { return key.is_string() ? quote_text(key.as_string()) : to_display(key); }
 
+std::string shown(const Value& v) {
+  if (v.is_string()) return quote_text(v.as_string());
+  return v.is_table() ? "a table" : to_display(v);
+}
+
 std::string at(std::string_view table, const Value& key) {
   std::string out(table);
   out.push_back('[');
@@ -83,6 +88,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_activity_patches(content));
   add(check_items(content));
   add(check_rule_items(content, rules.rule_items));
+  add(check_skill_books(content, rules.skill_books));
   add(check_item_lists(content));
   add(check_rule_names(content, rules));
   add(check_maps(content));
@@ -95,6 +101,10 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_reward_refs(content));
   add(check_dungeon_entrances(content, rules.entrances));
   add(check_npc_handlers(content, rules.npc_pages));
+  add(check_layouts(content));
+  add(check_caption_refs(content));
+  add(check_client_tables(content));
+  add(check_story_videos(content));
   return out;
 }
 

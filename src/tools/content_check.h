@@ -69,6 +69,12 @@ struct NpcPageHandlers {
   std::vector<int64_t> entries;
 };
 
+// A skill book of the item rules and the skill it teaches.
+struct BookSkill {
+  int64_t item = 0;
+  int64_t skill = 0;
+};
+
 struct RuleKeys {
   SkillHandlers skills;
   std::vector<DungeonEntrance> entrances;
@@ -84,6 +90,8 @@ struct RuleKeys {
   std::vector<int64_t> convey_npcs;
   // Monsters the map scripts place or score by id.
   std::vector<int64_t> rule_monsters;
+  // The skill books the item rules register.
+  std::vector<BookSkill> skill_books;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
@@ -179,6 +187,9 @@ Findings check_items(const Content& content);
 // Every item id the rules register or grant has a `gdItems` record: a host refuses a grant of an
 // unknown item, so a pack would grant nothing and still answer `Success`.
 Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items);
+// Every skill book of the item rules has a record as the client reads a book: `cate` 3,
+// `type` 4 and the skill it teaches in `datax`.
+Findings check_skill_books(const Content& content, const std::vector<BookSkill>& books);
 // Every gene, head title and loot name of `rules` has its record (`gdGenes`, `gdHeadTitle`,
 // `gdLootnametoID`), and every monster of the map scripts its `gdMonsters` record.
 Findings check_rule_names(const Content& content, const RuleKeys& rules);
@@ -202,8 +213,8 @@ Findings check_maps(const Content& content);
 // as lists in row-major order; some of each are loaded.
 Findings check_map_cells(const Content& content);
 
-// Every spawn group and `gdMonsterWithMap` entry names a monster record, every NPC a map places
-// an NPC page.
+// Every spawn group, `gdMonsterWithMap` entry and event monster of `gdBossInMap` (keyed by a map
+// with a record) names a monster record, every NPC a map places an NPC page.
 Findings check_map_spawns(const Content& content);
 
 // Every map with a map script has a `gdMaps` record, and every NPC a map script leads players to
@@ -232,5 +243,34 @@ Findings check_npc_quest_refs(const Content& content);
 // record (a voucher key of an exchange list too); every repay row counts in an event that has a
 // record and names a named reward that exists where it gives no item.
 Findings check_reward_refs(const Content& content);
+
+// ---- layouts (layout/*.lua)
+
+// Every layout module the client loads (the layout rows of the client's module table, the flat
+// caption table `layout` aside): each section key one of the sixteen kinds; each entry of a record
+// kind a record whose fields have the types of the layout format (numbers for positions, sizes,
+// anchors, channels, `size`, `align`, `lenmax`, `fx`, `fy`; texts for images, `text`, `font`,
+// `flag`), channels 0 to 255 and anchors 0 to 1. The entries of `int`, `float` and `str` are not
+// typed (a product id in `int` is allowed).
+Findings check_layouts(const Content& content);
+
+// The caption table `layout`: the items it names by id have `gdItems` records, the NPC it names a
+// `gdNPC` page.
+Findings check_caption_refs(const Content& content);
+
+// ---- client content tables (data/smallsecretary_data.lua, data/bigcontent_data.lua,
+// data/video_data.lua, data/tips_data.lua)
+
+// `gdSmallsecretary`: each entry leads to a panel (type 0, with a panel name), an NPC page (type 1)
+// or a map with a `gdMaps` record (type 2), the last two without a panel name; stars 2 to 5; levels
+// -1 and -1 (any) or an ascending range. `gdBigContent`: rows keyed by their id, a non-zero
+// `npcid` with a `gdNPC` page. `gdTips`: every row with a button.
+Findings check_client_tables(const Content& content);
+
+// The story videos: no `gdVideo` row has both choices and a follow-up; every choice target and
+// follow-up names a row of the table its number picks (below 1000 `gdVideo`, from 1000
+// `gdFeature`); choice backgrounds under "data-a/movie/"; every path one address, "/app/game/" and
+// a file; every answer of a `gdFeature` question a dialogue.
+Findings check_story_videos(const Content& content);
 
 }  // namespace rpg::tools

@@ -69,6 +69,26 @@ Findings check_rule_items(const Content& content, const std::vector<int64_t>& ru
   return out;
 }
 
+Findings check_skill_books(const Content& content, const std::vector<BookSkill>& books) {
+  Findings out;
+  Report r(out, kItemFile);
+  const TableRef items = content.table("gdItems");
+  for (const BookSkill& b : books) {
+    const std::string k = at("gdItems", Value(b.item));
+    const Value* rec = items ? items->find(b.item) : nullptr;
+    if (!rec || !rec->is_table()) {
+      r.add(k, "skill book " + std::to_string(b.item) + " has no record");
+      continue;
+    }
+    const Table& t = rec->as_table();
+    if (t.get("cate") != Value(3) || t.get("type") != Value(4))
+      r.add(k, "a skill book must be of category 3, type 4");
+    if (t.get("datax") != Value(b.skill))
+      r.add(k + ".datax", "a skill book must name the skill it teaches, " + std::to_string(b.skill));
+  }
+  return out;
+}
+
 Findings check_rule_names(const Content& content, const RuleKeys& rules) {
   Findings out;
   auto by_id = [&](std::string_view file, const char* table, const std::vector<int64_t>& ids, const char* what,

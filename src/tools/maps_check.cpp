@@ -215,6 +215,16 @@ Findings check_map_spawns(const Content& content) {
       const auto npcs = map.npcs();
       for (size_t i = 0; i < npcs.size(); ++i) pages.need(r, entry(at("gdMaps", key) + ".npcs", i), Value(npcs[i].id));
     });
+  // The event monsters of a map: a map with a record, and monsters with records.
+  const RecordRefs map_records(content, "gdMaps", "map");
+  rows(content, "gdBossInMap", [&](const Value& key, const Table& list) {
+    map_records.need(r, at("gdBossInMap", key), key);
+    for (int64_t i = 1; i <= list.length(); ++i) {
+      const Value boss = list.get(i);
+      monsters.need(r, at("gdBossInMap", key) + "[" + std::to_string(i) + "].id",
+                    boss.is_table() ? boss.as_table().get("id") : Value());
+    }
+  });
   Report spawns(out, file_of(design::kMonsterMapModule));
   if (TableRef index = content.table("gdMonsterWithMap"))
     index->for_each([&](const Value& key, const Value&) { monsters.need(spawns, at("gdMonsterWithMap", key), key); });

@@ -91,6 +91,9 @@ TEST(MapsCheck, EachFaultIsItsOwnLine) {
       {"gdMaps[4] = nil", "data/maps_data.lua: gdMapExtension[4]: map 4 has a map script and no gdMaps record\n"},
       {"gdMaps[3].npcs = {}",
        "data/maps_data.lua: gdNPC[7]: NPC 7 is where a map script leads players, and no map places it\n"},
+      {"gdBossInMap = {[2] = {{id = 1, x = 1, y = 1}, {id = 5, x = 1, y = 1}}, [8] = {}}",
+       "data/maps_data.lua: gdBossInMap[2][2].id: monster 5 has no gdMonsters record\n"
+       "data/maps_data.lua: gdBossInMap[8]: map 8 has no gdMaps record\n"},
   };
   expect_edits(kCleanMaps, edits, map_lines);
 }

@@ -1,10 +1,9 @@
 #include "client/access/func_data.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
+#include "client/access/accessor_row.h"
 #include "client/client_layer.h"
 #include "client/store/game_module_fun.h"
 #include "client/store/hand_off.h"
@@ -233,18 +232,6 @@ const HandlerRow* handler_named(std::string_view name) {
 }
 
 // ---- memory
-
-// A text that reads wholly as a decimal number, blanks around it allowed.
-std::optional<double> read_number(std::string_view s) {
-  constexpr std::string_view kBlanks = " \t\n\r\f\v";
-  const size_t b = s.find_first_not_of(kBlanks);
-  if (b == std::string_view::npos) return std::nullopt;
-  s = s.substr(b, s.find_last_not_of(kBlanks) - b + 1);
-  double d = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(d)) return std::nullopt;
-  return d;
-}
 
 // The figure of the first field reading "availmemory=", one or more characters, then `unit`: the
 // text between "availmemory=" and the field's last `unit` (a field ends at "*").

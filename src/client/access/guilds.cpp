@@ -14,8 +14,7 @@ constexpr std::string_view kBuildWhere = "data/guild_data gdGuildBuild";
 // ---- buildings
 
 TableRef guild_building(const Env& env, Host& host, int64_t id) {
-  return accessor_row(env, host, "data/guild_data", "gdGuildBuild", "g_get_guild_building_data", "buildingID",
-                      id);
+  return accessor_row(env, host, "gdGuildBuild", "g_get_guild_building_data", "buildingID", Value(id));
 }
 
 std::string guild_building_name(const Env& env, Host& host, int64_t id) {

@@ -1,30 +1,23 @@
-// The client's pet accessors over data/pet_data `gdPets`: a pet by id, logged when absent, and
-// the art its screens draw.
+// The client's pet accessors over `gdPets` (data/pet_data), under the accessor family's rules
+// (client/access/entries.h).
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-#include "core/host.h"
-#include "table/env.h"
+#include "table/value.h"
 
 namespace rpg::client {
 
-// The pet art drawn for a pet that has no record.
-inline constexpr std::string_view kDefaultPetArt = "p_001";
+class ClientLayer;
 
-// The pet's record (shared with the table), or null; a missing id is logged as an error,
-// "cb_get_pet_data, unknown petid:" followed by the id.
-TableRef pet_record(const Env& env, Host& host, int64_t petid);
+namespace common_fun {
 
-// The pet's art name: `s` of its `anim` once the pet has been reborn at least once, else `n`;
-// "" when the pet, its `anim` record or that name is missing (a missing pet is logged as by
-// pet_record).
-std::string pet_anim_name(const Env& env, Host& host, int64_t petid, int64_t reborn);
+// `cb_get_pet_data` (petid): the record, or nil, logged "cb_get_pet_data, unknown petid:" and
+// the id.
+Value cb_get_pet_data(ClientLayer& layer, const Value& petid);
 
-// Where the pet's sprite of an animation state lies: "pet/" followed by the `n` art name, "_"
-// and the state; kDefaultPetArt stands in for a pet without a record or without an `n` name.
-std::string pet_sprite_path(const Env& env, Host& host, int64_t petid, int64_t state);
+// `g_get_pet_anim_name` (petid, reborn): the pet's art name as stored, `s` of its `anim` record
+// when reborn is above 0 (compared by size), else `n`; "" when the pet, its `anim` record or
+// that name is missing.
+Value g_get_pet_anim_name(ClientLayer& layer, const Value& petid, const Value& reborn);
 
+}  // namespace common_fun
 }  // namespace rpg::client

@@ -32,7 +32,7 @@ int64_t new_price(const RecordReader& entry, const Table& price) {
 }  // namespace
 
 TableRef g_get_shop_data(const Env& env, Host& host, int64_t shop_id) {
-  return accessor_row(env, host, "data/shops_data", "gdShops", "g_get_shop_data", "shopID", shop_id);
+  return accessor_row(env, host, "gdShops", "g_get_shop_data", "shopID", Value(shop_id));
 }
 
 int64_t g_get_guild_shop_item_count(const Env& env, Host& host) {

@@ -7,6 +7,10 @@
 namespace rpg::client {
 
 Value get_layout_data(ClientLayer& layer, const Value& module, std::initializer_list<Value> path) {
+  return get_layout_data(layer, module, std::span<const Value>(path.begin(), path.size()));
+}
+
+Value get_layout_data(ClientLayer& layer, const Value& module, std::span<const Value> path) {
   if (!module.is_string()) return {};
   Value at = layer.env().get("layout_" + std::string(module.as_string()));
   for (const Value& step : path) {

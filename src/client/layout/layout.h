@@ -7,6 +7,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "table/value.h"
 
@@ -17,6 +18,7 @@ class ClientLayer;
 // `get_layout_data` (module name, path ...): from the global `layout_` + module name, the value
 // under each element of the path in turn; nil as soon as a step reaches something that is not a
 // table, and for a module name that is not a text.
+Value get_layout_data(ClientLayer& layer, const Value& module, std::span<const Value> path);
 Value get_layout_data(ClientLayer& layer, const Value& module, std::initializer_list<Value> path);
 
 // The entries, each in the order the native screens take it.

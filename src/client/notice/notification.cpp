@@ -189,7 +189,7 @@ std::string who_in_activity(const Table& event) {
 
 std::optional<Note> skill_note(ClientLayer& l, const Change& c, bool learnt) {
   if (size_of(c.data1) <= 0) return std::nullopt;
-  std::string name = piece(g_get_skill_name(l, c.data1));
+  std::string name = piece(common_fun::g_get_skill_name(l, c.data1));
   if (name.empty()) return std::nullopt;
   return note(learnt ? "学会新技能：" + name : name + "升级");
 }

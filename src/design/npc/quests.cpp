@@ -25,45 +25,6 @@ const Table* quest_record(const Env& env, int64_t qid) {
 
 }  // namespace
 
-TableRef cb_get_quest_data(const Env& env, Host& host, int64_t qid) {
-  if (!quest_record(env, qid)) {
-    host.log_error("cb_get_quest_data, unknown qid:" + count_text(qid));
-    return {};
-  }
-  return env.table("gdQuests")->find(qid)->table_ref();
-}
-
-QuestInfo quest_info(const Env& env, Host& host, int64_t qid) {
-  QuestInfo out;
-  TableRef rec = cb_get_quest_data(env, host, qid);
-  if (!rec) return out;
-  RecordReader r(kQuestsWhere, Value(qid), *rec);
-  out.name = r.text_or("name", "");
-  out.des = r.text_or("des", "");
-  out.target_content = r.text_or("target_content", "");
-  out.npc_src = r.integer_or("npc_src", 0);
-  out.npc_tgt = r.integer_or("npc_tgt", 0);
-  out.target_datay = r.integer_or("target_datay", 0);
-  out.req_lvl = r.integer_or("req_lvl", 0);
-  return out;
-}
-
-bool quest_acceptable(const QuestInfo& quest, int64_t level, int64_t reborn) {
-  return reborn > 0 || level >= quest.req_lvl;
-}
-
-std::string quest_target_text(const QuestInfo& quest, int64_t progress) {
-  std::string out = quest.target_content;
-  if (quest.target_datay > 0) {
-    out += '(';
-    out += count_text(progress);
-    out += '/';
-    out += count_text(quest.target_datay);
-    out += ')';
-  }
-  return out;
-}
-
 std::string quest_progress_notice(const QuestInfo& quest, int64_t progress) {
   if (quest.target_datay == 0) return {};
   return quest.name + ":" + count_text(progress) + "/" + count_text(quest.target_datay);

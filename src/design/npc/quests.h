@@ -9,17 +9,11 @@
 #include <span>
 #include <string>
 
-#include "core/host.h"
 #include "table/env.h"
 
 namespace rpg::design {
 
-// `cb_get_quest_data` (qid): the quest record (shared with the table), or null; a missing quest
-// is logged as an error ("cb_get_quest_data, unknown qid:" and the id).
-TableRef cb_get_quest_data(const Env& env, Host& host, int64_t qid);
-
-// What the client shows of a quest: the fields read through cb_get_quest_data, "" or 0 for a
-// missing quest (logged once) or field.
+// What a quest notice shows of a quest record: its name and target count.
 struct QuestInfo {
   std::string name;
   std::string des;
@@ -29,16 +23,6 @@ struct QuestInfo {
   int64_t target_datay = 0;
   int64_t req_lvl = 0;
 };
-QuestInfo quest_info(const Env& env, Host& host, int64_t qid);
-
-// Whether an available quest may be accepted: always for a player with one or more rebirths,
-// otherwise once the level reaches `req_lvl`. While it may not, the tracker shows the level
-// the quest needs.
-bool quest_acceptable(const QuestInfo& quest, int64_t level, int64_t reborn);
-
-// The tracker's target text of a quest in progress: `target_content`, followed when
-// `target_datay` is above 0 by the progress in brackets: "(" current "/" target_datay ")".
-std::string quest_target_text(const QuestInfo& quest, int64_t progress);
 
 // The progress notice of a quest: name ":" current "/" target_datay; "" when `target_datay`
 // is 0 (and so for a quest without a record).

@@ -28,6 +28,15 @@ void step_item_extension_data(ServerLayer& layer);
 // record, since a grant of an item without one adds nothing. Ascending, each once.
 std::vector<int64_t> item_rule_items();
 
+// Each skill book and the skill it teaches, in the books' table order. The client reads a book
+// from its `gdItems` record (category 3, type 4, the skill in `datax`), so the content checker
+// compares the records with this table.
+struct SkillBook {
+  int64_t item = 0;
+  int64_t skill = 0;
+};
+std::vector<SkillBook> skill_books();
+
 // ---- reward helpers
 
 // Units of an item, bound or not, with that reason code; answers the grant.

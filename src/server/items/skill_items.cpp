@@ -9,6 +9,7 @@
 #include "server/api/hook_tables.h"
 #include "server/hooks/server_layer.h"
 #include "server/items/item_families.h"
+#include "server/items/item_rules.h"
 
 namespace rpg::server {
 
@@ -118,6 +119,14 @@ void register_skill_items(ServerLayer& layer) {
       };
     }
   }
+}
+
+std::vector<SkillBook> skill_books() {
+  std::vector<SkillBook> out;
+  for (const BookRow& row : kBooks)
+    for (int32_t level = 1; level <= 5; ++level)
+      if (const ItemSid book = row.books[level - 1]; book != 0) out.push_back({book, row.family + level - 1});
+  return out;
 }
 
 void skill_items(std::vector<int64_t>& out) {

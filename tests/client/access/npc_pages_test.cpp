@@ -5,17 +5,20 @@
 
 #include "core/record.h"
 #include "client/access/npc_pages.h"
+#include "design/npc/npc_pages.h"
 #include "support/data_error.h"
 #include "support/content_fixture.h"
 
 namespace rpg {
 namespace {
 
+namespace cf = client::common_fun;
+
 class NpcPages : public ::testing::Test {
  protected:
   test::ClientData data{{"data/npc_data"}};
   Env& env() { return data.env(); }
-  Host& host() { return data.client(); }
+  client::ClientLayer& layer() { return data.layer(); }
   Table& pages() { return *env().table("gdNPC"); }
 
   static TableRef menu_entry(const Value& caption, int64_t ntype, const Value& nfunc, int64_t numid) {
@@ -53,19 +56,19 @@ TEST_F(NpcPages, GivenPagesReadAsStated) {
                        {43, "套装测试", "npc_057", 70, 1, 8}};
   for (const Want& w : want) {
     SCOPED_TRACE(w.id);
-    TableRef page = client::cb_get_npc_data(env(), host(), w.id);
+    TableRef page = cf::cb_get_npc_data(layer(), Value(w.id)).table_ref();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->get("id"), Value(w.id));
-    EXPECT_EQ(client::npc_page_name(env(), host(), w.id), w.name);
+    EXPECT_EQ(cf::cb_get_npc_name(layer(), Value(w.id)), Value(w.name));
     EXPECT_EQ(page->get("anim"), Value(w.anim));
     EXPECT_EQ(page->get("lvl"), Value(w.lvl));
-    EXPECT_EQ(client::npc_hide_in_world_map(env(), host(), w.id), 0);
+    EXPECT_EQ(cf::g_get_npc_hide_in_world_map_flag(layer(), Value(w.id)), Value(0));
     const Table& text = page->get("text").as_table();
     EXPECT_EQ(text.length(), w.lines);
     for (int64_t i = 1; i <= text.length(); ++i)
       EXPECT_EQ(text.get(i).as_table().get("color"), Value("w"));
     EXPECT_TRUE(page->get("nFunction").is_table());  // an empty list where there is no menu
-    EXPECT_EQ(client::npc_menu_count(env(), host(), w.id), w.entries);
+    EXPECT_EQ(cf::g_get_npc_function_count(layer(), Value(w.id)), Value(w.entries));
     for (int64_t n = 1; n <= w.entries; ++n) {
       const Table& e = page->get("nFunction").as_table().get(n).as_table();
       EXPECT_EQ(e.get("ntype"), Value(design::kMenuServerHandler));
@@ -74,18 +77,19 @@ TEST_F(NpcPages, GivenPagesReadAsStated) {
       EXPECT_EQ(e.get("show"), Value(1));
     }
   }
-  EXPECT_EQ(client::npc_menu_caption(env(), host(), 40, 1), "1级灵珠X10");
-  EXPECT_EQ(client::npc_menu_caption(env(), host(), 40, 3), "");
+  EXPECT_EQ(cf::g_get_npc_function_caption(layer(), Value(40), Value(1)), Value("1级灵珠X10"));
+  EXPECT_EQ(cf::g_get_npc_function_caption(layer(), Value(40), Value(3)), Value(""));
   EXPECT_TRUE(data.client().error_lines().empty());
 }
 
 TEST_F(NpcPages, MissingPageIsLoggedAndReadsEmpty) {
-  EXPECT_FALSE(client::cb_get_npc_data(env(), host(), 9999));
-  EXPECT_EQ(client::npc_page_name(env(), host(), 9999), "");
-  EXPECT_EQ(client::npc_menu_count(env(), host(), 9999), 0);
-  EXPECT_EQ(client::npc_menu_caption(env(), host(), 9999, 1), "");
-  EXPECT_EQ(client::npc_hide_in_world_map(env(), host(), 9999), 0);
-  EXPECT_FALSE(client::npc_is_portal(env(), host(), 9999));
+  const Value id(9999);
+  EXPECT_TRUE(cf::cb_get_npc_data(layer(), id).is_nil());
+  EXPECT_EQ(cf::cb_get_npc_name(layer(), id), Value(""));
+  EXPECT_EQ(cf::g_get_npc_function_count(layer(), id), Value(0));
+  EXPECT_EQ(cf::g_get_npc_function_caption(layer(), id, Value(1)), Value(""));
+  EXPECT_EQ(cf::g_get_npc_hide_in_world_map_flag(layer(), id), Value(0));
+  EXPECT_EQ(cf::g_get_portal_npc_flag(layer(), id), Value(0));
   EXPECT_EQ(data.client().error_lines(),
             std::vector<std::string>(6, "cb_get_npc_data, unknown nid:9999"));
 }
@@ -93,9 +97,9 @@ TEST_F(NpcPages, MissingPageIsLoggedAndReadsEmpty) {
 TEST_F(NpcPages, PortalIsTheExactName) {
   add_page(90001, design::kPortalNpcName, {});
   add_page(90002, "传送石 ", {});
-  EXPECT_TRUE(client::npc_is_portal(env(), host(), 90001));
-  EXPECT_FALSE(client::npc_is_portal(env(), host(), 90002));
-  EXPECT_FALSE(client::npc_is_portal(env(), host(), 39));
+  EXPECT_EQ(cf::g_get_portal_npc_flag(layer(), Value(90001)), Value(1));
+  EXPECT_EQ(cf::g_get_portal_npc_flag(layer(), Value(90002)), Value(0));
+  EXPECT_EQ(cf::g_get_portal_npc_flag(layer(), Value(39)), Value(0));
 }
 
 TEST_F(NpcPages, CaptionByTypeAndFunction) {
@@ -113,7 +117,7 @@ TEST_F(NpcPages, CaptionByTypeAndFunction) {
                            {21, menu_entry(Value("远"), 4, Value(21), 21)}});
   EXPECT_EQ(npc_caption_by_type(env(), 90003, 7, Value("129")), "");  // found, without a caption
   EXPECT_EQ(npc_caption_by_type(env(), 90003, 4, Value(21)), std::nullopt);
-  EXPECT_EQ(client::npc_menu_count(env(), host(), 90003), 0);
+  EXPECT_EQ(cf::g_get_npc_function_count(layer(), Value(90003)), Value(0));
   // With position 1 present the walk stops at the list's length.
   add_page(90004, "连续", {{1, menu_entry(Value("一"), 4, Value(1), 1)},
                            {3, menu_entry(Value("三"), 4, Value(3), 3)}});
@@ -150,14 +154,15 @@ TEST_F(NpcPages, SubPageIdsAreTheParentIdFollowedByOneOrTwoDigits) {
     EXPECT_EQ(design::is_sub_page_id(c.parent, c.child), c.sub) << c.parent << " " << c.child;
 }
 
-TEST_F(NpcPages, WrongFieldTypesAreDataErrors) {
-  TableRef page = client::cb_get_npc_data(env(), host(), 39);
+TEST_F(NpcPages, AccessorsAnswerFieldsAsStoredAndTheCaptionScanRefusesWrongTypes) {
+  TableRef page = cf::cb_get_npc_data(layer(), Value(39)).table_ref();
   page->set("name", 5);
-  EXPECT_THROW(client::npc_page_name(env(), host(), 39), DataError);
+  EXPECT_EQ(cf::cb_get_npc_name(layer(), Value(39)), Value(5));
   page->set("nFunction", "none");
-  EXPECT_THROW(client::npc_menu_count(env(), host(), 39), DataError);
+  EXPECT_EQ(cf::g_get_npc_function_count(layer(), Value(39)), Value(0));
+  EXPECT_EQ(cf::g_get_npc_function_caption(layer(), Value(39), Value(1)), Value(""));
   pages().set(90005, 1);
-  EXPECT_THROW(client::cb_get_npc_data(env(), host(), 90005), DataError);
+  EXPECT_TRUE(cf::cb_get_npc_data(layer(), Value(90005)).is_nil());  // a row that is no record is missing
   add_page(90006, "坏", {{1, menu_entry(Value(3), 4, Value(1), 1)}});
   test::expect_data_error([&] { design::npc_caption_by_type(env(), 90006, 4, Value(1)); },
                           {"gdNPC[90006].nFunction", "'caption'"});

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "support/content_fixture.h"
-#include "support/data_error.h"
 
 namespace rpg::client {
 namespace {
 
 TEST(PetTables, RecordsArtNamesAndSprites) {
   test::ClientData data({"data/pet_data"});
-  const Env& env = data.env();
   sim::Client& host = data.client();
 
   struct Pet {
@@ -26,8 +24,9 @@ TEST(PetTables, RecordsArtNamesAndSprites) {
   for (Pet p : {Pet{10000, "天宫玉兔", 1, 38000, 38010, 38020}, Pet{10001, "无双熊猫人", 2, 38001, 38011, 38021},
                 Pet{10003, "浴火凤凰", 3, 38003, 38013, 38023}}) {
     SCOPED_TRACE(p.id);
-    TableRef rec = pet_record(env, host, p.id);
-    ASSERT_TRUE(rec);
+    const Value pet = common_fun::cb_get_pet_data(data.layer(), Value(p.id));
+    ASSERT_TRUE(pet.is_table());
+    const TableRef rec = pet.table_ref();
     EXPECT_EQ(rec->get("id"), Value(p.id));
     EXPECT_EQ(rec->get("name"), Value(p.name));
     EXPECT_EQ(rec->get("character"), Value(p.character));
@@ -55,33 +54,22 @@ TEST(PetTables, RecordsArtNamesAndSprites) {
   };
   for (Art a : {Art{10000, 1, "p_006"}, Art{10000, 0, "p_001"}, Art{10001, 0, "p_002"}, Art{10001, 4, "p_004"},
                 Art{10003, 10, "p_005"}, Art{10003, -1, "p_003"}}) {
-    EXPECT_EQ(pet_anim_name(env, host, a.pet, a.reborn), a.name) << a.pet << " reborn " << a.reborn;
+    EXPECT_EQ(common_fun::g_get_pet_anim_name(data.layer(), Value(a.pet), Value(a.reborn)), Value(a.name))
+        << a.pet << " reborn " << a.reborn;
   }
-  EXPECT_EQ(pet_sprite_path(env, host, 10001, 4), "pet/p_002_4");
-  EXPECT_EQ(pet_sprite_path(env, host, 10000, 0), "pet/p_001_0");
   EXPECT_TRUE(host.error_lines().empty());
 
-  // a pet without a record: logged with the accessor's name, no art; the sprite falls back
-  EXPECT_EQ(pet_anim_name(env, host, 10002, 1), "");
-  EXPECT_EQ(pet_sprite_path(env, host, 10002, 7), "pet/p_001_7");
-  EXPECT_EQ(host.error_lines(),
-            (std::vector<std::string>{"cb_get_pet_data, unknown petid:10002", "cb_get_pet_data, unknown petid:10002"}));
+  // a pet without a record: logged with the accessor's name, no art
+  EXPECT_EQ(common_fun::g_get_pet_anim_name(data.layer(), Value(10002), Value(1)), Value(""));
+  EXPECT_EQ(host.error_lines(), (std::vector<std::string>{"cb_get_pet_data, unknown petid:10002"}));
 
-  // a record without its `anim` names no art, and its sprite falls back as well
-  data.apply("gdPets[10005] = {id = 10005, name = 'x'}");
-  EXPECT_EQ(pet_anim_name(env, host, 10005, 0), "");
-  EXPECT_EQ(pet_sprite_path(env, host, 10005, 1), "pet/p_001_1");
-}
-
-TEST(PetTables, AccessorsNameTableKeyAndFieldOfAWrongType) {
-  test::ClientData data({"data/pet_data"});
-  const Env& env = data.env();
-  sim::Client& host = data.client();
-
+  // a record without its `anim`, or with an `anim` that is no record, names no art; a name of
+  // another kind comes back as stored
+  data.apply("gdPets[10005] = {id = 10005, name = 'x'}\ngdPets[10006] = {id = 10006, anim = 'p_009'}");
+  EXPECT_EQ(common_fun::g_get_pet_anim_name(data.layer(), Value(10005), Value(0)), Value(""));
+  EXPECT_EQ(common_fun::g_get_pet_anim_name(data.layer(), Value(10006), Value(0)), Value(""));
   data.apply("gdPets[10001].anim.s = 4");
-  test::expect_data_error([&] { pet_anim_name(env, host, 10001, 1); }, {"gdPets", "key 10001", "'anim.s'"});
-  data.apply("gdPets[10003] = 'rabbit'");
-  test::expect_data_error([&] { pet_record(env, host, 10003); }, {"gdPets", "key 10003"});
+  EXPECT_EQ(common_fun::g_get_pet_anim_name(data.layer(), Value(10001), Value("1")), Value(4));
 }
 
 }  // namespace

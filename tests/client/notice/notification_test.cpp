@@ -289,9 +289,9 @@ TEST_F(Notices, EveryResultCodeAndEveryMemberButEight) {
 
 TEST_F(Notices, SkillNames) {
   auto& l = c.layer();
-  EXPECT_EQ(client::g_get_skill_name(l, Value(990008)), Value("烈火剑法"));
-  EXPECT_EQ(client::g_get_skill_name(l, Value("990008")), Value(""));
-  EXPECT_EQ(client::g_get_skill_name(l, Value(6020)), Value(""));
+  EXPECT_EQ(client::common_fun::g_get_skill_name(l, Value(990008)), Value("烈火剑法"));
+  EXPECT_EQ(client::common_fun::g_get_skill_name(l, Value("990008")), Value(""));
+  EXPECT_EQ(client::common_fun::g_get_skill_name(l, Value(6020)), Value(""));
   EXPECT_EQ(c.error_lines(), (Lines{"cb_get_skill_data, unknown skillID:990008"}));
 }
 

@@ -17,7 +17,6 @@ class Quests : public ::testing::Test {
  protected:
   test::ClientData data{{"data/item_data", "data/npc_data", "data/quest_data", "data/quest_data_ex"}};
   Env& env() { return data.env(); }
-  Host& host() { return data.client(); }
 
   void add_quest(int64_t id, int64_t type, int64_t datax, int64_t datay) {
     TableRef q = TableRef::make();
@@ -86,45 +85,13 @@ TEST_F(Quests, MainLineAndRepeatableQuestRows) {
     EXPECT_EQ(quests.get(id).as_table().get("depend"), Value(id - 10)) << id;
 }
 
-TEST_F(Quests, InfoReadsFieldsWithDefaultsAndLogsAnUnknownQuest) {
-  const QuestInfo q = design::quest_info(env(), host(), 1098);
-  EXPECT_EQ(q.name, "除魔任务");
-  EXPECT_EQ(q.target_content, "消灭[y魔化战将]");
-  EXPECT_EQ(q.npc_src, 202);
-  EXPECT_EQ(q.target_datay, 50);
-  EXPECT_EQ(q.req_lvl, 66);
-  EXPECT_TRUE(data.client().error_lines().empty());
-
-  add_quest(9001, 1, 108, 1);  // a record without texts or NPCs
-  const QuestInfo bare = design::quest_info(env(), host(), 9001);
-  EXPECT_EQ(bare.name, "");
-  EXPECT_EQ(bare.npc_tgt, 0);
-  EXPECT_EQ(bare.req_lvl, 0);
-
-  const QuestInfo none = design::quest_info(env(), host(), 5);
-  EXPECT_EQ(none.name, "");
-  EXPECT_EQ(none.target_datay, 0);
-  EXPECT_EQ(design::quest_progress_notice(none, 3), "");
-  EXPECT_EQ(data.client().error_lines(), std::vector<std::string>{"cb_get_quest_data, unknown qid:5"});
-}
-
-TEST_F(Quests, TrackerAndNoticeTexts) {
-  const QuestInfo kill = design::quest_info(env(), host(), 1098);
-  EXPECT_EQ(design::quest_target_text(kill, 3), "消灭[y魔化战将](3/50)");
+TEST_F(Quests, ProgressNotice) {
+  QuestInfo kill;
+  kill.name = "除魔任务";
+  kill.target_datay = 50;
   EXPECT_EQ(design::quest_progress_notice(kill, 3), "除魔任务:3/50");
-  QuestInfo uncounted = kill;
-  uncounted.target_datay = 0;
-  EXPECT_EQ(design::quest_target_text(uncounted, 3), "消灭[y魔化战将]");
-  EXPECT_EQ(design::quest_progress_notice(uncounted, 3), "");
-
-  struct Case {
-    int64_t level, reborn;
-    bool acceptable;
-  };
-  const Case cases[] = {{65, 0, false}, {66, 0, true}, {70, 0, true}, {1, 1, true}, {30, 2, true}};
-  for (const Case& c : cases)
-    EXPECT_EQ(design::quest_acceptable(kill, c.level, c.reborn), c.acceptable)
-        << c.level << " " << c.reborn;
+  kill.target_datay = 0;
+  EXPECT_EQ(design::quest_progress_notice(kill, 3), "");
 }
 
 TEST_F(Quests, CollectionTargetSumsTheCurrentCollectQuestsOfTheItem) {
@@ -177,16 +144,12 @@ TEST_F(Quests, DailyRewardBandsAndSpecialQuest) {
   for (int64_t i = 1; i <= 4; ++i) EXPECT_TRUE(q80.get(i).as_table().empty()) << i;
 }
 
-TEST_F(Quests, WrongFieldTypesAreDataErrors) {
-  env().table("gdQuests")->get(1098).as_table().set("req_lvl", "66");
-  EXPECT_THROW(design::quest_info(env(), host(), 1098), DataError);
+TEST_F(Quests, CollectionTargetOfAWrongTypeIsADataError) {
   add_quest(9201, 2, 40036, 1);
   env().table("gdQuests")->get(9201).as_table().set("target_datay", "one");
   const std::vector<int64_t> current = {9201};
   test::expect_data_error([&] { design::quest_collect_required(env(), current, 2, 40036); },
                           {"gdQuests, key 9201, field 'target_datay'"});
-  env().table("gdQuests")->set(9202, "not a record");
-  EXPECT_THROW(design::quest_info(env(), host(), 9202), DataError);
 }
 
 TEST_F(Quests, ReloadKeepsTheQuestTablesAndRewritesTheirRows) {

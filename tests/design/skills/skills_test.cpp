@@ -91,44 +91,19 @@ TEST(DesignSkills, CareerFamiliesPointAtConsecutiveLevels) {
   for (int64_t c = 1; c <= 3; ++c) EXPECT_EQ(families.get(c).as_table().size(), count[c]);
 }
 
-TEST(DesignSkills, ClientLookups) {
+TEST(DesignSkills, PreviousLevelOfABook) {
   auto data = load_skills();
   const Env& env = data.env();
-  EXPECT_EQ(skill_sound_path(env, 111), "data-a/sound/effect_liehuo.mp3");
-  EXPECT_EQ(skill_sound_path(env, 101), "");  // sound 0
-  EXPECT_EQ(skill_sound_path(env, 99999), "");
-  data.apply("gdSkills[102].sound = \"x\"");
-  EXPECT_EQ(skill_sound_path(env, 102), "");  // one character is no sound
-
-  EXPECT_EQ(skill_effect_path(env, 111, 1), "data-a/animation/effect/none");
-  EXPECT_EQ(skill_effect_path(env, 111, 2), "data-a/animation/effect/e_179");
-  EXPECT_EQ(skill_effect_path(env, 111, 0), "data-a/animation/effect/e_024");
-  EXPECT_EQ(skill_effect_path(env, 111, 7), "data-a/animation/effect/e_024");
-  EXPECT_EQ(skill_effect_path(env, 99999, 2), "data-a/animation/effect/e_000");
-  data.apply("gdSkills[103].effect_tgt = nil");
-  EXPECT_EQ(skill_effect_path(env, 103, 2), "data-a/animation/effect/e_000");
-
   EXPECT_EQ(required_previous_level(env, 102), 101);
   EXPECT_FALSE(required_previous_level(env, 101).has_value());
   EXPECT_FALSE(required_previous_level(env, 99999).has_value());
-
-  auto& client = data.client();
-  client.clear_log();
-  EXPECT_NE(lookup_skill(data.layer(), 111), nullptr);
-  EXPECT_EQ(lookup_skill(data.layer(), 6020), nullptr);
-  EXPECT_TRUE(client.error_lines().empty());
-  EXPECT_EQ(lookup_skill(data.layer(), 99999), nullptr);
-  ASSERT_EQ(client.error_lines().size(), 1u);
-  EXPECT_NE(client.error_lines()[0].find("99999"), std::string::npos);
 }
 
 TEST(DesignSkills, WrongFieldTypesNameModuleKeyAndField) {
   auto data = load_skills();
-  data.apply("gdSkills[111].sound = {}\ngdSkills[112].effect_mid = 5\ngdSkills[113] = 1");
+  data.apply("gdSkills[113] = 1");
   const Env& env = data.env();
   const test::DataErrorCase cases[] = {
-      {[&] { skill_sound_path(env, 111); }, {"data/skill_data", "gdSkills", "key 111", "sound"}},
-      {[&] { skill_effect_path(env, 112, 1); }, {"gdSkills", "key 112", "effect_mid"}},
       {[&] { find_skill(env, 113); }, {"gdSkills", "key 113"}},
   };
   test::expect_data_errors(cases);

@@ -1,0 +1,84 @@
+#include "client_session.h"
+
+#include <cctype>
+#include <string>
+
+#include "table/text.h"
+
+namespace rpg::app {
+
+std::optional<double> decimal(std::string_view s) {
+  size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+  size_t digits = 0, dots = 0;
+  for (size_t j = i; j < s.size(); ++j) {
+    if (std::isdigit(static_cast<unsigned char>(s[j]))) {
+      ++digits;
+    } else if (s[j] == '.' && dots == 0) {
+      ++dots;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  return std::stod(std::string(s));
+}
+
+Value value_of(std::string_view s) {
+  const std::optional<double> number = decimal(s);
+  return number ? Value(*number) : Value(s);
+}
+
+std::string shown(const Value& v) {
+  if (!v.is_table()) return to_display(v);
+  try {
+    return write_value(v, {.pretty = false});
+  } catch (const std::exception&) {
+    return to_display(v);  // a table that holds itself
+  }
+}
+
+bool start_quietly(sim::Client& client, std::string_view command, std::ostream& err) {
+  try {
+    client.start();
+  } catch (const ModuleError& e) {
+    err << command << ": module " << e.path() << " failed: " << e.reason() << "\n";
+    return false;
+  }
+  client.clear_log();
+  client.clear_records();
+  return true;
+}
+
+void print_client_output(sim::Client& client, std::ostream& out, bool host_calls) {
+  client.on_note([&out](const sim::ClientNote& n) {
+    out << "note " << to_display(n.kind) << " " << to_display(n.text) << "\n";
+  });
+  client.on_event([&out](const sim::ClientEvent& e) {
+    static constexpr const char* kNames[] = {"source",  "target",  "value_1", "value_2",
+                                             "value_3", "value_4", "value_5"};
+    const Value* values[] = {&e.fields.source,  &e.fields.target,  &e.fields.value_1,
+                             &e.fields.value_2, &e.fields.value_3, &e.fields.value_4,
+                             &e.fields.value_5};
+    out << "event " << to_display(e.name);
+    for (int i = 0; i < 7; ++i)
+      if (!values[i]->is_nil()) out << " " << kNames[i] << "=" << to_display(*values[i]);
+    out << "\n";
+  });
+  client.on_line([&out](const sim::LogLine& l) {
+    if (l.kind == sim::LogLine::Kind::Error) out << "error: " << l.text << "\n";
+  });
+  if (!host_calls) return;
+  client.on_setter([&out](const sim::SetterCall& c) {
+    out << "call " << c.name;
+    for (const Value& v : c.args) out << " " << shown(v);
+    out << "\n";
+  });
+  client.on_request([&out](const sim::ClientRequest& r) {
+    out << "call send";
+    for (const Value* v : {&r.value_5, &r.value_4, &r.value_3, &r.value_2, &r.value_1, &r.request})
+      out << " " << shown(*v);
+    out << "\n";
+  });
+}
+
+}  // namespace rpg::app

@@ -1,0 +1,34 @@
+// What the client commands share: the number rule of their VALUEs, a quiet start of the
+// stand-in client, and the lines they print of what the layer asked of the client.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "sim/client.h"
+#include "table/value.h"
+
+namespace rpg::app {
+
+// A text reading wholly as a decimal number ("12", "-3", "0.5").
+std::optional<double> decimal(std::string_view s);
+
+// A VALUE as the commands read it: a decimal number is a number, any other text a text.
+Value value_of(std::string_view s);
+
+// A value printed on its own: texts as they are, numbers by number_to_text, true/false, tables
+// in compact table text, nil.
+std::string shown(const Value& v);
+
+// Starts the client as the native client does, then forgets the start-up's log and records, so
+// that only what the command itself causes is printed. False with a one-line reason on `err`
+// (after `command`: ) when a module fails.
+bool start_quietly(sim::Client& client, std::string_view command, std::ostream& err);
+
+// Prints, in the order the layer causes them, each note ("note KIND TEXT"), raised event
+// ("event NAME FIELD=VALUE..."), error line ("error: TEXT") and, with `host_calls`, every other
+// host call ("call NAME ARGS": the module receivers and `send`).
+void print_client_output(sim::Client& client, std::ostream& out, bool host_calls);
+
+}  // namespace rpg::app

@@ -1,0 +1,218 @@
+#include "client/access/entries.h"
+
+#include <optional>
+
+#include "client/access/anim_order.h"
+#include "client/access/client_config.h"
+#include "client/access/default_settings.h"
+#include "client/access/entry_answers.h"
+#include "client/access/func_data.h"
+#include "client/access/item_special.h"
+#include "client/access/items.h"
+#include "client/access/maps.h"
+#include "client/access/monsters.h"
+#include "client/access/npc_pages.h"
+#include "client/access/pets.h"
+#include "client/access/quests.h"
+#include "client/access/random_texts.h"
+#include "client/access/screen_lists.h"
+#include "client/access/shops.h"
+#include "client/access/skills.h"
+#include "client/access/traffic_record.h"
+#include "client/access/word_filter.h"
+#include "client/layout/layout.h"
+#include "core/whole.h"
+
+namespace rpg::client {
+
+namespace {
+
+namespace cf = common_fun;
+
+// ---- rows of accessors whose arguments are not yet Values
+
+EntryAnswers layout_data(ClientLayer& layer, const EntryArgs& a) {
+  return answers(get_layout_data(layer, a[0], a.from(1)));
+}
+
+EntryAnswers translate_mail(ClientLayer&, const EntryArgs& a) {
+  return answers(func_data::translateMail(a[0].is_string() ? a[0].as_string() : std::string_view()));
+}
+
+// The shop readers take whole ids; an argument that is no whole number finds nothing.
+EntryAnswers shop_data(ClientLayer& layer, const EntryArgs& a) {
+  const std::optional<int64_t> id = to_whole(a[0]);
+  return answers(id ? Value(g_get_shop_data(layer.env(), layer.host(), *id)) : Value());
+}
+EntryAnswers guild_shop_item_data(ClientLayer& layer, const EntryArgs& a) {
+  const std::optional<int64_t> n = to_whole(a[0]);
+  return answers(n ? g_get_guild_shop_item_data(layer.env(), layer.host(), *n) : GuildShopItem{});
+}
+EntryAnswers shop_item_price_by_sid(ClientLayer& layer, const EntryArgs& a) {
+  const std::optional<int64_t> sid = to_whole(a[0]), buytype = to_whole(a[1]);
+  return answers(sid && buytype ? g_get_shop_item_price_by_sid(layer.env(), *sid, *buytype) : int64_t{0});
+}
+
+constexpr EntryRow kEntries[] = {
+    // layouts
+    {"get_layout_data", layout_data},
+    {"get_layout_int", entry<&get_layout_int>},
+    {"get_layout_float", entry<&get_layout_float>},
+    {"get_layout_string", entry<&get_layout_string>},
+    {"get_layout_point", entry<&get_layout_point>},
+    {"get_layout_size", entry<&get_layout_size>},
+    {"get_layout_color", entry<&get_layout_color>},
+    {"get_layout_rect", entry<&get_layout_rect>},
+    {"get_layout_sprite", entry<&get_layout_sprite>},
+    {"get_layout_menu_item_img", entry<&get_layout_menu_item_img>},
+    {"get_layout_menu_item_font", entry<&get_layout_menu_item_font>},
+    {"get_layout_label", entry<&get_layout_label>},
+    {"get_layout_scale_sprite", entry<&get_layout_scale_sprite>},
+    {"get_layout_edit_box", entry<&get_layout_edit_box>},
+    {"get_layout_menu_item_label_image", entry<&get_layout_menu_item_label_image>},
+    {"get_layout_check_box", entry<&get_layout_check_box>},
+    {"get_layout_combo_box", entry<&get_layout_combo_box>},
+    // configuration, word filter, names, tips and default settings
+    {"get_ip", entry<&get_ip>},
+    {"g_get_string_permit", entry<&g_get_string_permit>},
+    {"cb_get_random_name", entry<&cb_get_random_name>},
+    {"g_get_random_tips", entry<&g_get_random_tips>},
+    {"g_init_default_setting", entry<&g_init_default_setting>},
+    // avatar layer order
+    {"g_get_anim_order_data", entry<&g_get_anim_order_data>},
+    {"g_is_need_to_fix_weapon", entry<&g_is_need_to_fix_weapon>},
+    {"g_get_anim_order_data_fixed", entry<&g_get_anim_order_data_fixed>},
+    {"g_get_anim_dynamic_order_fixed", entry<&g_get_anim_dynamic_order_fixed>},
+    // traffic recorder and layer data
+    {"msgsizerecord", entry<&msgsizerecord>},
+    {"saveRecord", entry<&saveRecord>},
+    {"get_node_unit_name", entry<&get_node_unit_name>},
+    // items
+    {"cb_get_item_data", entry<&cf::cb_get_item_data>},
+    {"cb_get_item_icon", entry<&cf::cb_get_item_icon>},
+    {"cb_get_item_icon_with_count", entry<&cf::cb_get_item_icon_with_count>},
+    {"g_get_item_name", entry<&cf::g_get_item_name>},
+    {"g_get_item_cate", entry<&cf::g_get_item_cate>},
+    {"g_get_item_type", entry<&cf::g_get_item_type>},
+    {"g_get_item_skill_id", entry<&cf::g_get_item_skill_id>},
+    {"g_get_item_suit_weapon_id", entry<&cf::g_get_item_suit_weapon_id>},
+    {"g_get_item_require_level", entry<&cf::g_get_item_require_level>},
+    {"g_get_item_require_job", entry<&cf::g_get_item_require_job>},
+    {"g_get_item_require_gender", entry<&cf::g_get_item_require_gender>},
+    {"g_get_item_data_ex", entry<&cf::g_get_item_data_ex>},
+    {"g_get_item_data_str", entry<&cf::g_get_item_data_str>},
+    {"g_get_item_mining_flag", entry<&cf::g_get_item_mining_flag>},
+    {"g_get_enhance_attribute_size", entry<&cf::g_get_enhance_attribute_size>},
+    {"g_get_guan_gong_cloth", entry<&cf::g_get_guan_gong_cloth>},
+    {"g_get_city_master_cloth_item_id", entry<&cf::g_get_city_master_cloth_item_id>},
+    {"g_get_cheng_ba_tian_xia_equip", entry<&cf::g_get_cheng_ba_tian_xia_equip>},
+    {"g_get_default_equip", entry<&cf::g_get_default_equip>},
+    {"g_get_guild_fu_li_item", entry<&cf::g_get_guild_fu_li_item>},
+    // pets
+    {"cb_get_pet_data", entry<&cf::cb_get_pet_data>},
+    // monsters
+    {"cb_get_monster_data", entry<&cf::cb_get_monster_data>},
+    {"g_get_monster_name", entry<&cf::g_get_monster_name>},
+    {"g_get_monster_level", entry<&cf::g_get_monster_level>},
+    {"g_get_monster_scale", entry<&cf::g_get_monster_scale>},
+    {"g_get_monster_reward_id", entry<&cf::g_get_monster_reward_id>},
+    {"g_get_monster_plant_flag", entry<&cf::g_get_monster_plant_flag>},
+    {"g_get_monster_boss_flag", entry<&cf::g_get_monster_boss_flag>},
+    {"g_get_monster_sel_flag", entry<&cf::g_get_monster_sel_flag>},
+    {"g_get_monster_skill_effect", entry<&cf::g_get_monster_skill_effect>},
+    {"g_get_monster_be_attack_pos", entry<&cf::g_get_monster_be_attack_pos>},
+    // skills
+    {"cb_get_skill_data", entry<&cf::cb_get_skill_data>},
+    {"g_get_skill_name", entry<&cf::g_get_skill_name>},
+    {"g_get_skill_need_mana", entry<&cf::g_get_skill_need_mana>},
+    {"g_get_skill_cd", entry<&cf::g_get_skill_cd>},
+    {"g_get_skill_sound", entry<&cf::g_get_skill_sound>},
+    {"g_get_sai_ma_chang_first_skill", entry<&cf::g_get_sai_ma_chang_first_skill>},
+    // NPCs
+    {"cb_get_npc_data", entry<&cf::cb_get_npc_data>},
+    {"cb_get_npc_name", entry<&cf::cb_get_npc_name>},
+    {"g_get_npc_function_count", entry<&cf::g_get_npc_function_count>},
+    {"g_get_npc_function_caption", entry<&cf::g_get_npc_function_caption>},
+    {"g_get_npc_hide_in_world_map_flag", entry<&cf::g_get_npc_hide_in_world_map_flag>},
+    {"g_get_portal_npc_flag", entry<&cf::g_get_portal_npc_flag>},
+    {"g_get_first_rank_job_test", entry<&cf::g_get_first_rank_job_test>},
+    {"g_get_city_master_flag", entry<&cf::g_get_city_master_flag>},
+    {"g_get_city_master_cloth", entry<&cf::g_get_city_master_cloth>},
+    {"g_get_guild_convoy_npc", entry<&cf::g_get_guild_convoy_npc>},
+    // quests and the tracker
+    {"cb_get_quest_data", entry<&cf::cb_get_quest_data>},
+    {"cb_get_quest_name", entry<&cf::cb_get_quest_name>},
+    {"cb_get_quest_desc", entry<&cf::cb_get_quest_desc>},
+    {"cb_get_quest_tgt_desc", entry<&cf::cb_get_quest_tgt_desc>},
+    {"cb_get_quest_src_npc", entry<&cf::cb_get_quest_src_npc>},
+    {"cb_get_quest_tgt_npc", entry<&cf::cb_get_quest_tgt_npc>},
+    {"cb_get_quest_tgt_data_y", entry<&cf::cb_get_quest_tgt_data_y>},
+    {"g_get_quest_require_level", entry<&cf::g_get_quest_require_level>},
+    {"cb_build_task_desc", entry<&cf::cb_build_task_desc>},
+    // maps and the scene and hero properties
+    {"cb_get_map_data", entry<&cf::cb_get_map_data>},
+    {"cb_get_scene_type", entry<&cf::cb_get_scene_type>},
+    {"cb_get_scene_name", entry<&cf::cb_get_scene_name>},
+    {"cb_get_scene_event_id", entry<&cf::cb_get_scene_event_id>},
+    {"g_get_map_mining_flag", entry<&cf::g_get_map_mining_flag>},
+    {"g_get_scene_music", entry<&cf::g_get_scene_music>},
+    {"g_get_scene_pk_red_flag", entry<&cf::g_get_scene_pk_red_flag>},
+    {"g_get_map_hide_in_world_map_flag", entry<&cf::g_get_map_hide_in_world_map_flag>},
+    {"g_get_map_peace_area_cnt", entry<&cf::g_get_map_peace_area_cnt>},
+    {"g_get_map_peace_area_id", entry<&cf::g_get_map_peace_area_id>},
+    {"g_get_map_monster_count", entry<&cf::g_get_map_monster_count>},
+    {"g_get_map_monster_data", entry<&cf::g_get_map_monster_data>},
+    {"g_get_map_event_monster_count", entry<&cf::g_get_map_event_monster_count>},
+    {"g_get_map_event_monster_data", entry<&cf::g_get_map_event_monster_data>},
+    {"g_get_map_sai_ma_chang_flag", entry<&cf::g_get_map_sai_ma_chang_flag>},
+    {"g_get_map_cheng_ba_tian_xia_flag", entry<&cf::g_get_map_cheng_ba_tian_xia_flag>},
+    {"cb_get_scene_prop_key", entry<&cf::cb_get_scene_prop_key>},
+    {"cb_get_scene_prop", entry<&cf::cb_get_scene_prop>},
+    {"cb_get_entity_prop", entry<&cf::cb_get_entity_prop>},
+    // shops
+    {"g_get_shop_data", shop_data},
+    {"g_get_guild_shop_item_count", entry<&g_get_guild_shop_item_count>},
+    {"g_get_guild_shop_item_data", guild_shop_item_data},
+    {"g_get_shop_item_price_by_sid", shop_item_price_by_sid},
+    // item special lists
+    {"ItemCheckCanFastUse", entry<&ItemCheckCanFastUse>},
+    {"ItemCheckSpecialReborn", entry<&ItemCheckSpecialReborn>},
+    {"ItemCheckRubish", entry<&ItemCheckRubish>},
+    {"ItemCheckSpecialUpgrade", entry<&ItemCheckSpecialUpgrade>},
+    {"ItemCheckSpecialBatchedUsing", entry<&ItemCheckSpecialBatchedUsing>},
+    {"ItemCheckSpecialMerge", entry<&ItemCheckSpecialMerge>},
+    {"getitemspecialMergeLength", entry<&getitemspecialMergeLength>},
+    {"ItemCheckPetDesc", entry<&ItemCheckPetDesc>},
+    {"ItemCheckPetSid", entry<&ItemCheckPetSid>},
+    {"checkBaiDa", entry<&checkBaiDa>},
+    // pet skills, sprite sheets, sounds and task tips
+    {"get_pet_skill", entry<&get_pet_skill>},
+    {"get_all_pet_skill", entry<&get_all_pet_skill>},
+    {"get_plist_data", entry<&get_plist_data>},
+    {"get_plist_cnt", entry<&get_plist_cnt>},
+    {"get_plist_file", entry<&get_plist_file>},
+    {"get_plist_file_by_index", entry<&get_plist_file_by_index>},
+    {"g_get_effect_sound_cnt", entry<&g_get_effect_sound_cnt>},
+    {"g_get_music_sound_cnt", entry<&g_get_music_sound_cnt>},
+    {"g_get_effect_sound_path", entry<&g_get_effect_sound_path>},
+    {"g_get_music_sound_path", entry<&g_get_music_sound_path>},
+    {"get_tasktips_color", entry<&get_tasktips_color>},
+    {"get_tasktips_fontsize", entry<&get_tasktips_fontsize>},
+    // function messages
+    {"FuncHandler", entry<&func_data::FuncHandler>},
+    {"showIconTips", entry<&func_data::showIconTips>},
+    {"translateMail", translate_mail},
+    {"getNowMemory", entry<&func_data::getNowMemory>},
+};
+
+}  // namespace
+
+std::span<const EntryRow> entries() { return kEntries; }
+
+const EntryRow* find_entry(std::string_view name) {
+  for (const EntryRow& row : kEntries)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+}  // namespace rpg::client

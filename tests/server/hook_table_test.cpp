@@ -28,7 +28,7 @@ TEST(HookTable, SharedEntryAndReplacement) {
   EXPECT_EQ(call(table, 281, &Probe::onHit, 0), Error::Item_BagisFull);
 
   // A change through one id is a change for every id holding the entry.
-  Probe* through_280 = table.find(280);
+  Probe* through_280 = table.edit(280);
   ASSERT_NE(through_280, nullptr);
   through_280->onHit = [](int) { return HookResult(Error::NotEnoughLevel); };
   EXPECT_EQ(call(table, 282, &Probe::onHit, 0), Error::NotEnoughLevel);

@@ -94,6 +94,30 @@ TEST(CheckCommand, ALootElementNamingAnUnknownItemIsItsOneFinding) {
   EXPECT_EQ(copy.listing(), before) << "the check changed the folder";
 }
 
+// The level gate of an entrance page reads its dungeon's event record: one without a whole
+// `requirelvl` refuses everybody, and is reported under the event file.
+TEST(CheckCommand, AnEntranceEventWithoutARequiredLevelIsReported) {
+  struct Case {
+    const char* to;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"dates = {}}", "gdEventData[101].requirelvl: no whole requirelvl (the level gate of page 1264 reads it)"},
+      {"dates = {}, requirelvl = 'fifty'}",
+       "gdEventData[101].requirelvl: no whole requirelvl (the level gate of page 1264 reads it)"},
+      {"dates = {}, requirelvl = 50, reborn = 0.5}",
+       "gdEventData[101].reborn: reborn is no whole number (the level gate of page 1264 reads it)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    ContentCopy copy;
+    copy.edit("data/event_data", "dates = {}, requirelvl = 50}", c.to);
+    const CheckRun r = run_check(copy.root());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, copy.root().string() + "/data/event_data.lua: " + c.what + "\n");
+  }
+}
+
 TEST(CheckCommand, AFolderThatDoesNotLoadIsRefused) {
   struct Case {
     const char* name;

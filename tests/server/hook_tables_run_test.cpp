@@ -2,10 +2,7 @@
 // design row its step refuses or anywhere after its registrations, leaves every hook table with
 // the same entries under the same keys (and every global as it was), whichever module it is.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,12 +13,12 @@
 #include "core/record.h"
 #include "server/hooks/server_layer.h"
 #include "sim/server.h"
+#include "support/content_copy.h"
 #include "table/text.h"
 
 namespace rpg {
 namespace {
 
-namespace fs = std::filesystem;
 using server::ServerModule;
 
 // Every key of every hook table with the entry object under it, and the stand-alone members
@@ -113,28 +110,6 @@ TEST(HookTablesInARun, EveryModuleRunThatFailsChangesNoTable) {
   g_inner = nullptr;
 }
 
-// A copy of the shipped content whose files a test may spoil.
-class ContentCopy {
- public:
-  ContentCopy() : root_(fs::temp_directory_path() / ("rpg-hook-run-" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
-    fs::copy(RPG_TEST_CONTENT, root_, fs::copy_options::recursive);
-  }
-  ~ContentCopy() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  ContentCopy(const ContentCopy&) = delete;
-  ContentCopy& operator=(const ContentCopy&) = delete;
-  const fs::path& root() const { return root_; }
-  void append(std::string_view path, std::string_view text) const {
-    std::ofstream(root_ / (std::string(path) + ".lua"), std::ios::binary | std::ios::app) << "\n" << text << "\n";
-  }
-
- private:
-  fs::path root_;
-};
-
 // The rule modules that read design rows while they register, each given a row it refuses (a
 // name it looks up near the end of its step): its reload fails and leaves every table as before;
 // so does a reload of all server modules in order, which stops there. The modules reloaded before
@@ -153,7 +128,7 @@ TEST(HookTablesInARun, ARuleModuleRefusingARowChangesNoTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    ContentCopy copy;
+    test::ContentCopy copy("rpg-hook-run");
     sim::Server server;
     server::ServerLayer layer(server, copy.root());
     layer.load();

@@ -6,11 +6,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 
-#include "core/loader.h"
 #include "rpglayer/commands.h"
 #include "support/content_copy.h"
 

@@ -30,7 +30,7 @@ rpg::server::HookTables make_tables(bool with_hook) {
   for (int64_t id = 30000; id < 30406; ++id) t.gdMapExtension.add(id);
   if (with_hook) {
     for (int64_t id : t.gdMapExtension.ids())
-      if (auto* e = t.gdMapExtension.find(id)) e->isskillallow = [](int32_t) { return HookResult(); };
+      if (auto* e = t.gdMapExtension.edit(id)) e->isskillallow = [](int32_t) { return HookResult(); };
   }
   return t;
 }

@@ -186,7 +186,7 @@ int Demo::run() {
     return fail("module " + e.path() + " failed: " + e.reason());
   }
   // Listen at the firework's hook to show what it answers.
-  server::ItemHooks* entry = layer_->hooks().gdItemExtension.find(kFirework);
+  server::ItemHooks* entry = layer_->hooks().gdItemExtension.edit(kFirework);
   if (!entry || !entry->onUse) return fail("item " + std::to_string(kFirework) + " has no onUse in gdItemExtension");
   entry->onUse = [this, use = entry->onUse](server::Entity& e, double rid, int64_t count) {
     const server::HookResult r = use(e, rid, count);

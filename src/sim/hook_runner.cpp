@@ -72,7 +72,7 @@ void SimHookRunner::run_skill_hook(
     std::function<server::HookResult(server::Entity&, const Table&)> server::SkillHooks::*member) {
   hook([&](const server::HookTables& t) {
     const server::SkillEntry s = server::find_skill(t.gdSkillExtension, skills, skill);
-    if (s && s.hooks->*member) (s.hooks->*member)(entity, *s.record);
+    if (s) server::call(s, member, entity, *s.record);
   });
 }
 

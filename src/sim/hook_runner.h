@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -49,9 +51,10 @@ class SimHookRunner {
     bool ok_;
   };
 
-  // Hook calls: nested, with the depth guard; nothing without hook tables. A hook that fails
-  // (a script error such as a refused access to a locked table) is logged and counts as having
-  // done nothing; the server goes on. `f` is given the layer's tables.
+  // Hook calls: nested, with the depth guard; nothing without hook tables. The layer's dispatch
+  // answers a hook's own fault itself (`server::call`); anything that still throws out of `f` is
+  // logged and counts as having done nothing, and a hook whose code was asked for then answers
+  // `Script`, never `Success`; the server goes on. `f` is given the layer's tables.
   template <class F>
   void hook(F&& f) {
     if (!tables_) return;
@@ -72,7 +75,7 @@ class SimHookRunner {
       return f(*tables_);
     } catch (const std::exception& e) {
       failed(e);
-      return fallback;
+      return failure(fallback);
     }
   }
   // One hook of one table, `server::call(tables.*table, key, hook, args...)`; its answer is
@@ -81,8 +84,8 @@ class SimHookRunner {
   void run_hook(T server::HookTables::*table, A&&... args) {
     hook([&](const server::HookTables& t) { server::call(t.*table, std::forward<A>(args)...); });
   }
-  // The same keeping the answer; `fallback` when there are no tables, the nesting is refused or
-  // the hook fails.
+  // The same keeping the answer; `fallback` when there are no tables or the nesting is refused,
+  // and when the hook fails (`Script` where a code was asked for).
   template <class R, class T, class... A>
   R run_hook_value(R fallback, T server::HookTables::*table, A&&... args) {
     return hook_value(fallback, [&](const server::HookTables& t) -> R {
@@ -122,6 +125,13 @@ class SimHookRunner {
 
  private:
   void failed(const std::exception& e);
+  // The answer of a hook that threw: a code is `Script`, whatever else the caller falls back on.
+  template <class R>
+  static R failure(R fallback) {
+    if constexpr (std::is_same_v<R, Error>) return Error::Script;
+    else if constexpr (std::is_same_v<R, std::optional<Error>>) return Error::Script;
+    else return fallback;
+  }
   void settle();
 
   server::ServerHost& host_;

@@ -18,9 +18,10 @@ constexpr int32_t kPrivateChannel = 6;
 }  // namespace
 
 // The game server refuses what a dead player asks to do until he is revived; this stand-in's
-// policy for that rule: item uses, NPC pages and menu choices, portal steps and skill casts are
-// refused with `InvalidEntity` (reported to his client) before any check or hook runs, so
-// nothing changes. Chat, function messages and the revive itself stay open to him.
+// policy for that rule: item uses, wearing and taking off equipment, NPC pages and menu choices,
+// portal steps, skill casts, pick-ups and his answers to a team or guild call (which would move
+// him) are refused with `InvalidEntity` (reported to his client) before any check or hook runs,
+// so nothing changes. Chat, the other function messages and the revive itself stay open to him.
 std::optional<Error> SimInput::refuse_dead(SimEntity& player, std::string_view op) {
   if (player.isAlive()) return std::nullopt;
   return s_.core().report(&player, op, Error::InvalidEntity);
@@ -50,6 +51,8 @@ Error SimInput::client_func_msg(server::GlobalId gid, int32_t func, const Value&
                                           const Value& dataz) {
   SimEntity* p = s_.player(gid);
   if (!p) return Error::Player_is_OffLine;
+  if (func == value_of(FuncProp::team_call) || func == value_of(FuncProp::guild_call))
+    if (const std::optional<Error> dead = refuse_dead(*p, "client_func_msg")) return *dead;
   // Each number a client sends is 0 or more (except the worn position, negative, that
   // `bind_item` names in datay) and within the range an integer holds exactly (a rule reads it
   // as an id, a count or a choice through to_whole); a fraction is the rule's to judge.
@@ -108,6 +111,7 @@ Error SimInput::safe_revive(SimEntity& player) {
 Error SimInput::pick(SimEntity& player, SimEntity& monster) {
   if (!player.isP() || !monster.isM() || monster.scene_id() != player.scene_id() || !s_.entity(monster.getID()))
     return s_.core().report(&player, "onPickit", Error::InvalidEntity);
+  if (const std::optional<Error> dead = refuse_dead(player, "onPickit")) return *dead;
   SimHookRunner::Scope scope(s_.runner());
   const Error c =
       s_.runner().run_hook_value(Error::Success, &server::HookTables::gdMonsterExtension, monster.getStaticID(),

@@ -1,7 +1,8 @@
 // The stand-in server's client entries: what a player's client asks of the server, checked as a
 // real server checks it before any hook runs. A refusal is reported to the player's client
-// (journal kind Refusal) and changes nothing. A dead player's item uses, NPC pages and menu
-// choices, portal steps and skill casts are refused with `InvalidEntity` until he is revived.
+// (journal kind Refusal) and changes nothing. A dead player's item uses, wearing and taking off,
+// NPC pages and menu choices, portal steps, skill casts, pick-ups and answers to a team or guild
+// call are refused with `InvalidEntity` until he is revived.
 // Reached through `Server::input()`; the code is in
 // input.cpp, input_items.cpp (item use and wearing) and input_npc.cpp (NPC pages and menus).
 #pragma once

@@ -84,6 +84,7 @@ Error SimInput::client_use_item(SimEntity& player, server::ItemIid iid, double r
 Error SimInput::client_put_on(SimEntity& player, server::ItemIid iid) {
   constexpr std::string_view kOp = "client_put_on";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
+  if (const std::optional<Error> dead = refuse_dead(player, kOp)) return *dead;
   const SimItem* item = player.bag_item(iid);
   if (!item) return s_.core().report(&player, kOp, Error::InvalidItem);
   const server::ItemSid sid = item->getSID();
@@ -115,6 +116,7 @@ Error SimInput::client_put_on(SimEntity& player, server::ItemIid iid) {
 Error SimInput::client_take_off(SimEntity& player, int32_t position) {
   constexpr std::string_view kOp = "client_take_off";
   if (!player.isP() || !player.online()) return Error::Player_is_OffLine;
+  if (const std::optional<Error> dead = refuse_dead(player, kOp)) return *dead;
   const server::ItemInstance* worn = position < 0 ? player.getItemByPosition(position) : nullptr;
   if (!worn) return s_.core().report(&player, kOp, Error::PlayerHasNotEquipThisItem);
   if (player.getBagEmptyCnt() < 1) return s_.core().report(&player, kOp, Error::Item_BagisFull);

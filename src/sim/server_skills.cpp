@@ -73,13 +73,7 @@ void SimSkills::build_chains() {
       const server::SkillEntry e = server::find_skill(t.gdSkillExtension, skills, id);
       if (!e || !e.hooks->onLoad) return;
       RecordingBuilder b;
-      Error code = Error::Success;
-      try {
-        code = e.hooks->onLoad(b, *e.record).code();
-      } catch (const std::exception& ex) {
-        s_.log_error("onLoad of skill " + std::to_string(id) + " failed: " + ex.what() + "; no chain");
-        return;
-      }
+      const Error code = server::call(e, &server::SkillHooks::onLoad, b, *e.record);
       if (code != Error::Success) {
         s_.log_error("onLoad of skill " + std::to_string(id) + " answered " +
                      std::to_string(static_cast<int32_t>(code)) + "; no chain");
@@ -237,7 +231,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
     if (!c || !e) continue;
     if (const auto* steps = chain(skill, t.tag)) run_chain(*steps, *c, *e, record, skill, t.tag);
     else if (entry.hooks->onExecute)
-      s_.runner().hook([&](const server::HookTables&) { entry.hooks->onExecute(*c, *e, record, t.tag); });
+      s_.runner().hook([&](const server::HookTables&) { server::call(entry, &server::SkillHooks::onExecute, *c, *e, record, t.tag); });
   }
   if (const auto* steps = chain(skill, kSelf))
     if (SimEntity* c = still(caster_id)) run_chain(*steps, *c, *c, record, skill, kSelf);
@@ -246,9 +240,9 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
       if (SimScene* scene = s_.scene(c->scene_id())) {
         const server::EntityId first_new = s_.core().peek_entity_id();
         s_.runner().hook([&](const server::HookTables&) {
-          const Error code = entry.hooks->onExecuteArea(*c, *scene, static_cast<int64_t>(std::floor(cell.x)),
-                                                        static_cast<int64_t>(std::floor(cell.y)), record, kMain)
-                                 .code();
+          const Error code =
+              server::call(entry, &server::SkillHooks::onExecuteArea, *c, *scene, static_cast<int64_t>(std::floor(cell.x)),
+                           static_cast<int64_t>(std::floor(cell.y)), record, kMain);
           s_.core().report(s_.core().entity(caster_id), "onExecuteArea", code);
         });
         if (entry.hooks->onDamage)
@@ -261,7 +255,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
       }
   if (entry.hooks->onExecuteSelf)
     if (SimEntity* c = still(caster_id))
-      s_.runner().hook([&](const server::HookTables&) { entry.hooks->onExecuteSelf(*c, record); });
+      s_.runner().hook([&](const server::HookTables&) { server::call(entry, &server::SkillHooks::onExecuteSelf, *c, record); });
   target_count_ = before;
 }
 
@@ -328,7 +322,7 @@ void SimSkills::run_chain(const std::vector<ChainStep>& steps, SimEntity& caster
         s_.runner().hook([&](const server::HookTables& tables) {
           const server::SkillEntry e = server::find_skill(tables.gdSkillExtension, s_.core().design_table("gdSkills"),
                                                           skill);
-          if (e && e.hooks->onExecute) e.hooks->onExecute(*c, *t, record, tag);
+          server::call(e, &server::SkillHooks::onExecute, *c, *t, record, tag);
         });
         break;
       case Op::Buff: t->addGene(st.type); break;
@@ -363,9 +357,11 @@ void SimSkills::burn(server::EntityId wall_id, uint64_t) {
       if (e == wall || e == caster || !fighter(*e) || cells_apart(e->getPosition(), wall->getPosition()) > 0) continue;
       // the entry the wall was cast with: under the skill id, else under the record's handler name
       s_.runner().hook([&](const server::HookTables& t) {
-        const server::SkillHooks* entry = t.gdSkillExtension.find(static_cast<int64_t>(w.skill));
-        if (!entry) entry = t.gdSkillExtension.find(std::string_view(w.script));
-        if (entry && entry->onDamage) entry->onDamage(*caster, *e, w.base, w.percent);
+        const server::SkillHookTable& skills = t.gdSkillExtension;
+        if (skills.find(static_cast<int64_t>(w.skill)))
+          server::call(skills, static_cast<int64_t>(w.skill), &server::SkillHooks::onDamage, *caster, *e, w.base, w.percent);
+        else
+          server::call(skills, std::string_view(w.script), &server::SkillHooks::onDamage, *caster, *e, w.base, w.percent);
       });
     }
   }

@@ -27,6 +27,8 @@ ChangeLog::~ChangeLog() {
   if (&outer_->env_ == &env_)
     for (SavedGlobal& g : globals_)
       if (outer_->global_names_.insert(g.name).second) outer_->globals_.push_back(std::move(g));
+  for (SavedOwner& o : owners_)
+    if (outer_->owner_keys_.insert(o.owner).second) outer_->owners_.push_back(std::move(o));
 }
 
 void ChangeLog::close() noexcept {
@@ -67,9 +69,12 @@ void ChangeLog::undo() noexcept {
     t.mark_ = it->prev_mark;
   }
   for (auto it = globals_.rbegin(); it != globals_.rend(); ++it) env_.set(it->name, std::move(it->old));
+  for (auto it = owners_.rbegin(); it != owners_.rend(); ++it) it->restore();
   tables_.clear();
   globals_.clear();
   global_names_.clear();
+  owners_.clear();
+  owner_keys_.clear();
   close();
 }
 

@@ -94,8 +94,10 @@ struct RuleKeys {
   std::vector<BookSkill> skill_books;
 };
 
-// Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
-// whose `gdMaps` record has an `eventid` with a `gdEventData` record.
+// Each dungeon entrance page has a `gdNPC` record; the event its level gate reads (the `EID`
+// member of the dungeon's name) has a `gdEventData` record with a whole `requirelvl` (and a whole
+// `reborn` where it has one); each dungeon with a map names a `MapID` member whose `gdMaps` record
+// has an `eventid` with a `gdEventData` record.
 Findings check_dungeon_entrances(const Content& content, const std::vector<DungeonEntrance>& entrances);
 
 // Each page the NPC rules registered has a `gdNPC` record whose menu holds, at each handler's

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/whole.h"
 #include "design/npc/npc_pages.h"
 #include "table/text.h"
 #include "tools/check_report.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kQuestFile = "data/quest_data.lua";
 constexpr std::string_view kQuestExFile = "data/quest_data_ex.lua";
 constexpr std::string_view kSpiderFile = "data/sprider_data.lua";
 constexpr std::string_view kVipFile = "data/vip_data.lua";
+constexpr std::string_view kEventFile = "data/event_data.lua";
 
 // Visits each record of a global table; a missing table or a member that is not a record is a
 // finding.
@@ -179,9 +181,29 @@ Findings check_dungeon_entrances(const Content& content, const std::vector<Dunge
   const TableRef map_ids = content.table("MapID");
   const TableRef maps = content.table("gdMaps");
   const TableRef events = content.table("gdEventData");
+  const TableRef abbr = content.table("EID");
+  Report gates(out, kEventFile);
   for (const DungeonEntrance& e : entrances) {
     const std::string where = at("gdNPC", Value(e.page));
     if (!pages || !pages->get(Value(e.page)).is_table()) r.add(where, "the dungeon entrance page has no record");
+    // The page's level gate reads the event of the dungeon's `EID` name (a missing name is the
+    // abbreviation check's finding): its record with a whole `requirelvl`, and a whole `reborn`
+    // where it has one; the gate refuses everybody otherwise.
+    if (const Value ev = abbr ? abbr->get(Value(e.dungeon)) : Value(); !ev.is_nil()) {
+      const std::string gate = "the level gate of page " + std::to_string(e.page);
+      const Value rec = events && to_whole<int64_t>(ev) ? events->get(ev) : Value();
+      if (!rec.is_table()) {
+        gates.add(at("gdEventData", ev), "event " + to_display(ev) + " of dungeon " + e.dungeon +
+                                               " has no record (" + gate + " reads it)");
+      } else {
+        const Value lvl = rec.as_table().get("requirelvl"), reborn = rec.as_table().get("reborn");
+        const std::string place = at("gdEventData", ev);
+        if (!to_whole<int64_t>(lvl))
+          gates.add(place + ".requirelvl", "no whole requirelvl (" + gate + " reads it)");
+        if (!reborn.is_nil() && !to_whole<int64_t>(reborn))
+          gates.add(place + ".reborn", "reborn is no whole number (" + gate + " reads it)");
+      }
+    }
     if (!e.has_map) continue;
     const Value map = map_ids ? map_ids->get(Value(e.dungeon)) : Value();
     if (!map.is_number()) {

@@ -70,7 +70,7 @@ struct ServerFixture {
   // The entry under `id`, registered when there is none yet.
   template <class Table>
   typename Table::EntryType& entry(Table& table, int64_t id) {
-    if (auto* e = table.find(id)) return *e;
+    if (auto* e = table.edit(id)) return *e;
     return table.add(id);
   }
 

@@ -44,6 +44,12 @@ void mark(std::function<R(P...)>& fn, bool& hit) {
     return R();
   };
 }
+template <class R, class... P>
+void mark(server::LoneHook<std::function<R(P...)>>& hook, bool& hit) {
+  std::function<R(P...)> fn;
+  mark(fn, hit);
+  hook = std::move(fn);
+}
 
 struct Reach {
   std::string name;

@@ -143,17 +143,29 @@ TEST(ServerInput, BalancesNearTheCeilingStayExact) {
   EXPECT_EQ(g.ledger(), before);
 }
 
-// A dead player may not use an item, open an NPC page or choose from its menu, step onto a
-// portal or cast a skill: each is refused with a code and changes nothing until he is revived.
+// A dead player may not use an item, put a piece on or take it off, open an NPC page or choose
+// from its menu, cast a skill, answer a team or guild call, pick a monster up or step onto a
+// portal: each is refused with a code and changes nothing until he is revived.
 TEST(ServerInput, ADeadPlayerActsOnlyOnceRevived) {
   ServerFixture f(
       "gdMaps = {[2] = {portals = {{id = 3, tgtx = 5, tgty = 6}}}, [3] = {}}\n"
       "gdNPC = {[40] = {nFunction = {{numid = 1, ntype = 4}}}}\n"
-      "gdSkills = {[1001] = {id = 1001, target = 3}}\n");
+      "gdSkills = {[1001] = {id = 1001, target = 3}}\n"
+      "gdItems = {[30001] = {name = 'potion'}, [50001] = {name = 'sword', cate = 1, type = 1}}\n");
   sim::SimEntity& p = f.server.add_player();
+  p.addItem(50001, 1);
+  const server::ItemIid sword = p.getItemLastAdd()->getIID();
   p.addItem(30001, 2);
   p.addSkill(1001);
   const server::ItemIid iid = p.getItemLastAdd()->getIID();
+  sim::SimEntity& flower = sim::sim_of(*p.getScene()->addM(77, 1, 1));
+  for (FuncProp call : {FuncProp::team_call, FuncProp::guild_call})
+    f.hooks().gdFuncExtension.add(value_of(call)).ClientResponse =
+        no_answer([&f, call](server::Entity&, const server::FuncData&) { f.log("answer", value_of(call)); });
+  f.hooks().gdMonsterExtension.add(77).onPickit = no_answer([&](server::Entity&) { f.log("onPickit", 77); });
+  server::ItemHooks& worn = f.hooks().gdItemExtension.add(50001);
+  worn.onPutOn = no_answer([&](server::Entity&, double, int64_t) { f.log("onPutOn", 50001); });
+  worn.onPutOff = no_answer([&](server::Entity&, double, int64_t) { f.log("onPutOff", 50001); });
   f.hooks().gdItemExtension.add(30001).onUse = no_answer([&](server::Entity&, double, int64_t) { f.log("onUse", 30001); });
   server::NPCHooks& page = f.hooks().gdNPCExtension.add(40);
   page.onClick = no_answer([&](server::Entity&) { f.log("onClick", 40); });
@@ -167,6 +179,15 @@ TEST(ServerInput, ADeadPlayerActsOnlyOnceRevived) {
       {"open an NPC page", [&] { return f.server.input().client_open_npc_page(p, 40); }},
       {"choose from the menu", [&] { return f.server.input().client_npc_menu(p, 40, 1); }},
       {"cast a skill", [&] { return f.server.input().client_use_skill(p, 1001); }},
+      {"answer a team call",
+       [&] { return f.server.input().client_func_msg(p.getGlobalID(), value_of(FuncProp::team_call), Value(1)); }},
+      {"answer a guild call",
+       [&] {
+         return f.server.input().client_func_msg(p.getGlobalID(), value_of(FuncProp::guild_call), Value(7), Value(1));
+       }},
+      {"pick the flower", [&] { return f.server.input().pick(p, flower); }},
+      {"put the sword on", [&] { return f.server.input().client_put_on(p, sword); }},
+      {"take the sword off", [&] { return f.server.input().client_take_off(p, -1); }},
       {"step onto a portal", [&] { return f.server.input().step_on_portal(p, 1); }},
   };
   p.getCombatSys()->updateHP(-1e9);
@@ -175,13 +196,15 @@ TEST(ServerInput, ADeadPlayerActsOnlyOnceRevived) {
   for (const Action& a : actions) EXPECT_EQ(a.act(), Error::InvalidEntity) << a.what;
   EXPECT_TRUE(f.calls.empty());
   EXPECT_EQ(p.getItemCount(30001), 2);
+  EXPECT_NE(p.bag_item(sword), nullptr);
   EXPECT_EQ(p.getScene()->getStaticID(), 2);
   EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Service).size(), casts);
   EXPECT_EQ(f.server.journal().of(JournalEntry::Kind::Refusal).size(), std::size(actions));
 
   ASSERT_EQ(f.server.input().safe_revive(p), Error::Success);
   for (const Action& a : actions) EXPECT_EQ(a.act(), Error::Success) << a.what;
-  EXPECT_EQ(f.calls, (std::vector<std::string>{"onUse 30001", "onClick 40", "handler 1"}));
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"onUse 30001", "onClick 40", "handler 1", "answer 1", "answer 9",
+                                               "onPickit 77", "onPutOn 50001", "onPutOff 50001"}));
   EXPECT_EQ(p.getItemCount(30001), 1);
   EXPECT_EQ(p.getScene()->getStaticID(), 3);
 }

@@ -2,6 +2,7 @@
 // fallbacks, rebirth and the dice board, rankings and failing hooks.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -217,6 +218,10 @@ TEST(ServerWorld, AFailingHookIsLoggedAndTheServerGoesOn) {
   ASSERT_EQ(errors.size(), 4u);
   EXPECT_EQ(errors[0], "index_forbidden");
   EXPECT_EQ(errors[1].rfind("hook failed: ", 0), 0u);
+  // What still throws past the layer's dispatch is a refusal where a code is asked, never Success.
+  EXPECT_EQ(f.server.runner().hook_value(Error::Success,
+                                         [](const server::HookTables&) -> Error { throw std::runtime_error("past"); }),
+            Error::Script);
 }
 
 }  // namespace

@@ -1,20 +1,16 @@
 // `rpglayer check`: the shipped content loads on both stand-ins without a finding; a designer's
 // copy with a fault gets exactly that finding; a folder that does not load is refused with the
 // place the reader gives; the folder is never written.
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
-#include "core/loader.h"
 #include "rpglayer/commands.h"
+#include "support/content_copy.h"
 
 namespace rpg::app {
 namespace {
@@ -35,42 +31,8 @@ CheckRun run_check(const fs::path& content, std::vector<std::string> rest = {}) 
 }
 
 // A copy of the shipped content folder, removed at the end.
-class ContentCopy {
- public:
-  ContentCopy() : root_(fs::temp_directory_path() / ("rpg-check-" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
-    fs::copy(RPG_TEST_CONTENT, root_, fs::copy_options::recursive);
-  }
-  ~ContentCopy() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  ContentCopy(const ContentCopy&) = delete;
-  ContentCopy& operator=(const ContentCopy&) = delete;
-
-  const fs::path& root() const { return root_; }
-  fs::path file(std::string_view path) const { return root_ / (std::string(path) + ".lua"); }
-  std::string read(std::string_view path) const { return read_file(file(path)); }
-  void write(std::string_view path, std::string_view text) const {
-    std::ofstream(file(path), std::ios::binary | std::ios::trunc) << text;
-  }
-  // Replaces the first `from` in the module's file with `to`.
-  void edit(std::string_view path, std::string_view from, std::string_view to) const {
-    std::string text = read(path);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    write(path, text.replace(at, from.size(), to));
-  }
-  // Every file of the folder with its size and time of last change.
-  std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> listing() const {
-    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> out;
-    for (const auto& e : fs::recursive_directory_iterator(root_))
-      out[e.path().string()] = {e.is_regular_file() ? e.file_size() : 0, e.last_write_time()};
-    return out;
-  }
-
- private:
-  fs::path root_;
+struct ContentCopy : test::ContentCopy {
+  ContentCopy() : test::ContentCopy("rpg-check") {}
 };
 
 TEST(CheckCommand, ShippedContentHasNoFinding) {
@@ -92,6 +54,30 @@ TEST(CheckCommand, ALootElementNamingAnUnknownItemIsItsOneFinding) {
                        "/data/loot_data.lua: gdLoots[1].elems[2].sid: item 987654 has no gdItems record\n");
   EXPECT_EQ(r.err, "check: 1 finding in " + copy.root().string() + "\n");
   EXPECT_EQ(copy.listing(), before) << "the check changed the folder";
+}
+
+// The level gate of an entrance page reads its dungeon's event record: one without a whole
+// `requirelvl` refuses everybody, and is reported under the event file.
+TEST(CheckCommand, AnEntranceEventWithoutARequiredLevelIsReported) {
+  struct Case {
+    const char* to;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"dates = {}}", "gdEventData[101].requirelvl: no whole requirelvl (the level gate of page 1264 reads it)"},
+      {"dates = {}, requirelvl = 'fifty'}",
+       "gdEventData[101].requirelvl: no whole requirelvl (the level gate of page 1264 reads it)"},
+      {"dates = {}, requirelvl = 50, reborn = 0.5}",
+       "gdEventData[101].reborn: reborn is no whole number (the level gate of page 1264 reads it)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    ContentCopy copy;
+    copy.edit("data/event_data", "dates = {}, requirelvl = 50}", c.to);
+    const CheckRun r = run_check(copy.root());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, copy.root().string() + "/data/event_data.lua: " + c.what + "\n");
+  }
 }
 
 TEST(CheckCommand, AFolderThatDoesNotLoadIsRefused) {

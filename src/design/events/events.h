@@ -27,7 +27,8 @@ struct EventRequirement {
   int64_t level = 0;
   int64_t reborn = 0;
 };
-// Nothing when the event has no record; DataError when a present field is not a whole number.
+// Nothing when the event has no record; DataError when `requirelvl` is missing or a present field
+// is not a whole number.
 std::optional<EventRequirement> event_requirement(const Env& env, int64_t id);
 
 // Step of data/event_data: EID names the abbreviation table (`gdEventAbbr`) itself.

@@ -40,10 +40,11 @@ struct SkillHooks {
 // `gdSkillExtension`: entries under skill ids and under handler names, plus its two members
 // that are not handler entries.
 struct SkillHookTable : HookTable<SkillHooks, HookKeys::IdsAndNames> {
+  using HookTable::HookTable;
   // `posioncloud`: the poison-cloud tick, the holder losing a fraction of its maximum HP.
-  std::function<HookResult(Entity& holder, double fraction)> posioncloud;
+  LoneHook<std::function<HookResult(Entity& holder, double fraction)>> posioncloud{"gdSkillExtension.posioncloud"};
   // `fakeSkillData`: a record that no rule reads.
-  TableRef fakeSkillData;
+  HookMember<TableRef> fakeSkillData{"gdSkillExtension.fakeSkillData"};
 };
 
 // `gdGeneExtension` entry, each hook called with the entity that holds the gene: attach when the

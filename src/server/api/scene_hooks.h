@@ -39,7 +39,8 @@ struct MapHooks {
 struct SceneTableHooks {
   // `Scene_gcz_add_chariot`: the server gives the player a siege chariot of that level in the
   // instance.
-  std::function<HookResult(Scene& scene, Entity& player, int32_t level)> gcz_add_chariot;
+  LoneHook<std::function<HookResult(Scene& scene, Entity& player, int32_t level)>> gcz_add_chariot{
+      "Scene.gcz_add_chariot"};
 };
 
 // `gdEventExtension` entry, keyed by event id.

@@ -126,17 +126,16 @@ HookResult soul_link_tick(ServerLayer& layer, Entity& holder) {
   return Error::Success;
 }
 
-// Absorb (sign 1) or give back (sign -1) the piece the properties name. An item id of 0, an item
-// without a record or `attr`, a holder without a monster record or a combat system: nothing. The
-// amounts are all read before the first is added, so a bad attribute list (logged) changes nothing
-// on either side.
+// Absorb (sign 1) or give back (sign -1) the piece the properties name, on any holder with a combat
+// system (a monster that took the piece, or a player holding the gene). An item id of 0, an item
+// without a record or `attr`, a holder without a combat system: nothing. The amounts are all read
+// before the first is added, so a bad attribute list (logged) changes nothing on either side.
 void absorb(ServerLayer& layer, Entity& holder, const AbsorbPiece& piece, double sign) {
   const int64_t sid = to_whole<int64_t>(holder.getProps(value_of(piece.sid))).value_or(0);
   const int64_t level = to_whole<int64_t>(holder.getProps(value_of(piece.level))).value_or(0);
   CombatSys* cs = holder.getCombatSys();
   if (!cs || sid == 0) return;
   try {
-    if (!own_record(layer, holder)) return;
     for (const design::AttrAmount& a : design::absorb_amounts(layer.env(), sid, level, sign * kAbsorbFactor))
       cs->addProps(static_cast<int32_t>(a.code), a.amount);
   } catch (const DataError& e) {

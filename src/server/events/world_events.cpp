@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/whole.h"
 #include "design/maps/maps.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
@@ -78,9 +79,17 @@ std::array<double, 3> slots(const EventTable& ev, EventId id) {
   const EventData d = ev.getEventData(id);
   return {d.x, d.y, d.z};
 }
-void remove_slots(Scene& scene, const EventTable& ev, EventId id) {
-  for (double v : slots(ev, id))
-    if (v != 0) scene.rmvEntity(static_cast<EntityId>(v));
+// Removes the entities whose ids the slots hold and zeroes each slot whose entity it removed (with
+// the same setter that stored it), so that a later stop or start never removes an entity that has
+// since taken a reused id. A slot that holds no id (0, or no whole id) is left alone.
+void remove_slots(Scene& scene, EventTable& ev, EventId id) {
+  const std::array<double, 3> held = slots(ev, id);
+  for (int slot = 0; slot < 3; ++slot) {
+    const std::optional<EntityId> entity = to_whole<EntityId>(held[static_cast<size_t>(slot)]);
+    if (!entity || *entity == 0) continue;
+    scene.rmvEntity(*entity);
+    set_slot(ev, id, slot, 0);
+  }
 }
 
 // The bonfire layout: the centre cell and the eight exp points around it, each with the id of its

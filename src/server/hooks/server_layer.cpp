@@ -8,6 +8,7 @@ namespace rpg::server {
 ServerLayer::ServerLayer(server::ServerHost& host, std::filesystem::path content_root)
     : Layer(host), server_(host), loader_(server::server_modules(), std::move(content_root)) {
   server_.set_layer_env(&env());
+  hooks_.set_fault_log(&host);
   hooks_.gdChatRules.chatIsAllowed = [this](server::Entity& player, int32_t channel, std::string_view data,
                                             const Value& extra) -> server::HookResult {
     return server::chatIsAllowed(*this, player, channel, data, extra);

@@ -216,7 +216,7 @@ void register_dungeon_pages(ServerLayer& layer) {
     }
   }
   for (const Exit& row : kExits) {
-    NPCHooks* page = pages.find(row.page);
+    NPCHooks* page = pages.edit(row.page);
     if (!page) page = &pages.add(row.page);
     const int32_t npc = row.npc;
     page->handlers[row.entry] = [&layer, npc](Entity& player) -> HookResult {

@@ -1,6 +1,9 @@
 #include "server/npc/npc_frame.h"
 
+#include <optional>
 #include <string>
+
+#include "core/record.h"
 
 #include "design/events/events.h"
 #include "server/api/server_host.h"
@@ -19,7 +22,15 @@ bool meetRequiredLvl(const Entity& player, int64_t lvl, int64_t reborn) {
 }
 
 bool meetRequiredLvlEID(ServerLayer& layer, const Entity& player, EventId event) {
-  const auto req = design::event_requirement(layer.env(), event);
+  std::optional<design::EventRequirement> req;
+  try {
+    req = design::event_requirement(layer.env(), event);
+  } catch (const DataError& e) {
+    // A record the gate cannot read (no whole `requirelvl`, a `reborn` that is no whole number,
+    // a record that is no table) gates as no record does; the line names the event and the field.
+    layer.server().log_error("###invalid event id: " + std::to_string(event) + ": " + e.what());
+    return false;
+  }
   if (!req) {
     layer.server().log_error("###invalid event id: " + std::to_string(event));
     return false;

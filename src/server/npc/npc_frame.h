@@ -20,8 +20,10 @@ class ServerLayer;
 // The player's rebirth count against `reborn`: above it qualifies at any level, equal to it from
 // level `lvl` on, below it never.
 bool meetRequiredLvl(const Entity& player, int64_t lvl, int64_t reborn = 0);
-// `meetRequiredLvl` with `requirelvl` and `reborn` of the event's `gdEventData` record (absent
-// fields count as 0). No record: logs "###invalid event id: " with the id and answers false.
+// `meetRequiredLvl` with `requirelvl` and `reborn` of the event's `gdEventData` record (an absent
+// `reborn` counts as 0). No record: logs "###invalid event id: " with the id and answers false; a
+// record whose `requirelvl` is absent or no whole number (or whose `reborn` is present and no
+// whole number) is refused the same way, the line naming the event and the field.
 bool meetRequiredLvlEID(ServerLayer& layer, const Entity& player, EventId eid);
 // True while the player escorts (`attr_meinvhusong_monstergid` not 0).
 bool isProtectGirl(const Entity& player);

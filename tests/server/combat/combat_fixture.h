@@ -60,7 +60,7 @@ struct CombatFixture : ServerFixture {
   // The skill entry under a handler name or skill id; a missing one fails the test.
   template <class Key>
   server::SkillHooks& skill(const Key& key) {
-    server::SkillHooks* e = hooks().gdSkillExtension.find(key);
+    server::SkillHooks* e = hooks().gdSkillExtension.edit(key);
     if (!e) throw std::runtime_error("no skill entry");
     return *e;
   }

@@ -141,20 +141,25 @@ TEST(AbsorbGenes, WeaponDoubledWithItsEnhancementAndGivenBack) {
       {75555, 2, {}},
       {0, 0, {}},
   };
-  for (const Case& c : cases) {
-    AbsorbFixture f;
-    sim::SimEntity& m = f.boss();
-    const std::vector<double> before = codes(m);
-    f.weapon(m, c.item, c.level);
-    m.addGene(20303);
-    EXPECT_EQ(codes(m), added(before, c.adds)) << c.item << " at " << c.level;
-    const std::vector<std::string> info = f.server.info_lines();
-    EXPECT_NE(std::find(info.begin(), info.end(),
-                        "absorb weapon sid " + number_to_text(c.item) + " lvl " + number_to_text(c.level)),
-              info.end())
-        << c.item;
-    m.rmvGene(20303);
-    EXPECT_EQ(codes(m), before) << c.item << " at " << c.level;
+  // The gene asks only for the item record and the holder's combat system: a monster that took
+  // the piece and a player holding the gene absorb alike.
+  for (const bool on_player : {false, true}) {
+    SCOPED_TRACE(on_player ? "held by a player" : "held by the boss");
+    for (const Case& c : cases) {
+      AbsorbFixture f;
+      sim::SimEntity& m = on_player ? f.player() : f.boss();
+      const std::vector<double> before = codes(m);
+      f.weapon(m, c.item, c.level);
+      m.addGene(20303);
+      EXPECT_EQ(codes(m), added(before, c.adds)) << c.item << " at " << c.level;
+      const std::vector<std::string> info = f.server.info_lines();
+      EXPECT_NE(std::find(info.begin(), info.end(),
+                          "absorb weapon sid " + number_to_text(c.item) + " lvl " + number_to_text(c.level)),
+                info.end())
+          << c.item;
+      m.rmvGene(20303);
+      EXPECT_EQ(codes(m), before) << c.item << " at " << c.level;
+    }
   }
 }
 
@@ -183,13 +188,6 @@ TEST(AbsorbGenes, ClothingThenFashionAndNoEarlierVictimsPiece) {
 
 TEST(AbsorbGenes, HoldersAndRecordsThatGiveNothing) {
   AbsorbFixture f;
-  // a player has no monster record
-  sim::SimEntity& p = f.player();
-  const std::vector<double> p_before = codes(p);
-  f.weapon(p, 70002, 0);
-  p.addGene(20303);
-  EXPECT_EQ(codes(p), p_before);
-  p.rmvGene(20303);
   // a bad attribute list is logged, changes nothing and throws nothing
   sim::SimEntity& m = f.boss();
   const std::vector<double> before = codes(m);

@@ -206,6 +206,30 @@ TEST_F(Events, DemonDefencePlacesAndRemovesItsGenerators) {
   EXPECT_EQ(city.live_members().size(), before - 2);
 }
 
+// A stop forgets what it removed: each slot whose generator went reads 0 afterwards, so a second
+// stop (or, for the flower thief, the next start) removes nothing, whatever entity a host may
+// have given a reused id meanwhile.
+TEST_F(Events, StopsZeroTheSlotsOfTheGeneratorsTheyRemoved) {
+  struct Case {
+    const char* event;
+    server::MapId map;
+  };
+  for (const Case& c : {Case{"tckm", 3}, Case{"chdd", 2}}) {
+    SCOPED_TRACE(c.event);
+    const server::EventId id = eid(c.event);
+    sim::SimScene& scene = server.open_map(c.map);
+    server.start_event(id, server.unix_time() + 600);
+    const server::EventData placed = server.Event().getEventData(id);
+    ASSERT_NE(placed.x * placed.y * placed.z, 0);
+    server.stop_event(id);
+    const server::EventData after = server.Event().getEventData(id);
+    EXPECT_EQ(std::vector<double>({after.x, after.y, after.z}), std::vector<double>({0, 0, 0}));
+    const size_t members = scene.live_members().size();
+    server.stop_event(id);
+    EXPECT_EQ(scene.live_members().size(), members);
+  }
+}
+
 // The roaming bosses' cells come from the host's random source, one draw per boss, so two may
 // share a cell.
 TEST_F(Events, RoamingBossesTakeDrawnCells) {

@@ -324,7 +324,7 @@ TEST_F(Dice, AnEventWithoutARecordOrWeightIsRefusedAndDrawsNothing) {
 TEST_F(Dice, AReloadKeepsTheTableAndAssignsEachEntryWhole) {
   auto& table = layer.hooks().gdEmigratedExtension;
   table.add(99).outcomes[1] = [](Entity&) { return HookResult(); };
-  EmigratedHooks* before = table.find(4);
+  EmigratedHooks* before = table.edit(4);
   ASSERT_NE(before, nullptr);
   before->outcomes[77] = [](Entity&) { return HookResult(); };
   layer.loader().reload("data/emigrated_extension_data", layer);

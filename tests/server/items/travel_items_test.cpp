@@ -36,7 +36,7 @@ struct TravelItems : ItemFamilies {
   void siege(bool on) {
     if (on) {
       auto& events = layer.hooks().gdEventExtension;
-      (events.find(kSiege) ? *events.find(kSiege) : events.add(kSiege)).onStart = [](EventId, const Table&) {
+      (events.edit(kSiege) ? *events.edit(kSiege) : events.add(kSiege)).onStart = [](EventId, const Table&) {
         return true;
       };
       server.start_event(kSiege, server.unix_time() + 3600);

@@ -70,6 +70,53 @@ TEST_F(Entrances, LevelGateOverRebirthAndLevel) {
   EXPECT_EQ(menu(player(99), 1294, 1), Error::NotEnoughLevel);
 }
 
+// A record the level gate cannot read gates as a missing record does: refused with
+// `NotEnoughLevel`, nothing changed, one line naming the event and the field.
+TEST_F(Entrances, ARecordTheGateCannotReadRefusesLikeAMissingOne) {
+  struct Case {
+    const char* field;
+    Value value;
+  };
+  const Case cases[] = {
+      {"requirelvl", Value()}, {"requirelvl", Value("abc")}, {"requirelvl", Value(30.5)}, {"reborn", Value("x")},
+  };
+  const server::EventId bkdk = eid("bkdk");
+  const TableRef rec = layer.env().table("gdEventData")->get(Value(bkdk)).table_ref();
+  ASSERT_TRUE(rec);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + to_display(c.value));
+    const Value old = rec->get(c.field);
+    rec->set(c.field, c.value);
+    sim::SimEntity& p = player();
+    const auto before = snap(p, bkdk);
+    server.clear_log();
+    EXPECT_EQ(menu(p, 1264, 1), Error::NotEnoughLevel);
+    EXPECT_EQ(snap(p, bkdk), before);
+    const auto errors = server.error_lines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("###invalid event id: " + std::to_string(bkdk) + ": ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(std::string("'") + c.field + "'"), std::string::npos) << errors[0];
+    rec->set(c.field, old);
+  }
+}
+
+// A fault inside a page's handler (here the dungeon's `EID` name gone) is refused with `Script`,
+// never told to the client as done, and logged once with the page and the entry.
+TEST_F(Entrances, AHandlerThatFailsIsRefusedWithScript) {
+  layer.env().table("gdEventAbbr")->set("bkdk", Value());
+  sim::SimEntity& p = player();
+  const auto before = snap(p, 0);
+  server.clear_log();
+  EXPECT_EQ(menu(p, 1264, 1), Error::Script);
+  EXPECT_EQ(snap(p, 0), before);
+  const auto refusals = server.journal().of(JournalEntry::Kind::Refusal);
+  ASSERT_FALSE(refusals.empty());
+  EXPECT_EQ(refusals.back().data, std::vector<Value>{Value(value_of(Error::Script))});
+  EXPECT_EQ(server.error_lines(),
+            std::vector<std::string>{
+                "hook failed: gdNPCExtension[1264][1]: data/event_data: EID has no event named 'bkdk'"});
+}
+
 TEST_F(Entrances, AllowanceAndPurchases) {
   const server::EventId yyxg = eid("yyxg");  // datax 2, passports 1, gold 10 on page 12611
   struct Case {

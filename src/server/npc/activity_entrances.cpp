@@ -75,7 +75,7 @@ HookResult done(Entity&) { return Error::Success; }
 
 NPCHooks& npc_page(ServerLayer& layer, int32_t page) {
   auto& pages = layer.hooks().gdNPCExtension;
-  if (NPCHooks* held = pages.find(page)) return *held;
+  if (NPCHooks* held = pages.edit(page)) return *held;
   return pages.add(page);
 }
 

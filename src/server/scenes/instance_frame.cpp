@@ -117,7 +117,7 @@ MapHooks& extend_sided_map(ServerLayer& layer, std::string_view map,
                            std::function<void(ServerLayer&, Scene&, Entity&)> then) {
   auto& maps = layer.hooks().gdMapExtension;
   const MapId id = map_named(layer, map);
-  MapHooks* entry = maps.find(id);
+  MapHooks* entry = maps.edit(id);
   if (!entry) entry = &maps.add(id);
   entry->onEntityEnter = [&layer, map, then = std::move(then)](Scene& scene, Entity& e) -> HookResult {
     give_instance_side(map, e);

@@ -34,12 +34,17 @@ TEST_F(Arena, ArrivalExperienceAndATotemPickKeptOverARevive) {
   server.advance(25000 * 3);
   EXPECT_EQ(gained(p, "exp", Opcode::Op_Activity, ev()), 30);
   EXPECT_EQ(gained(dead, "exp", Opcode::Op_Activity, ev()), 30);
-  // A totem pick is worth a point; the revive on a random cell of the arena is no new arrival.
+  // A dead player picks nothing. A totem pick is worth a point, and it survives a death and the
+  // revive on a random cell of the arena, which is no new arrival.
   sim::SimEntity& totem = sim::sim_of(*arena().addM(2131, 50, 51));
+  EXPECT_EQ(server.input().pick(dead, totem), Error::InvalidEntity);
+  EXPECT_EQ(x(dead), 0);
+  EXPECT_EQ(server.input().safe_revive(dead), Error::Success);
   EXPECT_EQ(server.input().pick(dead, totem), Error::Success);
   EXPECT_EQ(x(dead), 1);
   EXPECT_EQ(synced_x(dead, "ysjdc"), 1);
   EXPECT_TRUE(dead.has_gene(50000));
+  kill(sim::sim_of(*arena().addM(19, 1, 1)), dead);
   EXPECT_EQ(server.input().safe_revive(dead), Error::Success);
   EXPECT_EQ(dead.scene_id(), arena().getID());
   EXPECT_EQ(x(dead), 1);

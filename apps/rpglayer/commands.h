@@ -17,11 +17,21 @@ struct CommandArgs {
   bool last_act = false;
 };
 
+// Builds with AddressSanitizer: gcc tells by __SANITIZE_ADDRESS__, clang by
+// __has_feature(address_sanitizer).
+#if defined(__SANITIZE_ADDRESS__)
+#define RPG_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RPG_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // Hands `owned` to the process's exit when `args.last_act` is set, except in builds with
 // AddressSanitizer, which free everything so that leaks stay visible.
 template <class T>
 void leave_to_exit(const CommandArgs& args, std::unique_ptr<T>& owned) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(RPG_ADDRESS_SANITIZER)
   (void)args;
   (void)owned;
 #else

@@ -1,4 +1,6 @@
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +13,13 @@ namespace rpg::app {
 
 namespace {
 
-// A text reading wholly as a decimal number ("12", "-3", "0.5").
-std::optional<double> decimal(std::string_view s) {
+// A text read as a decimal number ("12", "-3", "0.5"): the number, or why it is none.
+struct Decimal {
+  std::optional<double> value;
+  bool out_of_range = false;
+  const char* problem() const { return out_of_range ? "out of range" : "not a number"; }
+};
+Decimal decimal(std::string_view s) {
   size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
   size_t digits = 0, dots = 0;
   for (size_t j = i; j < s.size(); ++j) {
@@ -21,11 +28,16 @@ std::optional<double> decimal(std::string_view s) {
     } else if (s[j] == '.' && dots == 0) {
       ++dots;
     } else {
-      return std::nullopt;
+      return {};
     }
   }
-  if (digits == 0) return std::nullopt;
-  return std::stod(std::string(s));
+  if (digits == 0) return {};
+  const std::string text(s);
+  errno = 0;
+  const double d = std::strtod(text.c_str(), nullptr);
+  // past the largest number, or so small that it reads as 0 though it is not
+  if (errno == ERANGE) return {std::nullopt, true};
+  return {d};
 }
 
 Value* field_named(client::EventFields& f, std::string_view name) {
@@ -51,10 +63,16 @@ int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& e
     if (a == "--in-scene") {
       in_scene = true;
     } else if (a == "--pid") {
-      if (i + 1 >= args.rest.size() || !(pid = decimal(args.rest[i + 1]))) {
+      if (i + 1 >= args.rest.size()) {
         err << "client-event: --pid needs a number\n";
         return 1;
       }
+      const Decimal d = decimal(args.rest[i + 1]);
+      if (!d.value) {
+        err << "client-event: --pid: " << d.problem() << ", got '" << args.rest[i + 1] << "'\n";
+        return 1;
+      }
+      pid = d.value;
       ++i;
     } else if (a.starts_with("--")) {
       err << "client-event: unknown option '" << a << "'\n";
@@ -70,8 +88,13 @@ int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& e
         return 1;
       }
       std::string value = a.substr(eq + 1);
-      auto number = decimal(value);
-      *field = number ? Value(*number) : Value(value);
+      const Decimal number = decimal(value);
+      // a text that reads as a decimal number is that number; one past the range is refused
+      if (number.out_of_range) {
+        err << "client-event: " << a.substr(0, eq) << ": out of range, got '" << value << "'\n";
+        return 1;
+      }
+      *field = number.value ? Value(*number.value) : Value(value);
     }
   }
   if (!name) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ struct CommandArgs {
   // rather than freed table by table. The program sets it; tests and embedders leave it off.
   bool last_act = false;
 };
+
+// Takes the options every command shares out of the arguments after the command:
+// `--content DIR` or `--content=DIR` into `args.content` (an empty folder name is refused, as it
+// would read the current folder), everything else into `args.rest` in order. The problem in one
+// line ("--content needs a folder"), or nothing when they read.
+std::optional<std::string> take_shared_options(const std::vector<std::string>& given, CommandArgs& args);
 
 // Builds with AddressSanitizer: gcc tells by __SANITIZE_ADDRESS__, clang by
 // __has_feature(address_sanitizer).

@@ -53,12 +53,12 @@ void add_gene_as_recorded(ServerLayer& layer, Entity& holder, int32_t gene, doub
 bool add_gene_field(Entity& holder, const Table& record, const char* name) {
   const std::optional<double> gene = field(record, name);
   if (!gene || *gene == 0) return false;
-  holder.addGene(static_cast<int32_t>(*gene));
+  holder.addGene(id_number(std::string("the gene field '") + name + "'", *gene));
   return true;
 }
 
 void sync_struck(Entity& entity, const Table& record) {
-  entity.syncEntityBeUsedSkill(static_cast<int32_t>(field_or0(record, "id")));
+  entity.syncEntityBeUsedSkill(id_field(record, "id"));
 }
 
 HookResult physical_attack(ServerLayer& layer, Entity& caster, Entity& target, const Table& record) {

@@ -8,6 +8,7 @@
 #include "core/record.h"
 #include "defs/ids.h"
 #include "server/combat/combat_fixture.h"
+#include "sim/hook_runner.h"
 #include "support/unwhole_numbers.h"
 
 namespace rpg::test {
@@ -44,7 +45,11 @@ TEST(CombatNumbers, AmountsPastTheRangeAreTheLargestAmount) {
       sim::SimEntity& m = f.monster(kNormalMonster);
       m.combat()->set_vitals(5000, 0);
       const server::EntityId id = m.getID();
-      f.skill(skill).onExecute(mage, m, *record_with({{"datax", 100}, {"datay", v}, {"dataz", v}}), kMain);
+      {
+        // as a host runs a hook: an entity killed in it is settled when the hook is done
+        sim::SimHookRunner::Scope scope(f.server.runner());
+        f.skill(skill).onExecute(mage, m, *record_with({{"datax", 100}, {"datay", v}, {"dataz", v}}), kMain);
+      }
       if (huge(v)) {
         EXPECT_EQ(hp_of(f, id), 0) << skill;
       } else {

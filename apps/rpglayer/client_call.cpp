@@ -20,10 +20,12 @@ int cmd_client_call(const CommandArgs& args, std::ostream& out, std::ostream& er
     if (a == "--in-scene") {
       in_scene = true;
     } else if (a == "--pid") {
-      if (i + 1 >= args.rest.size() || !(pid = decimal(args.rest[i + 1]))) {
-        err << "client-call: --pid needs a number\n";
+      const Decimal d = i + 1 < args.rest.size() ? decimal(args.rest[i + 1]) : Decimal{};
+      if (!d.value) {
+        err << "client-call: --pid: " << (i + 1 < args.rest.size() ? d.problem() : "needs a number") << "\n";
         return 1;
       }
+      pid = d.value;
       ++i;
     } else if (a.starts_with("--")) {
       err << "client-call: unknown option '" << a << "'\n";
@@ -31,6 +33,10 @@ int cmd_client_call(const CommandArgs& args, std::ostream& out, std::ostream& er
     } else if (!name) {
       name = a;
     } else {
+      if (decimal(a).out_of_range) {
+        err << "client-call: argument " << values.size() + 1 << ": out of range, got '" << a << "'\n";
+        return 1;
+      }
       values.push_back(a == "nil" ? Value() : value_of(a));
     }
   }

@@ -34,10 +34,16 @@ int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& e
     if (a == "--in-scene") {
       in_scene = true;
     } else if (a == "--pid") {
-      if (i + 1 >= args.rest.size() || !(pid = decimal(args.rest[i + 1]))) {
+      if (i + 1 >= args.rest.size()) {
         err << "client-event: --pid needs a number\n";
         return 1;
       }
+      const Decimal d = decimal(args.rest[i + 1]);
+      if (!d.value) {
+        err << "client-event: --pid: " << d.problem() << ", got '" << args.rest[i + 1] << "'\n";
+        return 1;
+      }
+      pid = d.value;
       ++i;
     } else if (a.starts_with("--")) {
       err << "client-event: unknown option '" << a << "'\n";
@@ -53,6 +59,12 @@ int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& e
         return 1;
       }
       std::string value = a.substr(eq + 1);
+      const Decimal number = decimal(value);
+      // a text that reads as a decimal number is that number; one past the range is refused
+      if (number.out_of_range) {
+        err << "client-event: " << a.substr(0, eq) << ": out of range, got '" << value << "'\n";
+        return 1;
+      }
       *field = value_of(value);
     }
   }

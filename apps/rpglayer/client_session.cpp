@@ -1,13 +1,15 @@
 #include "client_session.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "table/text.h"
 
 namespace rpg::app {
 
-std::optional<double> decimal(std::string_view s) {
+Decimal decimal(std::string_view s) {
   size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
   size_t digits = 0, dots = 0;
   for (size_t j = i; j < s.size(); ++j) {
@@ -16,16 +18,21 @@ std::optional<double> decimal(std::string_view s) {
     } else if (s[j] == '.' && dots == 0) {
       ++dots;
     } else {
-      return std::nullopt;
+      return {};
     }
   }
-  if (digits == 0) return std::nullopt;
-  return std::stod(std::string(s));
+  if (digits == 0) return {};
+  const std::string text(s);
+  errno = 0;
+  const double d = std::strtod(text.c_str(), nullptr);
+  // past the largest number, or so small that it reads as 0 though it is not
+  if (errno == ERANGE) return {std::nullopt, true};
+  return {d};
 }
 
 Value value_of(std::string_view s) {
-  const std::optional<double> number = decimal(s);
-  return number ? Value(*number) : Value(s);
+  const Decimal number = decimal(s);
+  return number.value ? Value(*number.value) : Value(s);
 }
 
 std::string shown(const Value& v) {

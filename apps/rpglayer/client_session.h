@@ -11,10 +11,16 @@
 
 namespace rpg::app {
 
-// A text reading wholly as a decimal number ("12", "-3", "0.5").
-std::optional<double> decimal(std::string_view s);
+// A text read as a decimal number ("12", "-3", "0.5"): the number, or why it is none.
+struct Decimal {
+  std::optional<double> value;
+  bool out_of_range = false;  // digits past the largest number, or too small to be told from 0
+  const char* problem() const { return out_of_range ? "out of range" : "not a number"; }
+};
+Decimal decimal(std::string_view s);
 
-// A VALUE as the commands read it: a decimal number is a number, any other text a text.
+// A VALUE as the commands read it: a decimal number is a number, any other text a text (the
+// commands refuse a number out of range before they ask for its value).
 Value value_of(std::string_view s);
 
 // A value printed on its own: texts as they are, numbers by number_to_text, true/false, tables

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,11 +18,27 @@ struct CommandArgs {
   bool last_act = false;
 };
 
+// Takes the options every command shares out of the arguments after the command:
+// `--content DIR` or `--content=DIR` into `args.content` (an empty folder name is refused, as it
+// would read the current folder), everything else into `args.rest` in order. The problem in one
+// line ("--content needs a folder"), or nothing when they read.
+std::optional<std::string> take_shared_options(const std::vector<std::string>& given, CommandArgs& args);
+
+// Builds with AddressSanitizer: gcc tells by __SANITIZE_ADDRESS__, clang by
+// __has_feature(address_sanitizer).
+#if defined(__SANITIZE_ADDRESS__)
+#define RPG_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RPG_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // Hands `owned` to the process's exit when `args.last_act` is set, except in builds with
 // AddressSanitizer, which free everything so that leaks stay visible.
 template <class T>
 void leave_to_exit(const CommandArgs& args, std::unique_ptr<T>& owned) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(RPG_ADDRESS_SANITIZER)
   (void)args;
   (void)owned;
 #else

@@ -1,8 +1,10 @@
 // rpglayer: runs the layer inside the stand-in hosts.
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands.h"
 #include "core/loader.h"
@@ -67,23 +69,18 @@ int main(int argc, char** argv) {
   rpg::app::CommandArgs args;
   args.content = rpg::default_content_root();
   args.last_act = true;
+  std::vector<std::string> given;
   for (int i = 2; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--help" || a == "-h") {
       std::cout << "usage: rpglayer " << cmd->name << " [--content DIR]\n  " << cmd->summary << "\n";
       return 0;
     }
-    if (a == "--content" || a == "--content=") {
-      if (a.size() > 9 || i + 1 >= argc) {
-        std::cerr << "rpglayer: --content needs a folder\n";
-        return 1;
-      }
-      args.content = argv[++i];
-    } else if (a.starts_with("--content=")) {
-      args.content = std::string(a.substr(10));
-    } else {
-      args.rest.emplace_back(a);
-    }
+    given.emplace_back(a);
+  }
+  if (const std::optional<std::string> problem = rpg::app::take_shared_options(given, args)) {
+    std::cerr << "rpglayer: " << *problem << "\n";
+    return 1;
   }
   try {
     return cmd->run(args, std::cout, std::cerr);

@@ -32,6 +32,9 @@ struct StoreState {
   EventHandler notification, guide, tip;
   // Globals that a store file made: the only ones besides the store's modules it may rewrite.
   std::set<std::string, std::less<>> file_globals;
+  // Globals that `load_module` put into the store and no store file made (a design table, a
+  // handler table): in the store by name, yet never the store's to rewrite.
+  std::set<std::string, std::less<>> loaded_globals;
 };
 
 // A cache from a short text key to a finished text, looked up by view.

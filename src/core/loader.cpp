@@ -46,18 +46,32 @@ std::string open_failure(const std::filesystem::path& file, int error) {
   return "cannot open " + file.string() + ": " + std::error_code(error, std::generic_category()).message();
 }
 
-// Reads the whole of an open file: one read into a text of the size the system tells, then
-// reads until the end (a file that grew meanwhile, or one whose size the system does not tell).
+// What a file that is not a regular file is, in words.
+const char* file_kind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Opens a file for reading, links followed, without waiting on a pipe that has no writer.
+int open_for_reading(const std::filesystem::path& file) {
+  return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+// Reads the whole of an open file, which must be a regular file (a pipe or a device would
+// never end, or end only when memory runs out): the size the system tells, and no more. A file
+// that shrank meanwhile gives what it holds.
 std::string read_open_file(const std::filesystem::path& file, int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) throw std::runtime_error("cannot read " + file.string());
-  if (S_ISDIR(st.st_mode)) throw std::runtime_error(file.string() + " is a folder, not a file");
-  std::string text;
-  // One byte past the told size, so that the read that finds the end needs no growth.
-  text.resize(S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+  if (!S_ISREG(st.st_mode))
+    throw std::runtime_error(file.string() + " is " + file_kind(st.st_mode) + ", not a regular file");
+  std::string text(static_cast<size_t>(st.st_size), '\0');
   size_t have = 0;
-  for (;;) {
-    if (have == text.size()) text.resize(have * 2);  // past the told size: grow by doubling
+  while (have < text.size()) {
     ssize_t n = ::read(fd, text.data() + have, text.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -73,7 +87,7 @@ std::string read_open_file(const std::filesystem::path& file, int fd) {
 }  // namespace
 
 std::string read_file(const std::filesystem::path& file) {
-  FileHandle f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+  FileHandle f{open_for_reading(file)};
   if (f.fd < 0) throw std::runtime_error(open_failure(file, errno));
   return read_open_file(file, f.fd);
 }
@@ -99,7 +113,7 @@ void ModuleLoaderBase::step_failed(std::string_view path, const std::exception& 
 std::string ModuleLoaderBase::read_content(std::string_view path) const {
   auto file = content_file(path);
   try {
-    FileHandle f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    FileHandle f{open_for_reading(file)};
     if (f.fd < 0) {
       const int error = errno;
       // Only a file that is not there at all is a missing module; one that is there but cannot

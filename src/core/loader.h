@@ -116,7 +116,9 @@ void ModuleLoaderBase::run_step(std::string_view path, void (*step)(L&), L& laye
   }
 }
 
-// Reads a whole file as bytes; throws std::runtime_error naming the file when it cannot.
+// Reads a whole file as bytes, in the size the file has; throws std::runtime_error naming the
+// file when it cannot, and at once for anything but a regular file (after following links): a
+// folder, a pipe, a device.
 std::string read_file(const std::filesystem::path& file);
 
 }  // namespace rpg

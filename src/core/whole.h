@@ -64,6 +64,17 @@ std::optional<I> to_whole(const Value& v) noexcept {
   return to_whole<I>(v.as_number());
 }
 
+// An amount (a damage, a heal, the bound of a draw) as an integer: cut toward zero, and held to
+// the range, so that an amount past it is the largest (or the most negative) amount rather
+// than a cast past the range; NaN is no amount, 0.
+template <std::integral I = int64_t>
+I whole_amount(double d) noexcept {
+  if (std::isnan(d)) return 0;
+  const double cut = std::trunc(d);
+  if (whole_fault<I>(cut) == WholeFault::OutOfRange) return static_cast<I>(cut < 0 ? whole_min<I>() : whole_max<I>());
+  return static_cast<I>(cut);
+}
+
 // The problem in words, for an error message ("expected a whole number, got 0.5", "got a
 // string", "a whole number out of range (-9007199254740991 to 9007199254740991), got 1e+19");
 // `lo` and `hi` are the range of the target type.

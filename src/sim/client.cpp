@@ -1,12 +1,10 @@
 #include "sim/client.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "client/access/func_data.h"
 #include "client/startup/startup.h"
 #include "client/store/game_module_fun.h"
 #include "client/store/store_file.h"
+#include "core/loader.h"
 #include "core/whole.h"
 #include "design/activity/activity_patches.h"
 #include "design/activity/activity_versions.h"
@@ -124,15 +122,21 @@ bool Client::restore_modules(const std::filesystem::path& folder,
   bool all = true;
   for (const auto& n : names) {
     std::filesystem::path p = folder / (n + ".lua");
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(p, ec).type() == std::filesystem::file_type::not_found) {
+      all = false;  // nothing saved under that name
+      continue;
+    }
+    std::string text;
+    try {
+      text = read_file(p);  // a regular file only, in the size it has: a pipe or a device is refused at once
+    } catch (const std::runtime_error& e) {
+      log_error(e.what());
       all = false;
       continue;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-      client::run_store_file(*layer_, text.str(), p.string(), n);
+      client::run_store_file(*layer_, text, p.string(), n);
       gmf::load_module(*layer_, n);
     } catch (const TextError& e) {
       log_error(e.what());

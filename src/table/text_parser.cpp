@@ -119,8 +119,9 @@ class Parser {
     if (out_) out_->assign(std::move(v));
   }
 
+  // `depth` is the depth a table here would stand at; only tables count toward the limit, so
+  // the members of a table at the limit read as the writer writes them.
   Value expr(int depth, bool allow_names) {
-    if (depth > kMaxDepth) lex_.fail(tok_.pos, "tables nested too deeply");
     Value v;
     switch (tok_.kind) {
       case Tok::Number:
@@ -183,6 +184,7 @@ class Parser {
   }
 
   Value constructor(int depth, bool allow_names) {
+    if (depth > kMaxDepth) lex_.fail(tok_.pos, "tables nested too deeply");
     Applier::TableMark mark{};
     if (out_) mark = out_->open_table();
     advance();  // '{'

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,43 @@ TEST(ClientEventCommand, RefusesBadArgumentsWithOneLine) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_TRUE(out.empty());
   }
+}
+
+// A number argument past the range is refused with the argument and the reason, never cut.
+TEST(ClientEventCommand, NumbersPastTheRangeNameTheArgumentAndTheReason) {
+  const std::string digits(400, '9');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err_start;
+  } cases[] = {
+      {{"msg_finish", "value_1=" + digits}, "client-event: value_1: out of range"},
+      {{"msg_finish", "value_3=-" + digits}, "client-event: value_3: out of range"},
+      {{"msg_finish", "value_2=" + tiny}, "client-event: value_2: out of range"},
+      {{"msg_finish", "--pid", digits}, "client-event: --pid: out of range"},
+      {{"msg_finish", "--pid", "5x"}, "client-event: --pid: not a number"},
+  };
+  for (const auto& cs : cases) {
+    std::string out, err;
+    EXPECT_EQ(run(cs.args, out, err), 1) << cs.err_start;
+    EXPECT_EQ(err.substr(0, cs.err_start.size()), cs.err_start) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(out.empty());
+  }
+}
+
+// The options every command shares: an empty folder name is refused in each spelling.
+TEST(ProgramArguments, ContentNeedsAFolderNamed) {
+  for (const std::vector<std::string>& given : std::vector<std::vector<std::string>>{
+           {"--content", ""}, {"--content="}, {"--content"}, {"x", "--content", "", "y"}}) {
+    app::CommandArgs args;
+    args.content = "before";
+    EXPECT_EQ(app::take_shared_options(given, args), "--content needs a folder") << given.size();
+  }
+  app::CommandArgs args;
+  EXPECT_EQ(app::take_shared_options({"NAME", "--content", "dir", "v=1", "--content=other"}, args), std::nullopt);
+  EXPECT_EQ(args.content, "other");
+  EXPECT_EQ(args.rest, (std::vector<std::string>{"NAME", "v=1"}));
 }
 
 TEST(ClientEventCommand, StartsQuietlyAndHandsTheEventOver) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "client/startup/startup.h"
+#include "core/loader.h"
 #include "sim/client.h"
+#include "table/text.h"
 
 namespace rpg {
 namespace {
@@ -182,6 +185,50 @@ TEST(ClientStartup, StrictTableAccessReachesIndexForbidden) {
   EXPECT_EQ(client.index_forbidden_calls(), 1);
   client.set_index_forbidden(sim::IndexForbidden::Fail);
   EXPECT_THROW(scene.get("no_such_member"), ScriptError);
+}
+
+// The globals the layout files define, each by name: the layout tables, and the dance game's two
+// beat charts that the native client reads directly.
+TEST(ClientStartup, LayoutFilesDefineTheLayoutTablesAndTheBeatCharts) {
+  std::vector<std::string> want = kLayouts;
+  want.insert(want.end(), {"dacneOption_code_E", "dacneOption_code_D"});
+  std::sort(want.begin(), want.end());
+  Env env;
+  for (const auto& entry : fs::directory_iterator(fs::path(RPG_TEST_CONTENT) / "layout")) {
+    run_text(read_file(entry.path()), entry.path().string(), env);
+  }
+  std::vector<std::string> got = env.names();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, want);
+
+  sim::Client client;
+  client.start();
+  for (const auto& name : want) EXPECT_TRUE(client.env().table(name)) << name;
+  struct Chart {
+    const char* name;
+    int64_t notes;
+    int64_t probe;  // a note and its time and key
+    double cdtime, cdkey;
+  } charts[] = {{"dacneOption_code_E", 44, 9, 12688, 2}, {"dacneOption_code_D", 96, 21, 12476, 2}};
+  for (const Chart& c : charts) {
+    TableRef chart = client.env().table(c.name);
+    ASSERT_TRUE(chart) << c.name;
+    const Table& stage = chart->get(1).as_table();
+    EXPECT_EQ(stage.get("videoLength"), Value(46000)) << c.name;
+    EXPECT_EQ(stage.get("opsize"), Value(static_cast<double>(c.notes))) << c.name;
+    const Table& option = stage.get("option").as_table();
+    ASSERT_EQ(option.length(), c.notes) << c.name;
+    double last = 0;
+    for (int64_t i = 1; i <= c.notes; ++i) {
+      const double t = option.get(i).as_table().get("cdtime").as_number();
+      EXPECT_GT(t, last) << c.name << " note " << i;
+      last = t;
+    }
+    EXPECT_EQ(option.get(1).as_table().get("cdtime"), Value(4636)) << c.name;
+    EXPECT_EQ(last, 43691) << c.name;
+    EXPECT_EQ(option.get(c.probe).as_table().get("cdtime"), Value(c.cdtime)) << c.name;
+    EXPECT_EQ(option.get(c.probe).as_table().get("cdkey"), Value(c.cdkey)) << c.name;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,6 +65,8 @@ constexpr Row kRows[] = {
     {"data/loop", true, nullptr},
     {"data/locked", true, nullptr},
     {"data/rewrites", true, step_rewrites},
+    {"data/pipe", true, nullptr},
+    {"data/zero", true, nullptr},
 };
 
 class ModuleLoaderTest : public ::testing::Test {
@@ -77,11 +80,15 @@ class ModuleLoaderTest : public ::testing::Test {
     fs::create_symlink("loop.lua", root_ / "data/loop.lua");
     std::ofstream(root_ / "data/locked.lua") << "n = 4\n";
     fs::permissions(root_ / "data/locked.lua", fs::perms::none);
+    // Files that would never end: a pipe no one writes to, and a link to an endless device.
+    has_pipe_ = ::mkfifo((root_ / "data/pipe.lua").c_str(), 0600) == 0;
+    fs::create_symlink("/dev/zero", root_ / "data/zero.lua");
     std::ofstream(root_ / "data/rewrites.lua") << "rows[2] = {name = 'text'}\nn = 9\n";
   }
   ~ModuleLoaderTest() override { fs::remove_all(root_); }
 
   fs::path root_;
+  bool has_pipe_ = false;
   NullHost host_;
   TestLayer layer_{host_};
   ModuleLoader<Row> loader_{kRows, root_};
@@ -110,11 +117,14 @@ TEST_F(ModuleLoaderTest, FailuresNameTheModuleAndLeaveItUnloaded) {
       {"data/folder", "the content file cannot be read: " + (root_ / "data/folder.lua").string() + " is a folder"},
       {"data/loop", "the content file cannot be read: cannot open " + (root_ / "data/loop.lua").string() + ": "},
       {"data/locked", "the content file cannot be read: cannot open " + (root_ / "data/locked.lua").string() + ": "},
+      {"data/pipe", "the content file cannot be read: " + (root_ / "data/pipe.lua").string() + " is a pipe"},
+      {"data/zero", "the content file cannot be read: " + (root_ / "data/zero.lua").string() + " is a character device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     // Permissions do not stop a privileged user.
     if (std::string_view(c.path) == "data/locked" && ::geteuid() == 0) continue;
+    if (std::string_view(c.path) == "data/pipe" && !has_pipe_) continue;  // the system makes no pipes here
     try {
       loader_.require(c.path, layer_);
       ADD_FAILURE() << "no error";

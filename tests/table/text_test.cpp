@@ -286,6 +286,26 @@ TEST(TableText, WriterAndReaderShareOneDepthLimit) {
   EXPECT_THROW(parse_value(too_deep, "deep"), TextError);
 }
 
+// Only tables count toward the depth: the members of the innermost table at the limit read
+// back, whatever they are; one table more is refused by writer and reader alike.
+TEST(TableText, MembersOfATableAtTheDepthLimitReadBack) {
+  TableRef root = nested(kTextDepthLimit + 1), at = root;
+  while (at->get(1).is_table()) at = at->get(1).table_ref();
+  at->set(1, 7);
+  at->set("name", "text");
+  at->set(2.5, true);
+  EXPECT_TRUE(deep_equal(round_trip(Value(root), {}), Value(root)));
+  EXPECT_TRUE(deep_equal(round_trip(Value(root), {.pretty = false}), Value(root)));
+  const int tables = kTextDepthLimit + 1;
+  const std::string at_limit = std::string(tables, '{') + "1, [2] = -3, x = \"y\"" + std::string(tables, '}');
+  EXPECT_NO_THROW(parse_value(at_limit, "deep"));
+  const std::string past = std::string(tables + 1, '{') + "1" + std::string(tables + 1, '}');
+  EXPECT_THROW(parse_value(past, "deep"), TextError);
+  TableRef more = TableRef::make();
+  at->set(3, more);
+  EXPECT_THROW(write_value(Value(root)), TableError);
+}
+
 TEST(TableText, WriterRefusesSharingThatWouldExplode) {
   // Each level holds the one below twice: 2^40 copies as text.
   TableRef t = TableRef::make();

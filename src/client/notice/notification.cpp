@@ -11,6 +11,7 @@
 #include "client/access/skills.h"
 #include "client/client_layer.h"
 #include "client/store/game_module_fun.h"
+#include "core/whole.h"
 #include "design/design_lookup.h"
 
 namespace rpg::client::notification {
@@ -87,7 +88,7 @@ bool is_loot_reason(ClientLayer& l, const Value& reason) {
 // --- result codes
 
 struct ResultRow {
-  double code;
+  int64_t code;
   const char* text;
 };
 
@@ -97,9 +98,9 @@ constexpr ResultRow kResultRows[] = {
 #undef RPG_NOTICE
 };
 
-const std::map<double, const char*>& result_texts() {
-  static const std::map<double, const char*> texts = [] {
-    std::map<double, const char*> m;
+const std::map<int64_t, const char*>& result_texts() {
+  static const std::map<int64_t, const char*> texts = [] {
+    std::map<int64_t, const char*> m;
     for (const ResultRow& r : kResultRows) m[r.code] = r.text;
     return m;
   }();
@@ -113,9 +114,9 @@ TableRef target_item(ClientLayer& l, const Value& target) {
   return item(l, Value(*id));
 }
 
-Note result_note(ClientLayer& l, double code, const char* text, const Value& source,
+Note result_note(ClientLayer& l, int64_t code, const char* text, const Value& source,
                  const Value& target) {
-  switch (static_cast<int>(code)) {
+  switch (code) {
     case 0: return note(is(source, "HandleMessageLoginResponse") ? "登录成功！" : "");
     case 24: {
       TableRef row = target_item(l, target);
@@ -138,7 +139,9 @@ void answer_result(ClientLayer& l, const Value& name) {
   const Value code = gmf::get_sub_data(l, "event", name, 1, "value_1");
   if (code.is_nil()) return;
   const auto& texts = result_texts();
-  auto it = code.is_number() ? texts.find(code.as_number()) : texts.end();
+  // a code that is no whole number (a fraction, NaN) has no entry
+  const std::optional<int64_t> key = to_whole(code);
+  auto it = key ? texts.find(*key) : texts.end();
   if (it == texts.end()) {
     add_note(l, Value("错误 errorcode = " + piece(code)), Value(1));
     return;
@@ -200,12 +203,12 @@ std::optional<Note> quest_state(ClientLayer& l, const Change& c, double state, c
   return note(verb + name_of(quest));
 }
 
-const std::map<double, ChangeEntry>& change_entries() {
-  static const std::map<double, ChangeEntry> entries = [] {
-    std::map<double, ChangeEntry> m;
-    for (double code : {250, 465, 466})
+const std::map<int64_t, ChangeEntry>& change_entries() {
+  static const std::map<int64_t, ChangeEntry> entries = [] {
+    std::map<int64_t, ChangeEntry> m;
+    for (int64_t code : {250, 465, 466})
       m[code] = [](ClientLayer&, const Change& c) { return combat_power(c, true); };
-    for (double code : {405, 406, 407, 408, 409, 412, 415, 416, 421, 422, 423})
+    for (int64_t code : {405, 406, 407, 408, 409, 412, 415, 416, 421, 422, 423})
       m[code] = [](ClientLayer&, const Change& c) { return combat_power(c, false); };
 
     m[0] = [](ClientLayer&, const Change&) { return std::optional(note("")); };
@@ -347,9 +350,10 @@ void answer_change(ClientLayer& l) {
   if (!is(gmf::get_data(l, "scene", "has_enter_scene"), 1)) return;
   const Value name("msg_change");
   const Value code = gmf::get_sub_data(l, "event", name, 1, "value_1");
-  if (!code.is_number()) return;
+  const std::optional<int64_t> whole_code = to_whole(code);  // a fraction or NaN has no entry
+  if (!whole_code) return;
   const auto& entries = change_entries();
-  auto it = entries.find(code.as_number());
+  auto it = entries.find(*whole_code);
   if (it == entries.end()) return;
   auto field = [&](const char* key, Value absent) {
     Value v = gmf::get_sub_data(l, "event", name, 1, key);
@@ -394,13 +398,13 @@ void on_hv_event(ClientLayer& layer, const Value& name) {
 
 std::vector<double> result_notice_codes() {
   std::vector<double> codes;
-  for (const auto& [code, text] : result_texts()) codes.push_back(code);
+  for (const auto& [code, text] : result_texts()) codes.push_back(static_cast<double>(code));
   return codes;
 }
 
 std::vector<double> change_notice_codes() {
   std::vector<double> codes;
-  for (const auto& [code, entry] : change_entries()) codes.push_back(code);
+  for (const auto& [code, entry] : change_entries()) codes.push_back(static_cast<double>(code));
   return codes;
 }
 

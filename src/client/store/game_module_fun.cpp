@@ -159,7 +159,11 @@ void clear_all(ClientLayer& layer) {
 void load_module(ClientLayer& layer, const Value& name) {
   Table* store = store_table(layer);
   if (!store || !name.is_string()) return;
-  if (TableRef t = layer.env().table(name.as_string())) store->set(name, Value(t));
+  TableRef t = layer.env().table(name.as_string());
+  if (!t) return;
+  store->set(name, Value(t));
+  StoreState& s = layer.store();
+  if (!s.file_globals.count(name.as_string())) s.loaded_globals.emplace(name.as_string());
 }
 
 bool save_module(ClientLayer& layer, const Value& name, const Value& path) {

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <random>
+#include <string>
 #include <system_error>
 #include <unordered_set>
 
@@ -142,12 +144,39 @@ bool FileWriter::write(int fd, std::string_view data) const {
   return true;
 }
 
+namespace {
+
+// Creates a temporary file beside `path` under a name no file has: exclusively, never through a
+// link planted under the name. The descriptor, or -1 with `temp` empty.
+int create_temporary(const std::filesystem::path& path, std::filesystem::path& temp) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 draw{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix = ".tmp.";
+    for (int i = 0; i < 8; ++i) suffix += kLetters[draw() % (sizeof kLetters - 1)];
+    temp = path;
+    temp += suffix;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+  }
+  temp.clear();
+  return -1;
+}
+
+}  // namespace
+
 bool replace_file(const std::filesystem::path& path, std::string_view text,
                   const FileWriter& writer) {
   if (path.empty() || !path.has_filename()) return false;
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A file that is there but cannot be opened for writing stays as it is: the rename below
+  // would replace it through the folder's permission alone.
+  if (int existing = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); existing >= 0)
+    ::close(existing);
+  else if (errno != ENOENT)
+    return false;
+  std::filesystem::path temp;
+  int fd = create_temporary(path, temp);
   if (fd < 0) return false;
   bool ok = writer.write(fd, text) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -179,8 +208,9 @@ void run_store_file(ClientLayer& layer, std::string_view text, std::string_view 
   Env& env = layer.env();
   Value current = env.get(name);
   if (!current.is_nil()) {
+    // A global that load_module put there is in the store by name only: not the store's.
     bool is_module = false;
-    if (layer.store().live)
+    if (layer.store().live && !layer.store().loaded_globals.count(name))
       if (Table* store = env.get("gdhalvek").table_ptr())
         is_module = current.is_table() && store->get(name) == current;
     bool made_by_file = layer.store().file_globals.count(name) > 0 && current.is_table();

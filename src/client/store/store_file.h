@@ -37,9 +37,11 @@ class FileWriter {
   virtual bool write(int fd, std::string_view data) const;
 };
 
-// Replaces the file at path with text: a temporary file in the same folder, written, flushed,
-// synced and renamed over the path. On any failure the old file stays as it was and the
-// temporary file is removed. A stale temporary file from an earlier crash is overwritten.
+// Replaces the file at path with text: a temporary file in the same folder (created
+// exclusively under a fresh name, never through a link), written, flushed, synced and renamed
+// over the path. A file at path that cannot be opened for writing is left as it is and the
+// answer is false. On any failure the old file stays as it was and the temporary file is
+// removed; files already there under other names are never touched.
 bool replace_file(const std::filesystem::path& path, std::string_view text,
                   const FileWriter& writer = FileWriter{});
 

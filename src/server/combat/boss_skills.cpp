@@ -144,8 +144,9 @@ void register_boss_skills(ServerLayer& layer) {
     layer.server().log_info("meteor mark by " + std::to_string(caster.getID()));
     if (tag != kTagSelf && &target != &caster) {
       const double id = static_cast<double>(target.getID());
-      add_gene_as_recorded(layer, caster, static_cast<int32_t>(field_or0(record, "datay")), id, 3, 3);
-      add_gene_as_recorded(layer, target, static_cast<int32_t>(field_or0(record, "datax")), id, 3, 3);
+      const int32_t caster_gene = id_field(record, "datay"), target_gene = id_field(record, "datax");
+      add_gene_as_recorded(layer, caster, caster_gene, id, 3, 3);
+      add_gene_as_recorded(layer, target, target_gene, id, 3, 3);
     }
     caster.addTimerEvent(kMeteorTimer, kMeteorMs, 1);
     return HookResult();

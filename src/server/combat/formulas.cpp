@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/record.h"
+#include "core/whole.h"
 #include "defs/ids.h"
 #include "table/env.h"
 
@@ -14,8 +16,8 @@ namespace {
 constexpr int32_t kPalsyGene = 10214;
 bool flower_thief(const Entity& e) { return e.isM() && (e.getStaticID() == 2016 || e.getStaticID() == 2017); }
 double prop(const Entity& e, EntityProp p) { return e.getProps(value_of(p)); }
-// Bounds cut toward zero.
-int64_t whole(double v) { return std::isfinite(v) ? static_cast<int64_t>(std::trunc(v)) : 0; }
+// Bounds cut toward zero; one past the range is the largest bound.
+int64_t whole(double v) { return whole_amount(v); }
 
 }  // namespace
 
@@ -46,6 +48,18 @@ std::optional<double> field(const Table& record, const char* name) {
 }
 
 double field_or0(const Table& record, const char* name) { return field(record, name).value_or(0); }
+
+int32_t id_number(std::string_view what, double v) {
+  if (const std::optional<int32_t> id = to_whole<int32_t>(v)) return *id;
+  throw DataError(std::string(what) + ": " +
+                  whole_problem(Value(v), whole_fault<int32_t>(v), whole_min<int32_t>(), whole_max<int32_t>()));
+}
+
+int32_t id_field(const Table& record, const char* name) {
+  const double v = field_or0(record, name);
+  if (const std::optional<int32_t> id = to_whole<int32_t>(v)) return *id;
+  return id_number(std::string("the id field '") + name + "'", v);
+}
 
 int64_t draw_1_to(ServerHost& host, int64_t n) { return host.random_int(n); }
 

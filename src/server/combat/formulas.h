@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "server/api/entity.h"
@@ -36,6 +37,11 @@ struct DamageType {
 std::optional<double> field(const Table& record, const char* name);
 // A number field read as 0 when absent.
 double field_or0(const Table& record, const char* name);
+// An id field (a gene, an object, a monster, a buff), 0 when absent: a number that is no whole
+// number in the id range is a fault of the data, a DataError naming the field.
+int32_t id_field(const Table& record, const char* name);
+// An id held as a number elsewhere (a property), checked the same way; `what` names it.
+int32_t id_number(std::string_view what, double v);
 
 // --- draws (whole numbers)
 int64_t draw_1_to(ServerHost& host, int64_t n);

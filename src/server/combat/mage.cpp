@@ -1,8 +1,10 @@
 // The mage's handlers: magic strikes with and without a chain, the fire wall, the repel, the
 // magic shield and the blink.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/whole.h"
 #include "defs/ids.h"
 #include "server/combat/skill_extension.h"
 #include "table/env.h"
@@ -52,15 +54,14 @@ void register_mage_skills(ServerLayer& layer) {
     const double k = field_or0(record, "datax") / 100, add = field_or0(record, "datay");
     const double low = acs->getProps(c.prop_MATK_Min) * k + add;
     const double high = acs->getProps(c.prop_MATK_Max) * k + add;
-    const double d = static_cast<double>(draw_between(host, static_cast<int64_t>(std::trunc(low)),
-                                                      static_cast<int64_t>(std::trunc(high))));
+    const double d = static_cast<double>(draw_between(host, whole_amount(low), whole_amount(high)));
     PlayerGrayName(host, layer.env(), caster, target);
     return HookResult(damagelastchange(host, layer.env(), d, caster, target, record));
   };
 
   SkillHooks& wall = skills.add("fsFireWall");
   wall.onExecuteArea = [](Entity& caster, Scene& scene, int64_t x, int64_t y, const Table& record, int32_t) {
-    Entity* object = scene.addS(static_cast<int32_t>(field_or0(record, "datax")), static_cast<double>(x),
+    Entity* object = scene.addS(id_field(record, "datax"), static_cast<double>(x),
                                 static_cast<double>(y));
     if (!object) return HookResult();  // nothing placed: nothing to set
     object->setProps(value_of(EntityProp::attr_time_to_live), field_or0(record, "datay"));
@@ -140,13 +141,13 @@ void register_mage_skills(ServerLayer& layer) {
     double attack = 0;
     if (tag == kTagMain)
       attack = getAttackM(host, *acs, k) +
-               static_cast<double>(draw_between(host, static_cast<int64_t>(field_or0(record, "datay")),
-                                                static_cast<int64_t>(field_or0(record, "dataz"))));
+               static_cast<double>(draw_between(host, whole_amount(field_or0(record, "datay")),
+                                                whole_amount(field_or0(record, "dataz"))));
     else if (tag == kTagSplash)
       attack = getAttackM(host, *acs, 0.33);
     const double defence = getDefendM(host, *tcs);
     const double slow_gene = caster.getProps(value_of(EntityProp::attr_cl_speed));
-    if (lvl(record) >= 3 && slow_gene != 0) target.addGene(static_cast<int32_t>(slow_gene));
+    if (lvl(record) >= 3 && slow_gene != 0) target.addGene(id_number("fsThunder: the slowing gene", slow_gene));
     PlayerGrayName(host, layer.env(), caster, target);
     return HookResult(damagelastchange(host, layer.env(), attack - defence, caster, target, record));
   };
@@ -179,7 +180,8 @@ void register_mage_skills(ServerLayer& layer) {
     CombatSys* acs = caster.getCombatSys();
     if (!acs) return HookResult();
     const double attack = getAttackM(layer.server(), *acs, 1);
-    const double duration = std::floor(11 + attack / 10);
+    // at least a second: a duration of 0 or less would hold the shield for good
+    const double duration = std::max(1.0, std::floor(11 + attack / 10));
     add_gene_with_record_group(layer, caster, kShieldGene, duration, field_or0(record, "datax"), 3, 3);
     return HookResult();
   };

@@ -214,9 +214,8 @@ void register_monster_skills(ServerLayer& layer) {
   summon.onAttach = [](Entity&, const Table&) { return HookResult(); };
   summon.onDetach = [](Entity&, const Table&) { return HookResult(); };
   summon.onExecuteArea = [](Entity& caster, Scene&, int64_t, int64_t, const Table& record, int32_t) {
-    if (Scene* scene = caster.getScene())
-      (void)scene->addM(static_cast<int32_t>(field_or0(record, "datax")), caster.getPositionX(),
-                        caster.getPositionY());
+    const int32_t monster = id_field(record, "datax");
+    if (Scene* scene = caster.getScene()) (void)scene->addM(monster, caster.getPositionX(), caster.getPositionY());
     return HookResult();
   };
 }

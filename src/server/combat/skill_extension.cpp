@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/whole.h"
 #include "table/env.h"
 
 namespace rpg::server {
@@ -22,8 +23,8 @@ const Table* gene_record(const ServerLayer& layer, int32_t gene) {
 void add_gene_with_record_group(ServerLayer& layer, Entity& holder, int32_t gene, double duration_s, double x,
                                 double y, double z) {
   const Table* rec = gene_record(layer, gene);
-  const int32_t group = rec ? static_cast<int32_t>(rec->raw_get(Value("groupid")).int_or(0)) : 0;
-  const int32_t gene_class = rec ? static_cast<int32_t>(rec->raw_get(Value("class")).int_or(0)) : 0;
+  const int32_t group = rec ? to_whole<int32_t>(rec->raw_get(Value("groupid"))).value_or(0) : 0;
+  const int32_t gene_class = rec ? to_whole<int32_t>(rec->raw_get(Value("class"))).value_or(0) : 0;
   holder.addGeneEx(gene, group, gene_class, duration_s, 1, x, y, z);
 }
 
@@ -44,21 +45,21 @@ void add_gene_as_recorded(ServerLayer& layer, Entity& holder, int32_t gene, doub
     return;
   }
   const Value dead = rec->raw_get(Value("dead"));
-  const int32_t dead_flag = dead.is_bool() ? (dead.as_bool() ? 1 : 0) : static_cast<int32_t>(dead.int_or(0));
-  holder.addGeneEx(gene, static_cast<int32_t>(rec->raw_get(Value("groupid")).int_or(0)),
-                   static_cast<int32_t>(rec->raw_get(Value("class")).int_or(0)),
+  const int32_t dead_flag = dead.is_bool() ? (dead.as_bool() ? 1 : 0) : to_whole<int32_t>(dead).value_or(0);
+  holder.addGeneEx(gene, to_whole<int32_t>(rec->raw_get(Value("groupid"))).value_or(0),
+                   to_whole<int32_t>(rec->raw_get(Value("class"))).value_or(0),
                    rec->raw_get(Value("duration")).number_or(0), dead_flag, x, y, z);
 }
 
 bool add_gene_field(Entity& holder, const Table& record, const char* name) {
   const std::optional<double> gene = field(record, name);
   if (!gene || *gene == 0) return false;
-  holder.addGene(static_cast<int32_t>(*gene));
+  holder.addGene(id_number(std::string("the gene field '") + name + "'", *gene));
   return true;
 }
 
 void sync_struck(Entity& entity, const Table& record) {
-  entity.syncEntityBeUsedSkill(static_cast<int32_t>(field_or0(record, "id")));
+  entity.syncEntityBeUsedSkill(id_field(record, "id"));
 }
 
 HookResult physical_attack(ServerLayer& layer, Entity& caster, Entity& target, const Table& record) {

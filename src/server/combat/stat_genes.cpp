@@ -137,14 +137,14 @@ void register_stat_genes(ServerLayer& layer) {
     }
   }
 
-  const PropId buff = value_of(EntityProp::attr_xmfb_buff);
+  constexpr PropId buff = value_of(EntityProp::attr_xmfb_buff);
   GeneHooks& immune = genes.add(kImmune);
-  immune.onAttach = [buff](Entity& holder) {
+  immune.onAttach = [](Entity& holder) {
     if (holder.getProps(buff) == 2) holder.rmvGene(kPoisoned);
     holder.setProps(buff, 1);
     return HookResult(Error::Success);
   };
-  immune.onDetach = [buff](Entity& holder) {
+  immune.onDetach = [](Entity& holder) {
     clear_potion_mark(holder, kPoisonMap);
     holder.setProps(buff, 0);
     return HookResult(Error::Success);
@@ -175,7 +175,7 @@ void register_stat_genes(ServerLayer& layer) {
 
   GeneHooks& poisoned = genes.add(kPoisoned);
   poisoned.onAttach = [](Entity&) { return HookResult(Error::Success); };
-  poisoned.onDetach = [buff](Entity& holder) {
+  poisoned.onDetach = [](Entity& holder) {
     holder.setProps(buff, 0);
     return HookResult(Error::Success);
   };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/whole.h"
 #include "defs/ids.h"
 #include "server/combat/skill_extension.h"
 
@@ -91,8 +92,8 @@ void register_taoist_skills(ServerLayer& layer) {
     if (CombatSys* acs = caster.getCombatSys()) {
       const auto& c = host.constants().Combat;
       const double k = field_or0(record, "datax") / 100;
-      (void)draw_between(host, static_cast<int64_t>(std::trunc(acs->getProps(c.prop_TATK_Min) * k + field_or0(record, "datay"))),
-                         static_cast<int64_t>(std::trunc(acs->getProps(c.prop_TATK_Max) * k + field_or0(record, "dataz"))));
+      (void)draw_between(host, whole_amount(acs->getProps(c.prop_TATK_Min) * k + field_or0(record, "datay")),
+                         whole_amount(acs->getProps(c.prop_TATK_Max) * k + field_or0(record, "dataz")));
     }
     const Table* rec = gene_record(layer, kHealGene);
     add_gene_with_record_group(layer, target, kHealGene, 5, field_or0(record, "datax"), gene_data(rec, "y"),
@@ -145,7 +146,7 @@ void register_taoist_skills(ServerLayer& layer) {
 
   SkillHooks& hide = skills.add("dsHide");
   hide.onLoad = [](SkillBuilder& b, const Table& record) {
-    b.setSkillExeBuff(kTagSelf, static_cast<int32_t>(field_or0(record, "datax")));
+    b.setSkillExeBuff(kTagSelf, id_field(record, "datax"));
     return HookResult();
   };
 }

@@ -52,7 +52,9 @@ std::vector<int64_t> func_rule_items() {
 
 void offline_exp_handlers(ServerLayer&, FuncHooks& entry) {
   entry.ClientResponse = [](Entity& e, const FuncData& d) -> HookResult {
-    const int64_t pill = whole(d.datax).value_or(0);
+    // no pill named is 0; a number that is no pill id is refused as an unknown pill
+    if (d.datax && !whole<ItemSid>(d.datax)) return Error::NotEnoughItem;
+    const int64_t pill = whole<ItemSid>(d.datax).value_or(0);
     if (pill != 0 && std::find(std::begin(kOfflinePills), std::end(kOfflinePills), pill) == std::end(kOfflinePills))
       return Error::NotEnoughItem;
     const PropId time_prop = value_of(EntityProp::attr_ex_exp_time);

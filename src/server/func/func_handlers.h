@@ -2,10 +2,12 @@
 // (func_rules.cpp lists them in the message table).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "core/whole.h"
 #include "server/api/func_hooks.h"
 
 namespace rpg::server {
@@ -39,10 +41,13 @@ void fkqg_handlers(ServerLayer& layer, FuncHooks& entry);
 // Item ids those messages name by number (the binding charm).
 std::vector<int64_t> activity_rule_items();
 
-// A message number as a whole number, or nothing when absent.
-inline std::optional<int64_t> whole(const std::optional<double>& v) {
+// A message number as a whole number of type I, or nothing when it is absent or is no whole
+// number in I's range (a fraction, NaN, an infinity, past the range): a handler refuses such a
+// number as it refuses a wrong value.
+template <std::integral I = int64_t>
+std::optional<I> whole(const std::optional<double>& v) {
   if (!v) return std::nullopt;
-  return static_cast<int64_t>(*v);
+  return to_whole<I>(*v);
 }
 
 }  // namespace rpg::server

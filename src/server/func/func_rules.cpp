@@ -99,17 +99,17 @@ void item_use_handlers(ServerLayer&, FuncHooks& entry) {
 
 void player_relive_handlers(ServerLayer& layer, FuncHooks& entry) {
   entry.ClientResponse = [&layer](Entity& e, const FuncData& d) -> HookResult {
-    const std::optional<int64_t> kind = whole(d.datax);
+    const std::optional<int32_t> kind = whole<int32_t>(d.datax);
     if (!kind) return kMissing;
-    return layer.server().entity_table().revive(e, static_cast<int32_t>(*kind));
+    return layer.server().entity_table().revive(e, *kind);
   };
 }
 
 void gift_handlers(ServerLayer& layer, FuncHooks& entry) {
   entry.ClientResponse = [&layer](Entity& e, const FuncData& d) -> HookResult {
-    const std::optional<int64_t> index = whole(d.datax);
+    const std::optional<int32_t> index = whole<int32_t>(d.datax);
     if (!index) return kMissing;
-    return layer.server().Gift().getPlayerGift(e, static_cast<int32_t>(*index));
+    return layer.server().Gift().getPlayerGift(e, *index);
   };
 }
 
@@ -131,12 +131,12 @@ void daily_reward_handlers(ServerLayer& layer, FuncHooks& entry) {
   entry.ClientResponse = [&layer](Entity& e, const FuncData& d) -> HookResult {
     auto text = [](const std::optional<double>& v) { return v ? number_to_text(*v) : std::string("nil"); };
     layer.server().log_info("dailyReward datax = " + text(d.datax) + ", datay = " + text(d.datay));
-    const std::optional<int64_t> index = whole(d.datax);
+    const std::optional<int32_t> index = whole<int32_t>(d.datax);
     const std::optional<int64_t> what = whole(d.datay);
     if (!what || (*what != 0 && *what != 1)) return Error::Success;
     if (!index) return kMissing;
-    if (*what == 0) return layer.server().DailyAct().Finish(e, static_cast<int32_t>(*index));
-    return layer.server().DailyAct().GetReward(e, static_cast<int32_t>(*index));
+    if (*what == 0) return layer.server().DailyAct().Finish(e, *index);
+    return layer.server().DailyAct().GetReward(e, *index);
   };
 }
 

@@ -130,8 +130,8 @@ void register_guild_items(ServerLayer& layer) {
   items.add(kGuildCall).onUse = [&layer](Entity& e, double, int64_t) { return guild_call(layer, e); };
   for (const Fund& f : kFunds) items.add(f.id).onUse = [&f](Entity& e, double, int64_t) { return fund(e, f); };
   register_packs(layer, fixed_packs());
-  for (const auto& [id, list] : random_packs())
-    items.add(id).onUse = [&layer, &list](Entity& e, double, int64_t) -> HookResult {
+  for (const auto& pack : random_packs())
+    items.add(pack.first).onUse = [&layer, &list = pack.second](Entity& e, double, int64_t) -> HookResult {
       if (e.getBagEmptyCnt() < 1) return Error::Item_BagisFull;
       doAddItemByTable(layer.server(), e, list, 1, false);
       return Error::Success;

@@ -67,8 +67,8 @@ void add_luck(ServerLayer& layer, Entity& e, double luck) {
 
 void register_plant_items(ServerLayer& layer) {
   auto& items = layer.hooks().gdItemExtension;
-  for (const auto& [id, list] : drawn_products())
-    items.add(id).onUse = [&layer, &list](Entity& e, double, int64_t) -> HookResult {
+  for (const auto& product : drawn_products())
+    items.add(product.first).onUse = [&layer, &list = product.second](Entity& e, double, int64_t) -> HookResult {
       return doAddItemByTable(layer.server(), e, list, 1, false);
     };
   for (const auto& [id, product] : kSeeds)

@@ -173,7 +173,7 @@ void mls_time_sync(ServerLayer& layer, Scene& scene, Entity* player) {
 
 void register_race_and_small_instances(ServerLayer& layer) {
   auto& maps = layer.hooks().gdMapExtension;
-  const PropId state = value_of(SceneProp::mls_begin_state);
+  constexpr PropId state = value_of(SceneProp::mls_begin_state);
 
   // The race start: a three-minute wait behind the blocked start line.
   MapHooks& start = maps.add(map_named(layer, "qssmc"));
@@ -201,7 +201,7 @@ void register_race_and_small_instances(ServerLayer& layer) {
       return {};
     };
   }
-  start.onTimerEvent[1] = [&layer, state](Scene& scene) -> HookResult {
+  start.onTimerEvent[1] = [&layer](Scene& scene) -> HookResult {
     scene.setProps(state, 1);
     scene.syncProps(state);
     mls_time_sync(layer, scene);
@@ -209,7 +209,7 @@ void register_race_and_small_instances(ServerLayer& layer) {
     scene.syncFloatMessage("比赛开始!!!");
     return {};
   };
-  start.onEntityEnter = [&layer, state](Scene& scene, Entity& e) -> HookResult {
+  start.onEntityEnter = [&layer](Scene& scene, Entity& e) -> HookResult {
     if (!e.isP()) return {};
     set_side(e, EntityProp::pk_Any);
     scene.syncProps(state);
@@ -221,7 +221,7 @@ void register_race_and_small_instances(ServerLayer& layer) {
 
   // The race finish: running from its creation; a death there revives at the start.
   MapHooks& finish = maps.add(map_named(layer, "zdsmc"));
-  finish.onLoad = [&layer, state](Scene& scene) -> HookResult {
+  finish.onLoad = [&layer](Scene& scene) -> HookResult {
     race_limits(layer, scene);
     scene.setProps(state, 1);
     return {};

@@ -15,6 +15,7 @@
 #include "sim/client.h"
 #include "sim/server.h"
 #include "sim/server_fixture.h"
+#include "support/unwhole_numbers.h"
 #include "table/text.h"
 
 namespace rpg {
@@ -329,6 +330,21 @@ TEST(NoticesFromServer, AFullBagRefusalShowsItsNotice) {
   EXPECT_EQ(client.notes().back().text, Value("背包空格不够!"));
   EXPECT_EQ(client.notes().back().kind, Value(1));
   EXPECT_EQ(client.deliver_refusals(f.server, p.getID()), 0u);  // each refusal once
+}
+
+// A code that is no whole number has no entry: the fallback text for a result, no note for a
+// change (a cut toward zero would find 22's or 5002's entry, a NaN the table's first).
+TEST_F(Notices, CodesThatAreNoWholeNumberHaveNoEntry) {
+  c.set_scene("has_enter_scene", 1);
+  for (double code : test::unwhole_numbers(22)) {
+    hand("msg_finish", {.value_1 = code});
+    ASSERT_EQ(notes().size(), 1u) << code;
+    EXPECT_EQ(notes()[0].first.rfind("错误 errorcode = ", 0), 0u) << notes()[0].first;
+  }
+  for (double code : test::unwhole_numbers(5002)) {
+    hand("msg_change", {.value_1 = code});
+    EXPECT_EQ(notes(), Notes{}) << code;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -46,6 +51,30 @@ struct TempDir {
   std::filesystem::path path;
   static inline int count = 0;
 };
+
+// The names in a folder, sorted.
+std::vector<std::string> names_in(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs `check` in a child process without privileges when this one has them (permissions do not
+// stop a privileged user); the child's answer, or nullopt when it could not run.
+std::optional<bool> unprivileged(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t child = ::fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+    ::_exit(check() ? 1 : 0);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1) return std::nullopt;
+  return WEXITSTATUS(status) == 1;
+}
 
 TEST_F(Store, EdgeCasesOfTheOperations) {
   const Value nan = std::numeric_limits<double>::quiet_NaN();
@@ -237,15 +266,91 @@ TEST(StoreFile, AFailedReplaceLeavesTheOldFileAndNoTemporary) {
   auto path = dir.path / "f.lua";
   { std::ofstream(path) << "old bytes"; }
   { std::ofstream(path.string() + ".tmp") << "stale from a crash"; }
+  // the stale file is not the save's own: it stays, and no temporary of the save is left
+  const std::vector<std::string> after = {"f.lua", "f.lua.tmp"};
   for (size_t budget : {size_t{0}, size_t{3}, size_t{9}}) {
     EXPECT_FALSE(client::replace_file(path, "new bytes!", FailingWriter(budget)));
     EXPECT_EQ(read_file(path), "old bytes");
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    EXPECT_EQ(names_in(dir.path), after);
   }
-  { std::ofstream(path.string() + ".tmp") << "stale from a crash"; }
   EXPECT_TRUE(client::replace_file(path, "new bytes!"));
   EXPECT_EQ(read_file(path), "new bytes!");
-  EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+  EXPECT_EQ(names_in(dir.path), after);
+  EXPECT_EQ(read_file(path.string() + ".tmp"), "stale from a crash");
+}
+
+TEST(StoreFile, TheTemporaryIsFreshAndNeverFollowsALink) {
+  TempDir dir;
+  auto path = dir.path / "f.lua";
+  { std::ofstream(dir.path / "elsewhere") << "not the store's"; }
+  std::filesystem::create_symlink(dir.path / "elsewhere", path.string() + ".tmp");
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(client::replace_file(path, "new bytes " + std::to_string(i)));
+    EXPECT_EQ(read_file(path), "new bytes " + std::to_string(i));
+  }
+  EXPECT_EQ(read_file(dir.path / "elsewhere"), "not the store's");
+  EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"elsewhere", "f.lua", "f.lua.tmp"}));
+}
+
+TEST(StoreFile, AFileThatCannotBeOpenedForWritingIsLeftAsItIs) {
+  TempDir dir;
+  auto path = dir.path / "f.lua";
+  { std::ofstream(path) << "old bytes"; }
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  // the folder stays writable for whoever runs the save
+  std::filesystem::permissions(dir.path, std::filesystem::perms::all);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
+  const std::optional<bool> saved = unprivileged([&] { return client::replace_file(path, "new bytes"); });
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_FALSE(*saved);
+  EXPECT_EQ(read_file(path), "old bytes");
+  EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"f.lua"}));
+}
+
+// Design tables, handler tables and the store itself stay what they are, also after
+// load_module put them into the store by name.
+TEST_F(Store, AStoreFileNeverRewritesAGlobalLoadedByName) {
+  TempDir dir;
+  for (const char* global : {"gdItems", "hvnotification", "gdhalvek"}) {
+    SCOPED_TRACE(global);
+    { std::ofstream(dir.path / (std::string(global) + ".lua")) << global << " = init_table_safely(" << global << ")\n" << global << " = {}\n"; }
+    gmf::load_module(l(), global);
+    const Value before = c.env().get(global);
+    EXPECT_FALSE(c.restore_modules(dir.path, {global}));
+    EXPECT_EQ(c.env().get(global), before);
+    ASSERT_FALSE(c.error_lines().empty());
+    EXPECT_NE(c.error_lines().back().find("may not replace the global"), std::string::npos) << c.error_lines().back();
+  }
+  // a module the store made is restored as before
+  gmf::set_data(l(), "userData", "x", 1);
+  ASSERT_TRUE(gmf::save_module(l(), "userData", (dir.path / "userData.lua").string()));
+  gmf::clear_module(l(), "userData");
+  EXPECT_TRUE(c.restore_modules(dir.path, {"userData"}));
+  EXPECT_EQ(gmf::get_data(l(), "userData", "x"), Value(1));
+}
+
+// A store file that is a pipe or a link to an endless device is refused at once, by name.
+TEST_F(Store, RestoreReadsRegularFilesOnly) {
+  TempDir dir;
+  std::filesystem::create_symlink("/dev/zero", dir.path / "zero.lua");
+  struct Case {
+    const char* name;
+    const char* what;
+  } cases[] = {{"zero", "is a character device"}, {"pipe", "is a pipe"}};
+  const bool has_pipe = ::mkfifo((dir.path / "pipe.lua").c_str(), 0600) == 0;
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    if (std::string_view(cs.name) == "pipe" && !has_pipe) continue;  // the system makes no pipes here
+    EXPECT_FALSE(c.restore_modules(dir.path, {cs.name}));
+    EXPECT_FALSE(c.env().has(cs.name));
+    ASSERT_FALSE(c.error_lines().empty());
+    const std::string line = c.error_lines().back();
+    EXPECT_NE(line.find((dir.path / (std::string(cs.name) + ".lua")).string()), std::string::npos) << line;
+    EXPECT_NE(line.find(cs.what), std::string::npos) << line;
+  }
 }
 
 TEST_F(Store, HeadBodyAndWriteTable) {

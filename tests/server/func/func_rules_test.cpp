@@ -11,6 +11,7 @@
 #include "defs/ids.h"
 #include "server/hooks/server_layer.h"
 #include "sim/server.h"
+#include "support/unwhole_numbers.h"
 
 namespace rpg::server {
 namespace {
@@ -397,6 +398,71 @@ TEST_F(FuncRules, AReloadKeepsTheTable) {
   layer.loader().reload("data/func_data_extension", layer);
   EXPECT_NE(layer.hooks().gdFuncExtension.find(18), nullptr);
   EXPECT_NE(layer.hooks().gdFuncExtension.find(kTeamCall), nullptr);
+}
+
+// A message number that is no whole number (past the range, NaN, an infinity, a fraction next
+// to a number the handler takes) is refused as a wrong value is, and changes nothing. The
+// stand-in's client entry already refuses most of them; a host need not, so the handlers are
+// called as a host calls them.
+TEST_F(FuncRules, NumbersThatAreNoWholeNumberChangeNothing) {
+  const auto msg = [this](SimEntity& p, FuncProp id, const Value& x, const Value& y = {}) {
+    return call(layer.hooks().gdFuncExtension, value_of(id), &FuncHooks::ClientResponse, p, func_data(x, y, {}));
+  };
+  const int32_t small_sold = value_of(WorldProp::prop_world_xiaojubaopen_cnt);
+  const PropId coin = value_of(EntityProp::attr_ex_coin);
+  const PropId time = value_of(EntityProp::attr_ex_exp_time);
+  const PropId setting = value_of(EntityProp::attr_refuse_addfriend);
+  server.setWorldDataX(20403, 1);  // the exchange shop is open
+  server.setWorldDataX(value_of(WorldProp::jv_bao_pen), 1);
+  server.controls().set_beginday(3);
+  for (double bowl : test::unwhole_numbers(1)) {
+    server.setWorldDataX(small_sold, 199);
+    SimEntity& p = player();
+    p.set_gold(288);
+    p.setProps(value_of(EntityProp::attr_vip_level), 1);
+    EXPECT_EQ(msg(p, FuncProp::goldbowl, Value(bowl)), Error::Unknown) << bowl;
+    EXPECT_EQ(p.getGold(), 288) << bowl;
+    EXPECT_EQ(p.getItemCount(30304), 0) << bowl;
+    EXPECT_EQ(server.getWorldDataX(small_sold), 199) << bowl;
+  }
+  for (double prop : test::unwhole_numbers(setting)) {
+    SimEntity& p = player();
+    EXPECT_EQ(msg(p, FuncProp::player_setting, Value(prop), Value(3)), Error::Success) << prop;
+    EXPECT_EQ(p.getProps(setting), 0) << prop;
+    EXPECT_FALSE(p.props().synced(setting)) << prop;
+  }
+  for (double pill : test::unwhole_numbers(40066)) {
+    SimEntity& p = player({.level = 50});
+    p.addItem(40066, 2);
+    p.setProps(time, 5 * 3600 + 1);
+    const size_t from = server.journal().ledger().size();
+    EXPECT_EQ(msg(p, FuncProp::offlineExp, Value(pill)), Error::NotEnoughItem) << pill;
+    EXPECT_EQ(p.getItemCount(40066), 2) << pill;
+    EXPECT_EQ(p.getProps(time), 5 * 3600 + 1) << pill;
+    EXPECT_EQ(server.journal().ledger().size(), from) << pill;
+  }
+  for (double key : test::unwhole_numbers(2000)) {
+    SimEntity& p = player();
+    p.setProps(coin, 150);
+    EXPECT_EQ(msg(p, FuncProp::changeItem, Value(key), Value(60276)), Error::Script) << key;
+    EXPECT_EQ(msg(p, FuncProp::changeItem, Value(2000), Value(key == 2000.5 ? 60276.5 : key)), Error::Script) << key;
+    EXPECT_EQ(p.getProps(coin), 150) << key;
+    EXPECT_EQ(p.getItemCount(60276), 0) << key;
+  }
+  for (double answer : test::unwhole_numbers(1)) {
+    SimEntity& leader = player({.map = 3});
+    SimEntity& m = player();
+    server.join_team(leader, m);
+    at(0);
+    ASSERT_EQ(request(leader, FuncProp::team_call), Error::Success);
+    EXPECT_EQ(msg(m, FuncProp::team_call, Value(answer)), Error::Success) << answer;
+    EXPECT_EQ(m.getScene()->getStaticID(), 2) << answer;
+    // the call is still open: a plain yes still answers it
+    EXPECT_EQ(msg(m, FuncProp::team_call, Value(1)), Error::Success) << answer;
+    EXPECT_EQ(m.getScene()->getStaticID(), 3) << answer;
+    at(31);  // past the cooldown for the next round
+    server.set_unix_time(kNow);
+  }
 }
 
 }  // namespace

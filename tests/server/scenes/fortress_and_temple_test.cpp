@@ -152,10 +152,12 @@ TEST_F(Fortress, TheTenthBossClosesFiveSecondsLaterAndALateCallMovesTheCloseOn) 
   s.setProps(value_of(SceneProp::lyt_monster_kill), 29);
   kill_n(p, s, monsters(s, 1099), 1);
   EXPECT_EQ(floats(s).size(), 3u);  // boss, closing, closing again
+  // The closed instance is freed once the timer's run ends: it is watched by its id.
+  const server::InstanceId id = s.getID();
   server.advance(4999);
-  EXPECT_FALSE(s.closed());
+  EXPECT_NE(server.scene(id), nullptr);
   server.advance(1);
-  EXPECT_TRUE(s.closed());
+  EXPECT_EQ(server.scene(id), nullptr);
   // Settled: the wave counter of 11 added; the sixth opening has no contribution row.
   EXPECT_EQ(guild_prop(g, GuildProp::lyt_kill_wave_count), 4 + 11);
   EXPECT_EQ(guild_prop(g, GuildProp::lyt_kill_count), 1);

@@ -94,17 +94,16 @@ std::string reduced_name(ClientLayer& layer, const std::string& name) {
 template <class Find>
 Value cached_path(ClientLayer& layer, TextCache& cache, const std::string& key, std::string_view who,
                   const Value& type, Find&& find) {
-  if (const auto it = cache.find(key); it != cache.end()) return Value(it->second);
+  if (const auto it = cache.find(key); it != cache.end()) return it->second;
   const std::optional<Resource> res = find();
   if (!res) {
     layer.host().log_error(std::string(who) + ", unknown animType:" + text_of(type));
     return Value("");
   }
   const std::string name = reduced_package(layer) ? reduced_name(layer, res->name) : res->name;
-  std::string path = std::string(kRoot) + std::string(res->folder) + name;
-  Value answer(path);
-  cache.emplace(key, std::move(path));
-  return answer;
+  const Value path(std::string(kRoot) + std::string(res->folder) + name);
+  cache.emplace(key, path);
+  return path;
 }
 
 // The mount art of a career: zm_001 to zm_003 (zf_ for the female set), the third for any

@@ -1,5 +1,7 @@
 #include "client/access/anim_paths.h"
 
+#include <charconv>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "client/access/pets.h"
 #include "client/access/skills.h"
 #include "client/client_layer.h"
+#include "core/whole.h"
 
 namespace rpg::client::common_fun {
 
@@ -27,6 +30,22 @@ Value or_zero(const Value& v) { return v.truthy() ? v : Value(0); }
 
 // A value as a text joins it: numbers in their shortest decimal form.
 std::string text_of(const Value& v) { return to_display(v); }
+
+// A cache key: the values joined by "_". Whole numbers, which keys nearly always hold, are
+// written in place.
+std::string cache_key(std::initializer_list<const Value*> parts) {
+  std::string key;
+  for (const Value* v : parts) {
+    if (!key.empty()) key += '_';
+    if (const std::optional<int64_t> n = to_whole(*v)) {
+      char buf[24];
+      key.append(buf, std::to_chars(buf, buf + sizeof buf, *n).ptr);
+    } else {
+      key += text_of(*v);
+    }
+  }
+  return key;
+}
 
 // The reduced-package switch: `mini` of `gameconf` is a number other than 0.
 bool reduced_package(ClientLayer& layer) {
@@ -130,7 +149,7 @@ Value g_get_anim_path(ClientLayer& layer, const Value& type_arg, const Value& id
   const Value type = or_zero(type_arg), state = or_zero(state_arg);
   Value id = or_zero(id_arg);
   if (type == Value(11) && reduced_package(layer)) id = g_get_npc_default_equip(layer, id);
-  const std::string key = text_of(type) + "_" + text_of(id) + "_" + text_of(state);
+  const std::string key = cache_key({&type, &id, &state});
   return cached_path(layer, layer.access().anim_paths, key, "g_get_anim_path", type,
                      [&] { return resource_of(layer, type, id, state); });
 }
@@ -138,7 +157,7 @@ Value g_get_anim_path(ClientLayer& layer, const Value& type_arg, const Value& id
 Value g_get_horse_anim_path(ClientLayer& layer, const Value& type_arg, const Value& id_arg, const Value& state_arg,
                             const Value& job_arg) {
   const Value type = or_zero(type_arg), id = or_zero(id_arg), state = or_zero(state_arg), job = or_zero(job_arg);
-  const std::string key = text_of(type) + "_" + text_of(id) + "_" + text_of(state) + "_" + text_of(job);
+  const std::string key = cache_key({&type, &id, &state, &job});
   return cached_path(layer, layer.access().horse_paths, key, "g_get_horse_anim_path", type,
                      [&]() -> std::optional<Resource> {
                        if (type != Value(1)) return std::nullopt;

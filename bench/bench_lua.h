@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace rpg::bench {
 
@@ -46,6 +47,13 @@ class Lua {
     if (rc != 0) std::fprintf(stderr, "%s: %s\n", name_, tolstring_(L_, -1, nullptr));
     return rc == 0;
   }
+  // Seconds that running the chunk `text` takes, or 0 when it fails.
+  double seconds(const std::string& text, const char* chunk) {
+    if (!L_) return 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!run(text, chunk)) return 0;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
   // ns per operation of `fn(n)`.
   double time(const char* fn, int64_t n) {
     if (!L_) return 0;
@@ -80,6 +88,16 @@ double time_cpp(int64_t n, F&& f) {
   for (int64_t i = 0; i < n; ++i) f();
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
          static_cast<double>(n);
+}
+
+// One row of a comparison table: an operation's ns per operation in C++, Lua 5.4 and LuaJIT.
+struct BenchRow {
+  const char* name;
+  double cpp, l54, jit;
+};
+
+inline void print_row(const BenchRow& r) {
+  std::printf("%-34s %12.1f %12.1f %12.1f %10.2f %10.2f\n", r.name, r.cpp, r.l54, r.jit, r.l54 / r.cpp, r.jit / r.cpp);
 }
 
 }  // namespace rpg::bench

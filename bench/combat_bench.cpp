@@ -26,7 +26,9 @@
 
 namespace {
 
+using rpg::bench::BenchRow;
 using rpg::bench::Lua;
+using rpg::bench::print_row;
 using rpg::bench::time_cpp;
 
 void fighter(rpg::sim::SimEntity& e) {
@@ -61,15 +63,6 @@ double time_ice_trap(rpg::sim::Server& server, rpg::server::ServerLayer& layer, 
   });
 }
 
-// One row of the table: an operation's ns per operation in C++, Lua 5.4 and LuaJIT.
-struct BenchRow {
-  const char* name;
-  double cpp, l54, jit;
-};
-
-void print_row(const BenchRow& r) {
-  std::printf("%-34s %12.1f %12.1f %12.1f %10.2f %10.2f\n", r.name, r.cpp, r.l54, r.jit, r.l54 / r.cpp, r.jit / r.cpp);
-}
 
 // The soul-link tick on plain tables, reached through the gene's hook entry: the partner looked up
 // by the linked id in the scene, the distance in cells, the factor, and codes 5 to 16 of the

@@ -16,7 +16,7 @@
 
 #include "core/loader.h"
 #include "desk/engine.h"
-#include "embedded_lua.h"
+#include "bench_lua.h"
 
 namespace {
 
@@ -69,10 +69,10 @@ int main() {
   std::ifstream in(RPG_BENCH_LUA_REFERENCE);
   std::stringstream reference;
   reference << in.rdbuf();
-  rpg::bench::EmbeddedLua lua54("Lua 5.4", RPG_LUA54_LIBRARY, false);
-  rpg::bench::EmbeddedLua luajit("LuaJIT", RPG_LUAJIT_LIBRARY, true);
+  rpg::bench::Lua lua54("Lua 5.4", RPG_LUA54_LIBRARY, false);
+  rpg::bench::Lua luajit("LuaJIT", RPG_LUAJIT_LIBRARY, true);
   for (auto* lua : {&lua54, &luajit})
-    if (!lua->run(reference.str(), "csv_reference")) std::fprintf(stderr, "%s: reference did not load\n", lua->name());
+    if (!lua->start(reference.str(), "csv_reference")) std::fprintf(stderr, "%s: reference did not load\n", lua->name());
 
   std::printf("%-22s %10s %10s %10s %10s %10s %10s %10s\n", "file", "MB", "line loop", "C++", "Lua 5.4", "LuaJIT",
               "x Lua 5.4", "x LuaJIT");

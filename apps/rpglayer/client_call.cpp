@@ -13,24 +13,13 @@ namespace rpg::app {
 int cmd_client_call(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   std::optional<std::string> name;
   std::vector<Value> values;
-  bool in_scene = false;
-  std::optional<double> pid;
+  ClientOptions options;
   for (size_t i = 0; i < args.rest.size(); ++i) {
+    const OptionRead read = read_client_option(args.rest, i, options, "client-call", err);
+    if (read == OptionRead::Refused) return 1;
+    if (read == OptionRead::Read) continue;
     const std::string& a = args.rest[i];
-    if (a == "--in-scene") {
-      in_scene = true;
-    } else if (a == "--pid") {
-      const Decimal d = i + 1 < args.rest.size() ? decimal(args.rest[i + 1]) : Decimal{};
-      if (!d.value) {
-        err << "client-call: --pid: " << (i + 1 < args.rest.size() ? d.problem() : "needs a number") << "\n";
-        return 1;
-      }
-      pid = d.value;
-      ++i;
-    } else if (a.starts_with("--")) {
-      err << "client-call: unknown option '" << a << "'\n";
-      return 1;
-    } else if (!name) {
+    if (!name) {
       name = a;
     } else {
       if (decimal(a).out_of_range) {
@@ -53,8 +42,7 @@ int cmd_client_call(const CommandArgs& args, std::ostream& out, std::ostream& er
   std::ostringstream caused;  // outlives the client, whose callbacks write to it
   sim::Client client(args.content);
   if (!start_quietly(client, "client-call", err)) return 1;
-  if (in_scene) client.set_scene("has_enter_scene", 1);
-  if (pid) client.set_hero("pid", *pid);
+  apply_client_options(client, options);
   client.clear_records();
   // The answers first, then what the call caused, in the order the layer caused it.
   print_client_output(client, caused, true);

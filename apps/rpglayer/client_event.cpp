@@ -27,28 +27,13 @@ Value* field_named(client::EventFields& f, std::string_view name) {
 int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   std::optional<std::string> name;
   client::EventFields fields;
-  bool in_scene = false;
-  std::optional<double> pid;
+  ClientOptions options;
   for (size_t i = 0; i < args.rest.size(); ++i) {
+    const OptionRead read = read_client_option(args.rest, i, options, "client-event", err);
+    if (read == OptionRead::Refused) return 1;
+    if (read == OptionRead::Read) continue;
     const std::string& a = args.rest[i];
-    if (a == "--in-scene") {
-      in_scene = true;
-    } else if (a == "--pid") {
-      if (i + 1 >= args.rest.size()) {
-        err << "client-event: --pid needs a number\n";
-        return 1;
-      }
-      const Decimal d = decimal(args.rest[i + 1]);
-      if (!d.value) {
-        err << "client-event: --pid: " << d.problem() << ", got '" << args.rest[i + 1] << "'\n";
-        return 1;
-      }
-      pid = d.value;
-      ++i;
-    } else if (a.starts_with("--")) {
-      err << "client-event: unknown option '" << a << "'\n";
-      return 1;
-    } else if (!name) {
+    if (!name) {
       name = a;
     } else {
       size_t eq = a.find('=');
@@ -75,8 +60,7 @@ int cmd_client_event(const CommandArgs& args, std::ostream& out, std::ostream& e
 
   sim::Client client(args.content);
   if (!start_quietly(client, "client-event", err)) return 1;
-  if (in_scene) client.set_scene("has_enter_scene", 1);
-  if (pid) client.set_hero("pid", *pid);
+  apply_client_options(client, options);
   // Notes, raised events and error lines, printed in the order the layer produced them.
   print_client_output(client, out, false);
   try {

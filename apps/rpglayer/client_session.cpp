@@ -44,6 +44,37 @@ std::string shown(const Value& v) {
   }
 }
 
+OptionRead read_client_option(const std::vector<std::string>& rest, size_t& i, ClientOptions& options,
+                              std::string_view command, std::ostream& err) {
+  const std::string& a = rest[i];
+  if (!a.starts_with("--")) return OptionRead::NotAnOption;
+  if (a == "--in-scene") {
+    options.in_scene = true;
+    return OptionRead::Read;
+  }
+  if (a == "--pid") {
+    if (i + 1 >= rest.size()) {
+      err << command << ": --pid needs a number\n";
+      return OptionRead::Refused;
+    }
+    const Decimal d = decimal(rest[i + 1]);
+    if (!d.value) {
+      err << command << ": --pid: " << d.problem() << ", got '" << rest[i + 1] << "'\n";
+      return OptionRead::Refused;
+    }
+    options.pid = d.value;
+    ++i;
+    return OptionRead::Read;
+  }
+  err << command << ": unknown option '" << a << "'\n";
+  return OptionRead::Refused;
+}
+
+void apply_client_options(sim::Client& client, const ClientOptions& options) {
+  if (options.in_scene) client.set_scene("has_enter_scene", 1);
+  if (options.pid) client.set_hero("pid", *options.pid);
+}
+
 bool start_quietly(sim::Client& client, std::string_view command, std::ostream& err) {
   try {
     client.start();

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/client.h"
 #include "table/value.h"
@@ -27,10 +29,27 @@ Value value_of(std::string_view s);
 // in compact table text, nil.
 std::string shown(const Value& v);
 
+// The options both client commands take after their NAME: --in-scene (the hero has entered
+// a scene) and --pid N (the hero's player id).
+struct ClientOptions {
+  bool in_scene = false;
+  std::optional<double> pid;
+};
+
+enum class OptionRead { NotAnOption, Read, Refused };
+// Reads the option at rest[i] (moving i past its value): NotAnOption for an argument that does not
+// start with "--"; Refused, with a one-line reason on `err` after `command`: , for --pid without
+// a number and for any other option.
+OptionRead read_client_option(const std::vector<std::string>& rest, size_t& i, ClientOptions& options,
+                              std::string_view command, std::ostream& err);
+
 // Starts the client as the native client does, then forgets the start-up's log and records, so
 // that only what the command itself causes is printed. False with a one-line reason on `err`
 // (after `command`: ) when a module fails.
 bool start_quietly(sim::Client& client, std::string_view command, std::ostream& err);
+// Writes the options into the store as the native client would: "scene" "has_enter_scene" 1,
+// "hero" "pid".
+void apply_client_options(sim::Client& client, const ClientOptions& options);
 
 // Prints, in the order the layer causes them, each note ("note KIND TEXT"), raised event
 // ("event NAME FIELD=VALUE..."), error line ("error: TEXT") and, with `host_calls`, every other

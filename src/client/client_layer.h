@@ -37,12 +37,12 @@ struct StoreState {
   std::set<std::string, std::less<>> loaded_globals;
 };
 
-// A cache from a short text key to a finished text, looked up by view.
+// A cache from a short text key to a finished value, looked up by view.
 struct TextHash {
   using is_transparent = void;
   size_t operator()(std::string_view s) const noexcept { return detail::text_hash(s); }
 };
-using TextCache = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+using TextCache = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
 // What the client accessors keep between calls: the paths the animation accessors answered,
 // by their keys. Both caches live as long as the client scripts are loaded: running

@@ -95,6 +95,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_map_cells(content));
   add(check_map_spawns(content));
   add(check_scripted_maps(content, rules));
+  add(check_mini_pkg_res_map(content));
   add(check_npc_shop_items(content));
   add(check_npc_links(content));
   add(check_npc_quest_refs(content));

@@ -223,6 +223,10 @@ Findings check_map_spawns(const Content& content);
 // is placed in some map's `npcs`.
 Findings check_scripted_maps(const Content& content, const RuleKeys& rules);
 
+// `gdMiniPkgResMap` (data/mini_pkg_res_map.lua): every group a table mapping art names to art
+// names, and no art name in two groups.
+Findings check_mini_pkg_res_map(const Content& content);
+
 // ---- NPC pages, shops, quests and VIP (data/npc_data.lua, data/shops_data.lua,
 // data/quest_data.lua, data/quest_data_ex.lua, data/sprider_data.lua, data/vip_data.lua)
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "design/items/items.h"
 #include "tools/finding_matchers.h"
@@ -65,6 +66,30 @@ TEST(ItemsCheck, NamesTheItemRulesUseResolve) {
        "data/monster_data.lua: gdMonsters[1017]: monster 1017 is named by the map scripts and has no record\n"},
   };
   expect_edits(clean, edits, [&](const Content& c) { return format_findings(check_rule_names(c, rules)); });
+}
+
+TEST(ItemsCheck, SkillBooksAreReadAsTheClientReadsThem) {
+  const std::string clean = "gdItems = {[30097] = {name = 'b', cate = 3, type = 4, datax = 101}}";
+  const std::vector<BookSkill> books = {{30097, 101}};
+  const Edit edits[] = {
+      {"", ""},
+      {"gdItems[30097].type = 1", "data/item_data.lua: gdItems[30097]: a skill book must be of category 3, type 4\n"},
+      {"gdItems[30097].datax = nil",
+       "data/item_data.lua: gdItems[30097].datax: a skill book must name the skill it teaches, 101\n"},
+      {"gdItems[30097] = nil", "data/item_data.lua: gdItems[30097]: skill book 30097 has no record\n"},
+  };
+  expect_edits(clean, edits, [&](const Content& c) { return format_findings(check_skill_books(c, books)); });
+}
+
+TEST(ItemsCheck, ReducedPackageArtNamesStandInOneGroup) {
+  const std::string clean = "gdMiniPkgResMap = {cloth = {m_005 = 'm_007'}, weapon = {w_001 = 'w_002'}}";
+  const Edit edits[] = {
+      {"", ""},
+      {"gdMiniPkgResMap.wings = {m_005 = 'c_001'}",
+       "data/mini_pkg_res_map.lua: gdMiniPkgResMap[\"wings\"][\"m_005\"]: is also in the group cloth\n"},
+      {"gdMiniPkgResMap.npc = 3", "data/mini_pkg_res_map.lua: gdMiniPkgResMap[\"npc\"]: a group must be a table of art names\n"},
+  };
+  expect_edits(clean, edits, [](const Content& c) { return format_findings(check_mini_pkg_res_map(c)); });
 }
 
 }  // namespace

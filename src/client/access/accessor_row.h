@@ -2,6 +2,7 @@
 // with its default for absence, and the size a compared argument stands for.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +25,16 @@ TableRef accessor_row(const Env& env, Host& host, std::string_view table, std::s
 // the field (nil is absence; false and 0 are stored values).
 Value field_or(const TableRef& record, std::string_view field, const Value& absent);
 Value field_or(const Table* record, std::string_view field, const Value& absent);
+// The same with a text default ("" ...), made only when it is answered.
+template <size_t N>
+Value field_or(const Table* record, std::string_view field, const char (&absent)[N]) {
+  const Value* v = record ? record->find(field) : nullptr;
+  return v ? *v : Value(absent);
+}
+template <size_t N>
+Value field_or(const TableRef& record, std::string_view field, const char (&absent)[N]) {
+  return field_or(record.get(), field, absent);
+}
 
 // A text that reads wholly as a decimal number, blanks around it allowed (the form a script's
 // number conversion accepts).

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "client/access/anim_order.h"
+#include "client/access/anim_paths.h"
 #include "client/access/client_config.h"
 #include "client/access/default_settings.h"
 #include "client/access/entry_answers.h"
@@ -110,6 +111,7 @@ constexpr EntryRow kEntries[] = {
     {"g_get_guild_fu_li_item", entry<&cf::g_get_guild_fu_li_item>},
     // pets
     {"cb_get_pet_data", entry<&cf::cb_get_pet_data>},
+    {"g_get_pet_anim_name", entry<&cf::g_get_pet_anim_name>},
     // monsters
     {"cb_get_monster_data", entry<&cf::cb_get_monster_data>},
     {"g_get_monster_name", entry<&cf::g_get_monster_name>},
@@ -169,6 +171,12 @@ constexpr EntryRow kEntries[] = {
     {"cb_get_scene_prop_key", entry<&cf::cb_get_scene_prop_key>},
     {"cb_get_scene_prop", entry<&cf::cb_get_scene_prop>},
     {"cb_get_entity_prop", entry<&cf::cb_get_entity_prop>},
+    // animation paths and the reduced package
+    {"g_get_anim_path", entry<&cf::g_get_anim_path>},
+    {"g_get_horse_anim_path", entry<&cf::g_get_horse_anim_path>},
+    {"g_get_weapon_anim_path", entry<&cf::g_get_weapon_anim_path>},
+    {"get_item_anim", entry<&cf::get_item_anim>},
+    {"g_get_npc_default_equip", entry<&cf::g_get_npc_default_equip>},
     // shops
     {"g_get_shop_data", shop_data},
     {"g_get_guild_shop_item_count", entry<&g_get_guild_shop_item_count>},

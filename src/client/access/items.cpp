@@ -15,7 +15,8 @@ TableRef item(ClientLayer& layer, const Value& sid) {
   return accessor_row(layer.env(), layer.host(), "gdItems", "cb_get_item_data", "sid", sid);
 }
 
-Value item_field(ClientLayer& layer, const Value& sid, std::string_view field, const Value& absent) {
+template <class Absent>
+Value item_field(ClientLayer& layer, const Value& sid, std::string_view field, const Absent& absent) {
   return field_or(item(layer, sid), field, absent);
 }
 

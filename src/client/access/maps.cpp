@@ -14,7 +14,8 @@ TableRef map(ClientLayer& layer, const Value& map_id) {
   return accessor_row(layer.env(), layer.host(), "gdMaps", "cb_get_map_data", "mapID", map_id);
 }
 
-Value map_field(ClientLayer& layer, const Value& map_id, std::string_view field, const Value& absent) {
+template <class Absent>
+Value map_field(ClientLayer& layer, const Value& map_id, std::string_view field, const Absent& absent) {
   return field_or(map(layer, map_id), field, absent);
 }
 

@@ -11,7 +11,8 @@ TableRef monster(ClientLayer& layer, const Value& mid) {
   return accessor_row(layer.env(), layer.host(), "gdMonsters", "cb_get_monster_data", "mid", mid);
 }
 
-Value monster_field(ClientLayer& layer, const Value& mid, std::string_view field, const Value& absent) {
+template <class Absent>
+Value monster_field(ClientLayer& layer, const Value& mid, std::string_view field, const Absent& absent) {
   return field_or(monster(layer, mid), field, absent);
 }
 

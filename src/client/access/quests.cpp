@@ -16,7 +16,8 @@ TableRef quest(ClientLayer& layer, const Value& qid) {
   return accessor_row(layer.env(), layer.host(), "gdQuests", "cb_get_quest_data", "qid", qid);
 }
 
-Value quest_field(ClientLayer& layer, const Value& qid, std::string_view field, const Value& absent) {
+template <class Absent>
+Value quest_field(ClientLayer& layer, const Value& qid, std::string_view field, const Absent& absent) {
   return field_or(quest(layer, qid), field, absent);
 }
 

@@ -1,6 +1,7 @@
 #include "client/startup/client_modules.h"
 
 #include "client/access/activity_panels.h"
+#include "client/access/anim_paths.h"
 #include "client/access/anim_order.h"
 #include "client/access/traffic_record.h"
 #include "client/client_layer.h"
@@ -97,7 +98,7 @@ constexpr Row kClientModules[] = {
     // the script modules
     {"script/name_data", true, nullptr, {Script}},
     {"script/plist_loader", true, nullptr, {Script}},
-    {"script/common_fun", false, nullptr, {Script}},
+    {"script/common_fun", false, common_fun::step_common_fun, {Script}},
     {"script/parse_prop", false, step_parse_prop, {Script}},
     {"script/npc_fun", false, nullptr, {Script}},
     {"script/notification", true, step_notification, {Script}},

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "client/access/activity_panel.h"
+#include "client/access/activity_records.h"
 #include "client/access/anim_order.h"
 #include "client/access/client_config.h"
 #include "client/access/default_settings.h"
@@ -226,6 +227,14 @@ constexpr EntryRow kEntries[] = {
     {"activity_get_boss_pos", entry<&af::activity_get_boss_pos>},
     {"activity_get_activity_type", entry<&af::activity_get_activity_type>},
     {"activity_get_reward_list", entry<&af::activity_get_reward_list>},
+    // activity records and single recharges
+    {"activity_get_arena_record", entry<&af::activity_get_arena_record>},
+    {"activity_get_treasure_record", entry<&af::activity_get_treasure_record>},
+    {"get_single_recharge_table_length", entry<&af::get_single_recharge_table_length>},
+    {"get_single_recharge_article_id", entry<&af::get_single_recharge_article_id>},
+    {"get_single_recharge_label_data", entry<&af::get_single_recharge_label_data>},
+    {"get_single_recharge_label_desc", entry<&af::get_single_recharge_label_desc>},
+    {"get_single_recharge_label_property", entry<&af::get_single_recharge_label_property>},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "client/access/activity_panel.h"
 #include "client/access/activity_records.h"
+#include "client/access/activity_state.h"
 #include "client/access/anim_order.h"
 #include "client/access/client_config.h"
 #include "client/access/default_settings.h"
@@ -227,6 +228,7 @@ constexpr EntryRow kEntries[] = {
     {"activity_get_boss_pos", entry<&af::activity_get_boss_pos>},
     {"activity_get_activity_type", entry<&af::activity_get_activity_type>},
     {"activity_get_reward_list", entry<&af::activity_get_reward_list>},
+    {"activity_build_activity_state", entry<&af::activity_build_activity_state>},
     // activity records and single recharges
     {"activity_get_arena_record", entry<&af::activity_get_arena_record>},
     {"activity_get_treasure_record", entry<&af::activity_get_treasure_record>},

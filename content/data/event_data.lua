@@ -10,6 +10,11 @@ gdActiveData = init_table_safely(gdActiveData)
 gdEventDailyReward = init_table_safely(gdEventDailyReward)
 gdEventWorldDataYLink = init_table_safely(gdEventWorldDataYLink)
 gdEventPVP = init_table_safely(gdEventPVP)
+gdEventInstance = init_table_safely(gdEventInstance)
+gdEventAllDay = init_table_safely(gdEventAllDay)
+gdWorldBoss = init_table_safely(gdWorldBoss)
+gdMapBoss = init_table_safely(gdMapBoss)
+gdEventWeek = init_table_safely(gdEventWeek)
 
 -- There is no record 3. The summaries are our own content (conditions, times, numbered rules).
 gdEventData = {
@@ -151,3 +156,36 @@ gdEventAbbr = {
   -- the shipped sub-activity events above (the activity patches name them the same way)
   huikui1 = 5000, huikui2 = 5001, huikui3 = 5002, huikui4 = 5003, huikui5 = 5004, huikui7 = 5006,
 }
+
+-- our own content: the rows of the activity panel's tabs. The tables above are kept through a
+-- reload; these rows are written into them by position on every load.
+-- Timed rows, in order of start: the city invasion at its four hours, the ancient battlefield.
+gdEventTime[1] = {id = 1, starttime = "10:00", stoptime = "10:30"}
+gdEventTime[2] = {id = 1, starttime = "14:00", stoptime = "14:30"}
+gdEventTime[3] = {id = 1, starttime = "19:00", stoptime = "19:30"}
+gdEventTime[4] = {id = 401, starttime = "20:00", stoptime = "20:30"}
+gdEventTime[5] = {id = 1, starttime = "22:00", stoptime = "22:30"}
+-- The player-versus-player tab: time-row numbers of gdEventTime.
+gdEventPVP[1] = 4
+-- Daily dungeons and all-day activities: event ids.
+gdEventInstance[1] = 118
+gdEventInstance[2] = 116
+gdEventInstance[3] = 102
+gdEventInstance[4] = 101
+gdEventInstance[5] = 115
+gdEventAllDay[1] = 2
+gdEventAllDay[2] = 4
+-- Bosses: keys of gdWorldMonEvent (kept apart from the event ids, which the panel tells them from).
+gdWorldMonEvent[701] = {name = "牛魔王", refresh = {id = 129, x = 120, y = 86}, boss = {min = 1128, exp = 500000},
+  discount = 2, display = {40041, 40060}}
+gdWorldMonEvent[702] = {name = "冰骨魔龙", refresh = {id = 150, x = 64, y = 132}, boss = {min = 1130, exp = 800000},
+  discount = 1, display = {40060}}
+gdWorldMonEvent[711] = {name = "无双赤鬼", refresh = {id = 130, x = 42, y = 58}, boss = {min = 1125, exp = 200000},
+  discount = 1, display = {40041}}
+gdWorldMonEvent[712] = {name = "傀儡妖人", refresh = {id = 140, x = 77, y = 35}, boss = {min = 1127, exp = 260000}}
+gdWorldBoss[1] = 701
+gdWorldBoss[2] = 702
+gdMapBoss[1] = 711
+gdMapBoss[2] = 712
+-- Weekly rows.
+gdEventWeek[1] = {eid = 401, starttime = "周六 20:00", stoptime = "周六 20:30"}

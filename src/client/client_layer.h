@@ -50,6 +50,10 @@ using TextCache = std::unordered_map<std::string, Value, TextHash, std::equal_to
 struct AccessState {
   TextCache anim_paths;   // g_get_anim_path: "type_id_state"
   TextCache horse_paths;  // g_get_horse_anim_path: "type_id_state_career"
+  // The activity panel's remembered reward list (`currentRewardList`): the `display` list of the
+  // row last counted by activity_get_activity_reward_cnt, nil for empty. script/activity_func
+  // empties it when it runs.
+  Value reward_list;
 };
 
 class ClientLayer : public Layer {

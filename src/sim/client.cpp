@@ -108,6 +108,7 @@ void Client::set_hero(const Value& key, const Value& value) {
 void Client::set_scene(const Value& key, const Value& value) {
   gmf::set_data(*layer_, "scene", key, value);
 }
+void Client::clear_scene() { gmf::clear_module(*layer_, "scene"); }
 
 bool Client::save_modules(const std::filesystem::path& folder,
                           const std::vector<std::string>& names) {

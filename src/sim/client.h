@@ -107,6 +107,9 @@ class Client final : public SimHost<client::NativeClient> {
   // Hero and scene entries, written through the store's setters.
   void set_hero(const Value& key, const Value& value);
   void set_scene(const Value& key, const Value& value);
+  // Forgets the scene's entries, as the native client does when the player enters another
+  // instance.
+  void clear_scene();
   // Saves store modules into `folder` as <name>.lua, and reads them back (running the file as
   // data, then `load_module`). True when every module was written / read.
   bool save_modules(const std::filesystem::path& folder, const std::vector<std::string>& names);

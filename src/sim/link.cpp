@@ -76,7 +76,30 @@ void PlayerLink::record_since(LinkDelivery& d, size_t events, size_t notes) cons
   d.shown.assign(client_.notes().begin() + static_cast<std::ptrdiff_t>(notes), client_.notes().end());
 }
 
+void PlayerLink::mirror(const JournalEntry& entry) {
+  auto key = [](const Value& id) { return Value("prop_" + to_display(id)); };
+  // A scene push names its receivers after its own values (`from`).
+  auto receives = [&](size_t from) {
+    for (size_t i = from; i < entry.data.size(); ++i)
+      if (entry.data[i] == Value(entity_)) return true;
+    return false;
+  };
+  const bool own = entry.target == entity_;
+  if (entry.kind == JournalEntry::Kind::Convey) {
+    if (own && entry.data.size() >= 2 && entry.data[0] != entry.data[1]) client_.clear_scene();
+    return;
+  }
+  if (entry.kind != JournalEntry::Kind::Sync || entry.data.empty()) return;
+  const std::string_view op = entry.op;
+  if (op == "Scene.syncProps" && entry.data.size() >= 2 && receives(2)) client_.set_scene(key(entry.data[0]), entry.data[1]);
+  else if (op == "Scene.syncString" && receives(1)) client_.set_scene(key(entry.data[0]), Value(entry.text));
+  else if (op == "syncSceneProps" && own && entry.data.size() >= 2) client_.set_scene(key(entry.data[0]), entry.data[1]);
+  else if (op == "syncSceneString" && own) client_.set_scene(key(entry.data[0]), Value(entry.text));
+  else if (op == "syncProps" && own && entry.data.size() >= 2) client_.set_hero(key(entry.data[0]), entry.data[1]);
+}
+
 bool PlayerLink::hand(const JournalEntry& entry, LinkDelivery& d) {
+  mirror(entry);
   if (entry.target != entity_) return false;
   d.op = entry.op;
   const size_t events = client_.events().size(), notes = client_.notes().size();

@@ -10,6 +10,13 @@
 // - a change code the server reported to him (journal Change): "msg_change" with the code and
 //   its data.
 // The server's journal and ledger record all of it as before; the link only reads them.
+//
+// The link also mirrors what the server pushed to the player into his client's store, as the
+// native client does, through the store setters; these writes are no deliveries:
+// - a scene value pushed to him ("Scene.syncProps", "Scene.syncString" naming him among the
+//   receivers, or "syncSceneProps", "syncSceneString" of his own entity): "scene", "prop_" + id;
+// - a value of his own entity ("syncProps"): "hero", "prop_" + id;
+// - a convey of him into another instance empties the "scene" module first.
 #pragma once
 
 #include <cstdint>
@@ -82,6 +89,8 @@ class PlayerLink {
   // it; false when it is not.
   bool hand(const JournalEntry& entry, LinkDelivery& out);
   bool hand(const LedgerEntry& change, LinkDelivery& out);
+  // Writes a push or a convey of the player into the client's store (no delivery).
+  void mirror(const JournalEntry& entry);
   // What the client raised and showed since its records held `events` and `notes` entries.
   void record_since(LinkDelivery& d, size_t events, size_t notes) const;
 

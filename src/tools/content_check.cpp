@@ -85,6 +85,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_pet_guild_refs(content));
   add(check_panels_and_keys(content));
   add(check_activity_events(content));
+  add(check_event_panels(content));
   add(check_activity_patches(content));
   add(check_items(content));
   add(check_rule_items(content, rules.rule_items));

@@ -170,6 +170,11 @@ Findings check_panels_and_keys(const Content& content);
 // Every event of an operations activity (its `openworldid`) belongs to a sub-panel or to the wheel.
 Findings check_activity_events(const Content& content);
 
+// The activity panel's tab rows name events (`gdEventTime` ids, `gdEventWeek` eids, the dungeon
+// and all-day lists), bosses (`gdWorldBoss`, `gdMapBoss`) and, for each boss, a monster and a map
+// with records; every `gdEventPVP` number is a row of `gdEventTime`; no boss id is an event id.
+Findings check_event_panels(const Content& content);
+
 // ---- activity patches (data/ActivityCfgPatch.lua, data/combinedserver_data.lua)
 
 // The patches' reward rows and prizes grant items that have records (or named rewards that

@@ -104,4 +104,40 @@ Findings check_activity_events(const Content& content) {
   return out;
 }
 
+Findings check_event_panels(const Content& content) {
+  Findings out;
+  Report r(out, kEventFile);
+  const RecordRefs events(content, "gdEventData", "event"), bosses(content, "gdWorldMonEvent", "boss"),
+      monsters(content, "gdMonsters", "monster"), maps(content, "gdMaps", "map");
+  // The rows 1 .. #list of a list, each with its key text.
+  auto list_rows = [&](std::string_view name, auto&& f) {
+    if (TableRef list = content.table(name))
+      for (int64_t k = 1, n = list->length(); k <= n; ++k) f(at(name, Value(k)), list->get(k));
+  };
+  auto field_of = [](const Value& row, std::string_view field) {
+    return row.is_table() ? row.as_table().get(field) : Value();
+  };
+  list_rows("gdEventTime", [&](const std::string& key, const Value& row) { events.need(r, key + ".id", field_of(row, "id")); });
+  list_rows("gdEventWeek", [&](const std::string& key, const Value& row) { events.need(r, key + ".eid", field_of(row, "eid")); });
+  for (std::string_view list : {"gdEventInstance", "gdEventAllDay"})
+    list_rows(list, [&](const std::string& key, const Value& id) { events.need(r, key, id); });
+  for (std::string_view list : {"gdWorldBoss", "gdMapBoss"})
+    list_rows(list, [&](const std::string& key, const Value& id) { bosses.need(r, key, id); });
+  const TableRef times = content.table("gdEventTime");
+  const int64_t time_rows = times ? times->length() : 0;
+  list_rows("gdEventPVP", [&](const std::string& key, const Value& t) {
+    if (!t.is_integer() || t.int_or(0) < 1 || t.int_or(0) > time_rows)
+      r.add(key, "time row " + to_display(t) + " is not a row of gdEventTime");
+  });
+  rows(content, "gdWorldMonEvent", [&](const Value& id, const Table& boss) {
+    const std::string key = at("gdWorldMonEvent", id);
+    // The panel tells a boss from an event by the lists that hold it; one id for both would be
+    // filed under the event's view.
+    if (events.has(id)) r.add(key, "boss id is also an event id");
+    monsters.need(r, key + ".boss.min", field_of(boss.get("boss"), "min"));
+    maps.need(r, key + ".refresh.id", field_of(boss.get("refresh"), "id"));
+  });
+  return out;
+}
+
 }  // namespace rpg::tools

@@ -59,5 +59,35 @@ TEST(PanelsCheck, FaultsAreReportedByFileAndKey) {
   EXPECT_THAT(events, Contains(finding(kEventFile, "gdEventData[5100].openworldid", "open-id 20410 has no sub-panel")));
 }
 
+// The activity panel's tab rows: what each names must exist, view-6 numbers are time rows, and
+// no boss shares an id with an event.
+TEST(PanelsCheck, EventPanelRowsNameRecords) {
+  Env env;
+  run_text(R"(
+    gdEventData = {[1] = {id = 1}, [2] = {id = 2}}
+    gdMonsters = {[10] = {id = 10}}
+    gdMaps = {[3] = {id = 3}}
+    gdEventTime = {{id = 1}, {id = 5}}
+    gdEventPVP = {2, 3, "1"}
+    gdEventInstance = {1, 6}
+    gdEventAllDay = {2}
+    gdEventWeek = {{eid = 1}, {}}
+    gdWorldMonEvent = {[2] = {boss = {min = 10}, refresh = {id = 3}}, [700] = {boss = {min = 11}, refresh = {id = 4}}}
+    gdWorldBoss = {700, 701}
+    gdMapBoss = {2}
+  )", "fixture", env);
+  Findings f = check_event_panels(Content(env));
+  EXPECT_EQ(f.size(), 9u) << format_findings(f);
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdEventTime[2].id", "event 5 has no gdEventData record")));
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdEventPVP[2]", "time row 3 is not a row of gdEventTime")));
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdEventPVP[3]", "not a row of gdEventTime")));
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdEventInstance[2]", "event 6")));
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdEventWeek[2].eid", "not a whole number")));
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdWorldBoss[2]", "boss 701 has no gdWorldMonEvent record")));
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdWorldMonEvent[2]", "boss id is also an event id")));
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdWorldMonEvent[700].boss.min", "monster 11")));
+  EXPECT_THAT(f, Contains(finding(kEventFile, "gdWorldMonEvent[700].refresh.id", "map 4")));
+}
+
 }  // namespace
 }  // namespace rpg::tools

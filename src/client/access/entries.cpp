@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "client/access/activity_panel.h"
+#include "client/access/activity_records.h"
+#include "client/access/activity_state.h"
 #include "client/access/anim_order.h"
 #include "client/access/anim_paths.h"
 #include "client/access/client_config.h"
@@ -53,6 +56,15 @@ EntryAnswers shop_item_price_by_sid(ClientLayer& layer, const EntryArgs& a) {
   const std::optional<int64_t> sid = to_whole(a[0]), buytype = to_whole(a[1]);
   return answers(sid && buytype ? g_get_shop_item_price_by_sid(layer.env(), *sid, *buytype) : int64_t{0});
 }
+
+// ---- rows of accessors that answer a varying number of values
+
+template <EntryAnswers (*F)(ClientLayer&, const Value&, const Value&)>
+EntryAnswers listed(ClientLayer& layer, const EntryArgs& a) {
+  return F(layer, a[0], a[1]);
+}
+
+namespace af = activity_func;
 
 constexpr EntryRow kEntries[] = {
     // layouts
@@ -211,6 +223,49 @@ constexpr EntryRow kEntries[] = {
     {"showIconTips", entry<&func_data::showIconTips>},
     {"translateMail", translate_mail},
     {"getNowMemory", entry<&func_data::getNowMemory>},
+    // the activity panel
+    {"get_time_activity_data", entry<&af::get_time_activity_data>},
+    {"get_time_activity_visible", entry<&af::get_time_activity_visible>},
+    {"get_time_activity_visible_cnt", entry<&af::get_time_activity_visible_cnt>},
+    {"get_pvp_activity_data", entry<&af::get_pvp_activity_data>},
+    {"get_activity_id_by_id_name", entry<&af::get_activity_id_by_id_name>},
+    {"get_activity_data", entry<&af::get_activity_data>},
+    {"get_boss_data", entry<&af::get_boss_data>},
+    {"get_world_boss_data", entry<&af::get_world_boss_data>},
+    {"get_activity_name", entry<&af::get_activity_name>},
+    {"get_activity_require_level", entry<&af::get_activity_require_level>},
+    {"get_activity_data_x", entry<&af::get_activity_data_x>},
+    {"get_activity_desc", entry<&af::get_activity_desc>},
+    {"get_activity_npc_id", entry<&af::get_activity_npc_id>},
+    {"get_activity_reward_desc", entry<&af::get_activity_reward_desc>},
+    {"get_activity_reward_id", entry<&af::get_activity_reward_id>},
+    {"activity_get_activity_cnt", entry<&af::activity_get_activity_cnt>},
+    {"activity_get_activity_id", entry<&af::activity_get_activity_id>},
+    {"activity_get_activity_name", entry<&af::activity_get_activity_name>},
+    {"activity_get_activity_time", entry<&af::activity_get_activity_time>},
+    {"activity_get_activity_reward", entry<&af::activity_get_activity_reward>},
+    {"activity_get_activity_level", entry<&af::activity_get_activity_level>},
+    {"activity_get_activity_enter_max", entry<&af::activity_get_activity_enter_max>},
+    {"activity_get_activity_npc", entry<&af::activity_get_activity_npc>},
+    {"activity_get_activity_desc", entry<&af::activity_get_activity_desc>},
+    {"activity_get_activity_reward_cnt", entry<&af::activity_get_activity_reward_cnt>},
+    {"activity_get_activity_reward_icon", entry<&af::activity_get_activity_reward_icon>},
+    {"activity_get_boss_id", entry<&af::activity_get_boss_id>},
+    {"activity_get_boss_max_exp", entry<&af::activity_get_boss_max_exp>},
+    {"activity_get_boss_map_id", listed<&af::activity_get_boss_map_id>},
+    {"activity_get_activity_index", listed<&af::activity_get_activity_index>},
+    {"activity_get_boss_pos", entry<&af::activity_get_boss_pos>},
+    {"activity_get_activity_type", entry<&af::activity_get_activity_type>},
+    {"activity_get_reward_list", entry<&af::activity_get_reward_list>},
+    {"activity_build_activity_state", entry<&af::activity_build_activity_state>},
+    // activity records and single recharges
+    {"activity_get_arena_record", entry<&af::activity_get_arena_record>},
+    {"activity_get_treasure_record", entry<&af::activity_get_treasure_record>},
+    {"get_single_recharge_table_length", entry<&af::get_single_recharge_table_length>},
+    {"get_single_recharge_article_id", entry<&af::get_single_recharge_article_id>},
+    {"get_single_recharge_label_data", entry<&af::get_single_recharge_label_data>},
+    {"get_single_recharge_label_desc", entry<&af::get_single_recharge_label_desc>},
+    {"get_single_recharge_label_property", entry<&af::get_single_recharge_label_property>},
 };
 
 }  // namespace

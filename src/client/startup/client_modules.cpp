@@ -1,5 +1,6 @@
 #include "client/startup/client_modules.h"
 
+#include "client/access/activity_panel.h"
 #include "client/access/activity_panels.h"
 #include "client/access/anim_paths.h"
 #include "client/access/anim_order.h"
@@ -111,7 +112,7 @@ constexpr Row kClientModules[] = {
     {"script/event_listener", false, step_event_listener, {Script}},
     {"script/layout_fun", false, nullptr, {Script}},
     {"script/minimap", false, step_minimap, {Script}},
-    {"script/activity_func", false, nullptr, {Script}},
+    {"script/activity_func", false, activity_func::step_activity_func, {Script}},
     {"script/chat_func", false, nullptr, {Script}},
     {"script/sound_loader", true, nullptr, {Script}},
     {"script/init_data", true, nullptr, {Script}},

@@ -125,11 +125,12 @@ TEST(DesignEvents, WrongFieldTypesNameModuleKeyAndField) {
 TEST(DesignEvents, ReloadReplacesRecordsAndAbbreviationsKeepsPanelTables) {
   auto data = load_events();
   Env& env = data.env();
-  // what an activity patch leaves behind, and a row of a kept panel table
+  // what an activity patch leaves behind, and a row of a kept panel table (past the rows the
+  // content itself writes into it)
   data.apply(
       "gdEventData[5016] = {id = 5016, name = \"魂石等级达6级可领取：\", openworldid = 20407}\n"
       "gdEventAbbr.huikui17 = 5016\n"
-      "gdEventTime[1] = {1, 1000, 2000, 0}\n"
+      "gdEventTime[100] = {1, 1000, 2000, 0}\n"
       "gdEventWorldDataYLink[20407] = {5016}");
   const TableRef old_events = env.table("gdEventData");
   const TableRef old_eid = env.table("EID");
@@ -155,7 +156,7 @@ TEST(DesignEvents, ReloadReplacesRecordsAndAbbreviationsKeepsPanelTables) {
   EXPECT_EQ(old_eid->get("huikui17"), Value(5016));
 
   EXPECT_EQ(env.table("gdEventTime"), old_time);
-  EXPECT_EQ(old_time->length(), 1);
+  EXPECT_TRUE(old_time->get(100).is_table());
   EXPECT_TRUE(env.table("gdEventWorldDataYLink")->has(20407));
 
   // names a patch adds after the reload are EID members at once

@@ -15,9 +15,9 @@
 namespace rpg {
 namespace {
 
-class ScreenLayouts : public test::StartedClient {};
+class ActivityLayouts : public test::StartedClient {};
 
-TEST_F(ScreenLayouts, ActivityAndChatEntries) {
+TEST_F(ActivityLayouts, ActivityAndChatEntries) {
   const test::CallCase cases[] = {
       {"get_layout_string", {"activity", "switch3"}, {"世界BOSS"}},
       {"get_layout_string", {"activity", "switch6"}, {""}},  // no tab for view 6
@@ -48,7 +48,7 @@ TEST_F(ScreenLayouts, ActivityAndChatEntries) {
 }
 
 // Each channel's service text: a greeting, two line feeds, one contact, two line feeds, a wish.
-TEST_F(ScreenLayouts, ContactTextOfEveryChannel) {
+TEST_F(ActivityLayouts, ContactTextOfEveryChannel) {
   for (int c = 1; c <= 8; ++c) {
     const std::string text(call("get_layout_string", {"activity", "contact_us_words_detail_" + std::to_string(c)})[0].as_string());
     size_t first = text.find("\n\n"), second = text.find("\n\n", first + 2);
@@ -62,7 +62,7 @@ TEST_F(ScreenLayouts, ContactTextOfEveryChannel) {
   EXPECT_EQ(call("get_layout_string", {"activity", "contact_us_words_detail_9"}), std::vector<Value>{""});
 }
 
-TEST_F(ScreenLayouts, DanceScreen) {
+TEST_F(ActivityLayouts, DanceScreen) {
   const test::CallCase cases[] = {
       {"get_layout_menu_item_label_image", {"dance", "btn_begingame2"},
        {"g_com_btn.png", "g_com_btn_sel.png", "", "开始游戏-困难", "", 22, 60, 60, 60, 0, 0, 0.5, 0.5, 0, 0}},

@@ -3,10 +3,14 @@
 #include <optional>
 
 #include "client/access/anim_order.h"
+#include "client/access/checks.h"
 #include "client/access/client_config.h"
 #include "client/access/default_settings.h"
 #include "client/access/entry_answers.h"
 #include "client/access/func_data.h"
+#include "client/access/genes.h"
+#include "client/access/gifts.h"
+#include "client/access/guilds.h"
 #include "client/access/item_special.h"
 #include "client/access/items.h"
 #include "client/access/maps.h"
@@ -15,10 +19,13 @@
 #include "client/access/pets.h"
 #include "client/access/quests.h"
 #include "client/access/random_texts.h"
+#include "client/access/rich_text.h"
 #include "client/access/screen_lists.h"
 #include "client/access/shops.h"
 #include "client/access/skills.h"
+#include "client/access/titles.h"
 #include "client/access/traffic_record.h"
+#include "client/access/vip.h"
 #include "client/access/word_filter.h"
 #include "client/layout/layout.h"
 #include "core/whole.h"
@@ -174,6 +181,54 @@ constexpr EntryRow kEntries[] = {
     {"g_get_guild_shop_item_count", entry<&g_get_guild_shop_item_count>},
     {"g_get_guild_shop_item_data", guild_shop_item_data},
     {"g_get_shop_item_price_by_sid", shop_item_price_by_sid},
+    // rich text, rebirth marks and beast name colours
+    {"g_init_rich_string_count", entry<&cf::g_init_rich_string_count>},
+    {"g_get_rich_string_data", entry<&cf::g_get_rich_string_data>},
+    {"g_get_reborn_str_and_color", entry<&cf::g_get_reborn_str_and_color>},
+    {"g_get_dog_name_color", entry<&cf::g_get_dog_name_color>},
+    // genes and the game's tunables
+    {"g_get_gene_data", entry<&cf::g_get_gene_data>},
+    {"g_get_gene_icon", entry<&cf::g_get_gene_icon>},
+    {"g_get_global_game_data", entry<&cf::g_get_global_game_data>},
+    // gifts
+    {"g_get_gift_data", entry<&cf::g_get_gift_data>},
+    {"g_get_activity_gift_data", entry<&cf::g_get_activity_gift_data>},
+    {"g_get_activation_gift_item_count", entry<&cf::g_get_activation_gift_item_count>},
+    {"g_get_activation_gift_item_data", entry<&cf::g_get_activation_gift_item_data>},
+    {"g_get_level_sport_gift_data", entry<&cf::g_get_level_sport_gift_data>},
+    {"g_get_mount_sport_gift_data", entry<&cf::g_get_mount_sport_gift_data>},
+    {"g_get_stone_sport_gift_data", entry<&cf::g_get_stone_sport_gift_data>},
+    {"g_activity_gift_count", entry<&cf::g_activity_gift_count>},
+    // guild screens
+    {"g_get_guild_pray_count", entry<&cf::g_get_guild_pray_count>},
+    {"g_get_guild_pray_exp", entry<&cf::g_get_guild_pray_exp>},
+    {"g_get_guild_building_guang_huan", entry<&cf::g_get_guild_building_guang_huan>},
+    {"g_get_guild_building_guang_huan_float_panel", entry<&cf::g_get_guild_building_guang_huan_float_panel>},
+    {"g_get_guild_building_guang_huan_item_count", entry<&cf::g_get_guild_building_guang_huan_item_count>},
+    {"g_get_guild_building_shen_shou", entry<&cf::g_get_guild_building_shen_shou>},
+    {"g_get_guild_building_data", entry<&cf::g_get_guild_building_data>},
+    {"g_get_guild_building_name", entry<&cf::g_get_guild_building_name>},
+    {"g_get_guild_building_open_level", entry<&cf::g_get_guild_building_open_level>},
+    {"g_get_guild_building_max_level", entry<&cf::g_get_guild_building_max_level>},
+    {"g_get_guild_building_level_up_data", entry<&cf::g_get_guild_building_level_up_data>},
+    {"g_guild_building_tan_xian_count", entry<&cf::g_guild_building_tan_xian_count>},
+    // VIP and cooldowns
+    {"g_get_vip_data", entry<&cf::g_get_vip_data>},
+    {"g_get_vip_desc", entry<&cf::g_get_vip_desc>},
+    {"g_get_clear_cd_cost", entry<&cf::g_get_clear_cd_cost>},
+    // head titles
+    {"g_get_head_names_data", entry<&cf::g_get_head_names_data>},
+    {"g_get_head_names_int_data", entry<&cf::g_get_head_names_int_data>},
+    {"g_get_head_names_str_data", entry<&cf::g_get_head_names_str_data>},
+    {"g_get_head_names_title", entry<&cf::g_get_head_names_title>},
+    {"g_get_head_names_show_title", entry<&cf::g_get_head_names_show_title>},
+    {"g_get_head_names_geneid", entry<&cf::g_get_head_names_geneid>},
+    {"g_get_head_names_attrstring", entry<&cf::g_get_head_names_attrstring>},
+    {"g_get_head_names_add_prop_count", entry<&cf::g_get_head_names_add_prop_count>},
+    {"g_get_head_names_count", entry<&cf::g_get_head_names_count>},
+    // account names and boss levels
+    {"g_check_username", entry<&cf::g_check_username>},
+    {"g_get_bosslvl_byname", entry<&cf::g_get_bosslvl_byname>},
     // item special lists
     {"ItemCheckCanFastUse", entry<&ItemCheckCanFastUse>},
     {"ItemCheckSpecialReborn", entry<&ItemCheckSpecialReborn>},

@@ -14,8 +14,10 @@
 #include "client/access/item_special.h"
 #include "client/access/items.h"
 #include "client/access/maps.h"
+#include "client/access/minimap.h"
 #include "client/access/monsters.h"
 #include "client/access/npc_pages.h"
+#include "client/access/parse_prop.h"
 #include "client/access/pets.h"
 #include "client/access/quests.h"
 #include "client/access/random_texts.h"
@@ -58,6 +60,26 @@ EntryAnswers guild_shop_item_data(ClientLayer& layer, const EntryArgs& a) {
 EntryAnswers shop_item_price_by_sid(ClientLayer& layer, const EntryArgs& a) {
   const std::optional<int64_t> sid = to_whole(a[0]), buytype = to_whole(a[1]);
   return answers(sid && buytype ? g_get_shop_item_price_by_sid(layer.env(), *sid, *buytype) : int64_t{0});
+}
+
+// The readers that take a path of any length after the table's name.
+EntryAnswers get_prop(ClientLayer& layer, const EntryArgs& a) {
+  return answers(parse_prop::get_prop(layer, a[0], a.from(1)));
+}
+EntryAnswers get_prop_size(ClientLayer& layer, const EntryArgs& a) {
+  return answers(parse_prop::get_prop_size(layer, a[0], a.from(1)));
+}
+
+// The walk in key order, as one list of {key, value} pairs.
+EntryAnswers ordered_pairs(ClientLayer&, const EntryArgs& a) {
+  TableRef walk = TableRef::make();
+  for (const auto& [k, v] : minimap::ordered_pairs(a[0])) {
+    TableRef pair = TableRef::make();
+    pair->set(1, k);
+    pair->set(2, v);
+    walk->set(walk->length() + 1, Value(pair));
+  }
+  return answers(Value(walk));
 }
 
 constexpr EntryRow kEntries[] = {
@@ -229,6 +251,35 @@ constexpr EntryRow kEntries[] = {
     // account names and boss levels
     {"g_check_username", entry<&cf::g_check_username>},
     {"g_get_bosslvl_byname", entry<&cf::g_get_bosslvl_byname>},
+    // the minimap feed
+    {"getMapList", entry<&minimap::getMapList>},
+    {"getMapIconList", entry<&minimap::getMapIconList>},
+    {"getMapPortals", entry<&minimap::getMapPortals>},
+    {"getNPCList", entry<&minimap::getNPCList>},
+    {"ordered_pairs", ordered_pairs},
+    // the generic table readers
+    {"get_prop", get_prop},
+    {"get_prop_by_key", entry<&parse_prop::get_prop_by_key>},
+    {"get_sub_prop", entry<&parse_prop::get_sub_prop>},
+    {"get_prop_merge", entry<&parse_prop::get_prop_merge>},
+    {"get_prop_tips", entry<&parse_prop::get_prop_tips>},
+    {"get_prop_pet", entry<&parse_prop::get_prop_pet>},
+    {"get_prop_subprop", entry<&parse_prop::get_prop_subprop>},
+    {"getProp_merge", entry<&parse_prop::getProp_merge>},
+    {"get_prop_ItemInfo", entry<&parse_prop::get_prop_ItemInfo>},
+    {"checkExist", entry<&parse_prop::checkExist>},
+    {"get_prop_size", get_prop_size},
+    {"check_monsterinmap", entry<&parse_prop::check_monsterinmap>},
+    {"getProp_GhostMapID", entry<&parse_prop::getProp_GhostMapID>},
+    {"getProp_Ghostpos", entry<&parse_prop::getProp_Ghostpos>},
+    {"getprop_getnearestPos", entry<&parse_prop::getprop_getnearestPos>},
+    {"getProp_MapConnCount", entry<&parse_prop::getProp_MapConnCount>},
+    {"getProp_Map", entry<&parse_prop::getProp_Map>},
+    {"getProp_NPCfunc", entry<&parse_prop::getProp_NPCfunc>},
+    {"getProp_mergefindsrc", entry<&parse_prop::getProp_mergefindsrc>},
+    {"getProp_mergefindtgt", entry<&parse_prop::getProp_mergefindtgt>},
+    {"get_prop_spider", entry<&parse_prop::get_prop_spider>},
+    {"startSetId", entry<&parse_prop::startSetId>},
     // item special lists
     {"ItemCheckCanFastUse", entry<&ItemCheckCanFastUse>},
     {"ItemCheckSpecialReborn", entry<&ItemCheckSpecialReborn>},

@@ -42,19 +42,19 @@ struct TextHash {
 };
 using TextCache = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
-// One coloured piece of a split marked-up text.
-struct RichPiece {
-  std::string text;
-  int r = 255, g = 255, b = 255;
-};
-
 // What the client accessors keep between calls: the paths the animation accessors answered,
-// by their keys, and the pieces of the last rich-text split. They live as long as the client
-// scripts are loaded: running script/common_fun again empties them.
+// by their keys. Both caches live as long as the client scripts are loaded: running
+// script/common_fun again empties them.
 struct AccessState {
   TextCache anim_paths;   // g_get_anim_path: "type_id_state"
   TextCache horse_paths;  // g_get_horse_anim_path: "type_id_state_career"
-  std::vector<RichPiece> rich_pieces;  // g_init_rich_string_count, replaced by each split
+  // The pieces of the last rich-text split (g_init_rich_string_count), each with its text and
+  // colour; replaced by each split.
+  struct RichPiece {
+    std::string text;
+    int r = 255, g = 255, b = 255;
+  };
+  std::vector<RichPiece> rich_pieces;
 };
 
 class ClientLayer : public Layer {

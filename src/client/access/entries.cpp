@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "client/access/anim_order.h"
-#include "client/access/checks.h"
 #include "client/access/client_config.h"
+#include "client/access/checks.h"
 #include "client/access/default_settings.h"
 #include "client/access/entry_answers.h"
 #include "client/access/func_data.h"

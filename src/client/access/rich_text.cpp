@@ -60,7 +60,7 @@ std::optional<std::string> literal_of(const Value& delimiter) {
 }
 
 void split(std::string_view s, const std::optional<std::string>& left, const std::optional<std::string>& right,
-           std::vector<RichPiece>& pieces) {
+           std::vector<AccessState::RichPiece>& pieces) {
   size_t plain_from = 0;  // where the plain text after the last run starts
   if (left && right) {
     size_t pos = 0;
@@ -88,17 +88,17 @@ void split(std::string_view s, const std::optional<std::string>& left, const std
 }  // namespace
 
 Value g_init_rich_string_count(ClientLayer& layer, const Value& text, const Value& left, const Value& right) {
-  std::vector<RichPiece>& pieces = layer.access().rich_pieces;
+  std::vector<AccessState::RichPiece>& pieces = layer.access().rich_pieces;
   pieces.clear();
   split(text.is_string() ? text.as_string() : std::string_view(), literal_of(left), literal_of(right), pieces);
   return Value(static_cast<double>(pieces.size()));
 }
 
 RichPieceAnswer g_get_rich_string_data(ClientLayer& layer, const Value& index) {
-  const std::vector<RichPiece>& pieces = layer.access().rich_pieces;
+  const std::vector<AccessState::RichPiece>& pieces = layer.access().rich_pieces;
   const std::optional<int64_t> i = to_whole(index);
   if (!i || *i < 1 || static_cast<uint64_t>(*i) > pieces.size()) return {"", 0, 0, 0};
-  const RichPiece& p = pieces[static_cast<size_t>(*i - 1)];
+  const AccessState::RichPiece& p = pieces[static_cast<size_t>(*i - 1)];
   return {Value(p.text), p.r, p.g, p.b};
 }
 

@@ -31,6 +31,7 @@ class ParseProp : public test::StartedClient {
       }
       ppAttr = {[1] = {attr = {{type = 4, min = 10, max = 20}, [3] = {type = 5, data = 9}}}}
       ppSize = {1, 2, 3, a = 1, b = 2, c = false}
+      ppText = "not a table"
       ppGhost = {
         [1] = {id = 101, boss = {{id = 7, posx = 1, posy = 2}}},
         [3] = {id = 103, boss = {{id = 9, posx = 5, posy = 6}, {id = 7, posx = 3, posy = 4}}},
@@ -71,6 +72,9 @@ TEST_F(ParseProp, PathReadersFoundAndMissed) {
       {"get_prop", {"pp", 2, "x"}, {0}},                // stepping into a number
       {"get_prop", {"pp", "1"}, {0}},                   // the text "1" is not 1
       {"get_prop", {"no_such_table"}, {0}},
+      {"get_prop", {"ppSize"}, {env().get("ppSize")}},  // the table itself
+      {"get_prop", {"ppText"}, {0}},                    // a global that is no table
+      {"get_prop_by_key", {"ppText", 1}, {Value()}, kNoData},
       {"get_prop", {"pp", 1, "sub", 2, "k"}, {5}},
       {"get_prop_by_key", {"pp", "s"}, {"text"}},
       {"get_prop_by_key", {"pp", "absent"}, {nil}},

@@ -48,20 +48,6 @@ EntryAnswers translate_mail(ClientLayer&, const EntryArgs& a) {
   return answers(func_data::translateMail(a[0].is_string() ? a[0].as_string() : std::string_view()));
 }
 
-// The shop readers take whole ids; an argument that is no whole number finds nothing.
-EntryAnswers shop_data(ClientLayer& layer, const EntryArgs& a) {
-  const std::optional<int64_t> id = to_whole(a[0]);
-  return answers(id ? Value(g_get_shop_data(layer.env(), layer.host(), *id)) : Value());
-}
-EntryAnswers guild_shop_item_data(ClientLayer& layer, const EntryArgs& a) {
-  const std::optional<int64_t> n = to_whole(a[0]);
-  return answers(n ? g_get_guild_shop_item_data(layer.env(), layer.host(), *n) : GuildShopItem{});
-}
-EntryAnswers shop_item_price_by_sid(ClientLayer& layer, const EntryArgs& a) {
-  const std::optional<int64_t> sid = to_whole(a[0]), buytype = to_whole(a[1]);
-  return answers(sid && buytype ? g_get_shop_item_price_by_sid(layer.env(), *sid, *buytype) : int64_t{0});
-}
-
 // The readers that take a path of any length after the table's name.
 EntryAnswers get_prop(ClientLayer& layer, const EntryArgs& a) {
   return answers(parse_prop::get_prop(layer, a[0], a.from(1)));
@@ -199,10 +185,10 @@ constexpr EntryRow kEntries[] = {
     {"cb_get_scene_prop", entry<&cf::cb_get_scene_prop>},
     {"cb_get_entity_prop", entry<&cf::cb_get_entity_prop>},
     // shops
-    {"g_get_shop_data", shop_data},
+    {"g_get_shop_data", entry<&cf::g_get_shop_data>},
     {"g_get_guild_shop_item_count", entry<&g_get_guild_shop_item_count>},
-    {"g_get_guild_shop_item_data", guild_shop_item_data},
-    {"g_get_shop_item_price_by_sid", shop_item_price_by_sid},
+    {"g_get_guild_shop_item_data", entry<&cf::g_get_guild_shop_item_data>},
+    {"g_get_shop_item_price_by_sid", entry<&cf::g_get_shop_item_price_by_sid>},
     // rich text, rebirth marks and beast name colours
     {"g_init_rich_string_count", entry<&cf::g_init_rich_string_count>},
     {"g_get_rich_string_data", entry<&cf::g_get_rich_string_data>},

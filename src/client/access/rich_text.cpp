@@ -72,10 +72,7 @@ void split(std::string_view s, const std::optional<std::string>& left, const std
         continue;
       }
       const size_t close = s.find(*right, letter + 1);
-      if (close == std::string_view::npos) {
-        ++pos;
-        continue;
-      }
+      if (close == std::string_view::npos) break;  // no closing delimiter further on: no more runs
       if (pos != 0) pieces.push_back({std::string(s.substr(plain_from, pos - plain_from))});
       const Rgb c = letter_colour(s[letter]);
       pieces.push_back({std::string(s.substr(letter + 1, close - letter - 1)), c.r, c.g, c.b});

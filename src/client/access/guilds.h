@@ -51,13 +51,14 @@ struct GuildAuraPanel {
 // `g_get_guild_building_guang_huan` (IndexID): `buffdesc`, `time`, `cost`, `name` ("errordesc"
 // when the aura has no name), 0, 0, "errorname". An index without an aura is logged
 // "g_get_guild_building_guang_huan,unknown IndexID::" and the index, and answered as an aura
-// with no fields.
+// with no fields, as guild_aura reads one: "", 0, 0, "errordesc", 0, 0, "errorname".
 GuildAuraPanel g_get_guild_building_guang_huan(ClientLayer& layer, const Value& index);
 struct GuildAuraFloat {
   Value time, cost, name, zero, error_name;
 };
 // `g_get_guild_building_guang_huan_float_panel` (IndexID): `time`, `cost`, `name` (0 when the
-// aura has no name), 0, "errorname"; a missing aura as above, logged with the float panel's name.
+// aura has no name), 0, "errorname"; a missing aura as above (0, 0, 0, 0, "errorname"), logged
+// with the float panel's name.
 GuildAuraFloat g_get_guild_building_guang_huan_float_panel(ClientLayer& layer, const Value& index);
 // `g_get_guild_building_guang_huan_item_count` (): 6, or 0 without `gdGuildGuanghuan`.
 Value g_get_guild_building_guang_huan_item_count(ClientLayer& layer);

@@ -83,3 +83,9 @@ gdGame.weekflee = {
   {timestr = "43天后", opentime = 43, coupon = 600, honor = 30000},
 }
 gdGame.emigrateAddCountCost = 5
+
+-- Our own rows: the gold that clears each cooldown type of gdCDinfo (data/cd_data, a module only
+-- the game server loads) at once. Kept across loads, its rows assigned on every load.
+gdCoolDownData = init_table_safely(gdCoolDownData)
+gdCoolDownData[0] = {cleangold = 10}
+gdCoolDownData[1] = {cleangold = 20}

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "client/api/native_client.h"
 #include "client/startup/client_modules.h"
@@ -54,6 +55,13 @@ struct AccessState {
   // row last counted by activity_get_activity_reward_cnt, nil for empty. script/activity_func
   // empties it when it runs.
   Value reward_list;
+  // The pieces of the last rich-text split (g_init_rich_string_count), each with its text and
+  // colour; replaced by each split.
+  struct RichPiece {
+    std::string text;
+    int r = 255, g = 255, b = 255;
+  };
+  std::vector<RichPiece> rich_pieces;
 };
 
 class ClientLayer : public Layer {

@@ -134,9 +134,12 @@ std::string mount_set(const Value& job, bool female) {
 
 }  // namespace
 
+// `script/common_fun` running again starts its state afresh: the two path caches and the pieces
+// of the last rich-text split.
 void step_common_fun(ClientLayer& layer) {
   layer.access().anim_paths.clear();
   layer.access().horse_paths.clear();
+  layer.access().rich_pieces.clear();
 }
 
 Value g_get_npc_default_equip(ClientLayer&, const Value& npc_id) {

@@ -8,21 +8,30 @@
 #include "client/access/anim_order.h"
 #include "client/access/anim_paths.h"
 #include "client/access/client_config.h"
+#include "client/access/checks.h"
 #include "client/access/default_settings.h"
 #include "client/access/entry_answers.h"
 #include "client/access/func_data.h"
+#include "client/access/genes.h"
+#include "client/access/gifts.h"
+#include "client/access/guilds.h"
 #include "client/access/item_special.h"
 #include "client/access/items.h"
 #include "client/access/maps.h"
+#include "client/access/minimap.h"
 #include "client/access/monsters.h"
 #include "client/access/npc_pages.h"
+#include "client/access/parse_prop.h"
 #include "client/access/pets.h"
 #include "client/access/quests.h"
 #include "client/access/random_texts.h"
+#include "client/access/rich_text.h"
 #include "client/access/screen_lists.h"
 #include "client/access/shops.h"
 #include "client/access/skills.h"
+#include "client/access/titles.h"
 #include "client/access/traffic_record.h"
+#include "client/access/vip.h"
 #include "client/access/word_filter.h"
 #include "client/layout/layout.h"
 #include "core/whole.h"
@@ -43,18 +52,24 @@ EntryAnswers translate_mail(ClientLayer&, const EntryArgs& a) {
   return answers(func_data::translateMail(a[0].is_string() ? a[0].as_string() : std::string_view()));
 }
 
-// The shop readers take whole ids; an argument that is no whole number finds nothing.
-EntryAnswers shop_data(ClientLayer& layer, const EntryArgs& a) {
-  const std::optional<int64_t> id = to_whole(a[0]);
-  return answers(id ? Value(g_get_shop_data(layer.env(), layer.host(), *id)) : Value());
+// The readers that take a path of any length after the table's name.
+EntryAnswers get_prop(ClientLayer& layer, const EntryArgs& a) {
+  return answers(parse_prop::get_prop(layer, a[0], a.from(1)));
 }
-EntryAnswers guild_shop_item_data(ClientLayer& layer, const EntryArgs& a) {
-  const std::optional<int64_t> n = to_whole(a[0]);
-  return answers(n ? g_get_guild_shop_item_data(layer.env(), layer.host(), *n) : GuildShopItem{});
+EntryAnswers get_prop_size(ClientLayer& layer, const EntryArgs& a) {
+  return answers(parse_prop::get_prop_size(layer, a[0], a.from(1)));
 }
-EntryAnswers shop_item_price_by_sid(ClientLayer& layer, const EntryArgs& a) {
-  const std::optional<int64_t> sid = to_whole(a[0]), buytype = to_whole(a[1]);
-  return answers(sid && buytype ? g_get_shop_item_price_by_sid(layer.env(), *sid, *buytype) : int64_t{0});
+
+// The walk in key order, as one list of {key, value} pairs.
+EntryAnswers ordered_pairs(ClientLayer&, const EntryArgs& a) {
+  TableRef walk = TableRef::make();
+  for (const auto& [k, v] : minimap::ordered_pairs(a[0])) {
+    TableRef pair = TableRef::make();
+    pair->set(1, k);
+    pair->set(2, v);
+    walk->set(walk->length() + 1, Value(pair));
+  }
+  return answers(Value(walk));
 }
 
 // ---- rows of accessors that answer a varying number of values
@@ -190,10 +205,87 @@ constexpr EntryRow kEntries[] = {
     {"get_item_anim", entry<&cf::get_item_anim>},
     {"g_get_npc_default_equip", entry<&cf::g_get_npc_default_equip>},
     // shops
-    {"g_get_shop_data", shop_data},
+    {"g_get_shop_data", entry<&cf::g_get_shop_data>},
     {"g_get_guild_shop_item_count", entry<&g_get_guild_shop_item_count>},
-    {"g_get_guild_shop_item_data", guild_shop_item_data},
-    {"g_get_shop_item_price_by_sid", shop_item_price_by_sid},
+    {"g_get_guild_shop_item_data", entry<&cf::g_get_guild_shop_item_data>},
+    {"g_get_shop_item_price_by_sid", entry<&cf::g_get_shop_item_price_by_sid>},
+    // rich text, rebirth marks and beast name colours
+    {"g_init_rich_string_count", entry<&cf::g_init_rich_string_count>},
+    {"g_get_rich_string_data", entry<&cf::g_get_rich_string_data>},
+    {"g_get_reborn_str_and_color", entry<&cf::g_get_reborn_str_and_color>},
+    {"g_get_dog_name_color", entry<&cf::g_get_dog_name_color>},
+    // genes and the game's tunables
+    {"g_get_gene_data", entry<&cf::g_get_gene_data>},
+    {"g_get_gene_icon", entry<&cf::g_get_gene_icon>},
+    {"g_get_global_game_data", entry<&cf::g_get_global_game_data>},
+    // gifts
+    {"g_get_gift_data", entry<&cf::g_get_gift_data>},
+    {"g_get_activity_gift_data", entry<&cf::g_get_activity_gift_data>},
+    {"g_get_activation_gift_item_count", entry<&cf::g_get_activation_gift_item_count>},
+    {"g_get_activation_gift_item_data", entry<&cf::g_get_activation_gift_item_data>},
+    {"g_get_level_sport_gift_data", entry<&cf::g_get_level_sport_gift_data>},
+    {"g_get_mount_sport_gift_data", entry<&cf::g_get_mount_sport_gift_data>},
+    {"g_get_stone_sport_gift_data", entry<&cf::g_get_stone_sport_gift_data>},
+    {"g_activity_gift_count", entry<&cf::g_activity_gift_count>},
+    // guild screens
+    {"g_get_guild_pray_count", entry<&cf::g_get_guild_pray_count>},
+    {"g_get_guild_pray_exp", entry<&cf::g_get_guild_pray_exp>},
+    {"g_get_guild_building_guang_huan", entry<&cf::g_get_guild_building_guang_huan>},
+    {"g_get_guild_building_guang_huan_float_panel", entry<&cf::g_get_guild_building_guang_huan_float_panel>},
+    {"g_get_guild_building_guang_huan_item_count", entry<&cf::g_get_guild_building_guang_huan_item_count>},
+    {"g_get_guild_building_shen_shou", entry<&cf::g_get_guild_building_shen_shou>},
+    {"g_get_guild_building_data", entry<&cf::g_get_guild_building_data>},
+    {"g_get_guild_building_name", entry<&cf::g_get_guild_building_name>},
+    {"g_get_guild_building_open_level", entry<&cf::g_get_guild_building_open_level>},
+    {"g_get_guild_building_max_level", entry<&cf::g_get_guild_building_max_level>},
+    {"g_get_guild_building_level_up_data", entry<&cf::g_get_guild_building_level_up_data>},
+    {"g_guild_building_tan_xian_count", entry<&cf::g_guild_building_tan_xian_count>},
+    // VIP and cooldowns
+    {"g_get_vip_data", entry<&cf::g_get_vip_data>},
+    {"g_get_vip_desc", entry<&cf::g_get_vip_desc>},
+    {"g_get_clear_cd_cost", entry<&cf::g_get_clear_cd_cost>},
+    // head titles
+    {"g_get_head_names_data", entry<&cf::g_get_head_names_data>},
+    {"g_get_head_names_int_data", entry<&cf::g_get_head_names_int_data>},
+    {"g_get_head_names_str_data", entry<&cf::g_get_head_names_str_data>},
+    {"g_get_head_names_title", entry<&cf::g_get_head_names_title>},
+    {"g_get_head_names_show_title", entry<&cf::g_get_head_names_show_title>},
+    {"g_get_head_names_geneid", entry<&cf::g_get_head_names_geneid>},
+    {"g_get_head_names_attrstring", entry<&cf::g_get_head_names_attrstring>},
+    {"g_get_head_names_add_prop_count", entry<&cf::g_get_head_names_add_prop_count>},
+    {"g_get_head_names_count", entry<&cf::g_get_head_names_count>},
+    // account names and boss levels
+    {"g_check_username", entry<&cf::g_check_username>},
+    {"g_get_bosslvl_byname", entry<&cf::g_get_bosslvl_byname>},
+    // the minimap feed
+    {"getMapList", entry<&minimap::getMapList>},
+    {"getMapIconList", entry<&minimap::getMapIconList>},
+    {"getMapPortals", entry<&minimap::getMapPortals>},
+    {"getNPCList", entry<&minimap::getNPCList>},
+    {"ordered_pairs", ordered_pairs},
+    // the generic table readers
+    {"get_prop", get_prop},
+    {"get_prop_by_key", entry<&parse_prop::get_prop_by_key>},
+    {"get_sub_prop", entry<&parse_prop::get_sub_prop>},
+    {"get_prop_merge", entry<&parse_prop::get_prop_merge>},
+    {"get_prop_tips", entry<&parse_prop::get_prop_tips>},
+    {"get_prop_pet", entry<&parse_prop::get_prop_pet>},
+    {"get_prop_subprop", entry<&parse_prop::get_prop_subprop>},
+    {"getProp_merge", entry<&parse_prop::getProp_merge>},
+    {"get_prop_ItemInfo", entry<&parse_prop::get_prop_ItemInfo>},
+    {"checkExist", entry<&parse_prop::checkExist>},
+    {"get_prop_size", get_prop_size},
+    {"check_monsterinmap", entry<&parse_prop::check_monsterinmap>},
+    {"getProp_GhostMapID", entry<&parse_prop::getProp_GhostMapID>},
+    {"getProp_Ghostpos", entry<&parse_prop::getProp_Ghostpos>},
+    {"getprop_getnearestPos", entry<&parse_prop::getprop_getnearestPos>},
+    {"getProp_MapConnCount", entry<&parse_prop::getProp_MapConnCount>},
+    {"getProp_Map", entry<&parse_prop::getProp_Map>},
+    {"getProp_NPCfunc", entry<&parse_prop::getProp_NPCfunc>},
+    {"getProp_mergefindsrc", entry<&parse_prop::getProp_mergefindsrc>},
+    {"getProp_mergefindtgt", entry<&parse_prop::getProp_mergefindtgt>},
+    {"get_prop_spider", entry<&parse_prop::get_prop_spider>},
+    {"startSetId", entry<&parse_prop::startSetId>},
     // item special lists
     {"ItemCheckCanFastUse", entry<&ItemCheckCanFastUse>},
     {"ItemCheckSpecialReborn", entry<&ItemCheckSpecialReborn>},

@@ -21,6 +21,8 @@ inline void put(EntryAnswers& out, const Value& v) { out.push_back(v); }
 inline void put(EntryAnswers& out, const std::string& s) { out.emplace_back(s); }
 inline void put(EntryAnswers& out, bool b) { out.emplace_back(b); }
 inline void put(EntryAnswers& out, const TableRef& t) { out.emplace_back(t); }
+// An answer list whose length depends on the call (a found and a miss answer may differ).
+inline void put(EntryAnswers& out, const EntryAnswers& list) { out.insert(out.end(), list.begin(), list.end()); }
 template <class N>
   requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
 void put(EntryAnswers& out, N n) {

@@ -1,6 +1,9 @@
 #include "client/access/shops.h"
 
 #include "client/access/accessor_row.h"
+#include "client/access/data_fault.h"
+#include "client/client_layer.h"
+#include "core/whole.h"
 
 #include <string>
 
@@ -78,5 +81,36 @@ int64_t g_get_shop_item_price_by_sid(const Env& env, int64_t sid, int64_t buytyp
   });
   return found;
 }
+
+namespace common_fun {
+
+Value g_get_shop_data(ClientLayer& layer, const Value& shop_id) {
+  const std::optional<int64_t> id = to_whole(shop_id);
+  if (!id) {
+    layer.host().log_error("g_get_shop_data, unknown shopID:" + to_display(shop_id));
+    return Value();
+  }
+  return Value(client::g_get_shop_data(layer.env(), layer.host(), *id));
+}
+
+GuildShopItem g_get_guild_shop_item_data(ClientLayer& layer, const Value& index) {
+  const std::optional<int64_t> n = to_whole(index);
+  return read_or_miss(layer.host(), "g_get_guild_shop_item_data", GuildShopItem{}, [&] {
+    if (!n) {
+      client::g_get_shop_data(layer.env(), layer.host(), kGuildShopId);  // the shop's miss is still logged
+      return GuildShopItem{};
+    }
+    return client::g_get_guild_shop_item_data(layer.env(), layer.host(), *n);
+  });
+}
+
+Value g_get_shop_item_price_by_sid(ClientLayer& layer, const Value& sid, const Value& buy_type) {
+  const std::optional<int64_t> item = to_whole(sid), kind = to_whole(buy_type);
+  if (!item || !kind) return Value(0);
+  return Value(read_or_miss(layer.host(), "g_get_shop_item_price_by_sid", int64_t{0},
+                            [&] { return client::g_get_shop_item_price_by_sid(layer.env(), *item, *kind); }));
+}
+
+}  // namespace common_fun
 
 }  // namespace rpg::client

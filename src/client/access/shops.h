@@ -38,4 +38,17 @@ GuildShopItem g_get_guild_shop_item_data(const Env& env, Host& host, int64_t ent
 // arguments and that has a `price`; 0 when no entry matches.
 int64_t g_get_shop_item_price_by_sid(const Env& env, int64_t sid, int64_t buytype);
 
+class ClientLayer;
+
+// The shop accessors by name, under the accessor family's rules (client/access/entries.h), over
+// the lookups above: an id that is no whole number finds no shop (logged as a missing one), and
+// a field of the wrong type is logged as one error line and answered as the miss.
+namespace common_fun {
+
+Value g_get_shop_data(ClientLayer& layer, const Value& shop_id);
+GuildShopItem g_get_guild_shop_item_data(ClientLayer& layer, const Value& index);
+Value g_get_shop_item_price_by_sid(ClientLayer& layer, const Value& sid, const Value& buy_type);
+
+}  // namespace common_fun
+
 }  // namespace rpg::client

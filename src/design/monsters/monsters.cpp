@@ -48,15 +48,19 @@ std::vector<AttrEntry> MonsterRecord::attr() const {
                         table_where(kModule, kTable) + "[" + std::to_string(id_) + "].attr");
 }
 
-std::optional<int64_t> boss_level_by_name(const Env& env, std::string_view name) {
+Value boss_level_by_name(const Env& env, std::string_view name) {
   TableRef monsters = env.table(kTable);
-  if (!monsters) return std::nullopt;
-  std::optional<int64_t> level;
-  monsters->for_each_until([&](const Value& key, const Value& rec) {
+  if (!monsters) return Value();
+  Value level;
+  monsters->for_each_until([&](const Value&, const Value& rec) {
     if (!rec.is_table()) return true;
     const Value* n = rec.as_table().find("name");
     if (!n || !n->is_string() || n->as_string() != name) return true;
-    level = RecordReader(kWhere, key, rec.as_table()).integer_or("lvl", 0);
+    // The level of the record under the match's own `id`, the same record unless they differ.
+    const Value* id = rec.as_table().find("id");
+    const Value* owner = id ? monsters->find(*id) : nullptr;
+    const Value* lvl = owner && owner->is_table() ? owner->as_table().find("lvl") : nullptr;
+    level = lvl ? *lvl : Value(0);
     return false;
   });
   return level;

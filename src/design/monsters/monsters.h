@@ -58,7 +58,9 @@ class MonsterRecord {
   int64_t id_;
 };
 
-// The level of a monster whose `name` is `name` (the lowest id when several share it).
-std::optional<int64_t> boss_level_by_name(const Env& env, std::string_view name);
+// The level of a monster whose `name` is `name` (the record of the lowest key when several share
+// it): `lvl` as stored of the record under that record's `id` (0 when that record or its `lvl` is
+// absent); nil when no monster has the name.
+Value boss_level_by_name(const Env& env, std::string_view name);
 
 }  // namespace rpg::design

@@ -31,6 +31,19 @@ const Table* npc_page_menu(const Table& page, int64_t nid) {
 
 std::string npc_menu_where(int64_t nid) { return menu_where(Value(nid)); }
 
+const Table* menu_entry_by_type(const Table& menu, const Value& ntype, const Value& nfunc) {
+  const int64_t last = menu.length() > 0 ? menu.length() : 20;
+  for (int64_t pos = 1; pos <= last; ++pos) {
+    const Value* entry = menu.find(pos);
+    const Table* e = entry ? entry->table_ptr() : nullptr;
+    if (!e) continue;
+    const Value* t = e->find("ntype");
+    const Value* f = e->find("nfunc");
+    if (t && f && *t == ntype && *f == nfunc) return e;
+  }
+  return nullptr;
+}
+
 std::optional<std::string> npc_caption_by_type(const Env& env, int64_t nid, int64_t ntype,
                                                const Value& nfunc) {
   TableRef pages = env.table("gdNPC");
@@ -38,21 +51,9 @@ std::optional<std::string> npc_caption_by_type(const Env& env, int64_t nid, int6
   if (!rec || !rec->is_table()) return std::nullopt;
   const Table* menu = npc_page_menu(rec->as_table(), nid);
   if (!menu) return std::nullopt;
-  const std::string where = menu_where(Value(nid));
-  const int64_t last = menu->length() > 0 ? menu->length() : 20;
-  for (int64_t pos = 1; pos <= last; ++pos) {
-    const Value* entry = menu->find(pos);
-    if (!entry) continue;
-    if (!entry->is_table())
-      throw DataError(where + ", key " + number_to_text(static_cast<double>(pos)) +
-                      ": expected a menu entry, got a " + type_name(entry->type()));
-    RecordReader r(where, Value(pos), entry->as_table());
-    const Value* t = r.table().find("ntype");
-    const Value* f = r.table().find("nfunc");
-    if (!t || !f || !(*t == Value(ntype)) || !(*f == nfunc)) continue;
-    return std::string(r.text_or("caption", ""));
-  }
-  return std::nullopt;
+  const Table* entry = menu_entry_by_type(*menu, Value(ntype), nfunc);
+  if (!entry) return std::nullopt;
+  return std::string(RecordReader(menu_where(Value(nid)), Value(nid), *entry).text_or("caption", ""));
 }
 
 std::string fill_page_placeholders(std::string_view text, std::span<const Value> values) {

@@ -28,9 +28,12 @@ const Table* npc_page_menu(const Table& page, int64_t nid);
 // Where errors about entries of a page's menu point ("data/npc_data gdNPC[nid].nFunction").
 std::string npc_menu_where(int64_t nid);
 
-// The caption of the first entry of page `nid`'s menu, walking positions 1 to the menu's
-// length, or 1 to 20 when position 1 is empty, whose `ntype` equals `ntype` and whose `nfunc`
-// equals `nfunc` (a text "129" does not equal the number 129). Nothing when the page, its menu
+// The first entry of a menu list (the form of `nFunction`), walking positions 1 to the list's
+// length, or 1 to 20 when position 1 is empty, that is a record whose `ntype` equals `ntype` and
+// whose `nfunc` equals `nfunc` (a text "129" does not equal the number 129); null when none does.
+const Table* menu_entry_by_type(const Table& menu, const Value& ntype, const Value& nfunc);
+
+// The caption of menu_entry_by_type of page `nid`'s menu. Nothing when the page, its menu
 // or a matching entry is missing (the client's generic reader answers 0 then; nothing is
 // logged); a matching entry without a caption gives "".
 std::optional<std::string> npc_caption_by_type(const Env& env, int64_t nid, int64_t ntype,

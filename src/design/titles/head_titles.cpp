@@ -37,7 +37,7 @@ const Table* find_title(const Env& env, double id) {
 
 const Table* lookup_title(Layer& layer, double id) {
   const Table* rec = find_title(layer.env(), id);
-  if (!rec) layer.host().log_error("head title id has no record: " + number_to_text(id));
+  if (!rec) layer.host().log_error("g_get_head_names_data, unknown id:" + number_to_text(id));
   return rec;
 }
 

@@ -17,7 +17,8 @@ constexpr int64_t title_slot(int64_t career, int64_t gender) { return 2 * (caree
 
 // The record of a title, or null when gdHeadTitle has none (or is not loaded).
 const Table* find_title(const Env& env, double id);
-// The same, logging an id without a record as an error.
+// The same, logging an id without a record as an error: "g_get_head_names_data, unknown id:"
+// and the id.
 const Table* lookup_title(Layer& layer, double id);
 
 // A numeric field, 0 when the record or the field is absent; a DataError for another type.

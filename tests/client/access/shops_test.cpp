@@ -5,6 +5,7 @@
 
 #include "core/record.h"
 #include "client/access/shops.h"
+#include "client/access/started_client.h"
 #include "support/data_error.h"
 #include "support/content_fixture.h"
 
@@ -150,6 +151,26 @@ TEST_F(Shops, ReloadReplacesTheCatalogueAndKeepsTheNames) {
   EXPECT_EQ(env().table("gdShopname"), names);
   EXPECT_EQ(names->get("临时商店"), Value(50));
   EXPECT_EQ(names->get("行会商店"), Value(17));
+}
+
+using ShopEntries = test::StartedClient;
+
+TEST_F(ShopEntries, ByNameIdsAsPassedAndAMistypedFieldAnsweredAsTheMiss) {
+  apply("gdShops[17].items[2].price = {new = 'forty'}");
+  const test::CallCase cases[] = {
+      {"g_get_shop_data", {"17"}, {Value()}, {"g_get_shop_data, unknown shopID:17"}},
+      {"g_get_shop_data", {1.5}, {Value()}, {"g_get_shop_data, unknown shopID:1.5"}},
+      {"g_get_guild_shop_item_count", {}, {3}},
+      {"g_get_guild_shop_item_data", {1}, {30164, 40, 1}},
+      {"g_get_guild_shop_item_data", {"1"}, {0, 0, 0}},
+      {"g_get_shop_item_price_by_sid", {30015, 3}, {5}},
+      {"g_get_shop_item_price_by_sid", {30015, Value()}, {0}},
+  };
+  expect_calls(cases);
+  // The text price: one error line and the miss, nothing raised.
+  EXPECT_EQ(call("g_get_guild_shop_item_data", {2}), (std::vector<Value>{0, 0, 0}));
+  ASSERT_EQ(client.error_lines().size(), 1u);
+  EXPECT_EQ(client.error_lines()[0].rfind("g_get_guild_shop_item_data: ", 0), 0u) << client.error_lines()[0];
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(MonsterRecordView, WrongFieldTypesNameModuleKeyAndField) {
 
 TEST_F(MonsterData, BossLevelByName) {
   EXPECT_EQ(boss_level_by_name(data.env(), "火龙蛟残影"), 75);
-  EXPECT_EQ(boss_level_by_name(data.env(), "无此怪物"), std::nullopt);
+  EXPECT_EQ(boss_level_by_name(data.env(), "无此怪物"), Value());
 }
 
 // Every monster that the combat rules, the maps, the spawn index and the quests name has a record.

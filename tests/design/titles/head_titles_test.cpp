@@ -112,7 +112,7 @@ TEST(HeadTitles, CountsMissingRecordsAndFields) {
   EXPECT_TRUE(client.error_lines().empty());
   EXPECT_EQ(title_number(layer, 99, "priority"), 0);
   EXPECT_EQ(title_name(layer, 99, 1, 1), "");
-  EXPECT_EQ(client.error_lines().size(), 2u);
+  EXPECT_EQ(client.error_lines(), std::vector<std::string>(2, "g_get_head_names_data, unknown id:99"));
 
   // the count follows the ids only while they have no gap
   data.apply("gdHeadTitle[10] = nil");

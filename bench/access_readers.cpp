@@ -1,0 +1,114 @@
+// The rich-text splitter and the generic path reader against the two interpreters, in the same
+// run: `g_init_rich_string_count` of a 200-byte line with eight runs in the square-bracket form,
+// and `get_prop` of a three-key path ("gdMaps", 1, "portals", 1). The same work runs in Lua 5.4
+// and LuaJIT, opened from their shared libraries as the accessor benchmark opens them: a
+// `string.find` loop with the pattern delimiters that keeps the pieces, and guarded indexing from
+// `_G[name]` over the same maps (written out from the started client's `gdMaps`). One table is
+// printed: operation, C++, Lua 5.4 and LuaJIT in ns per operation, and the ratios. Nothing is
+// asserted.
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "client/access/parse_prop.h"
+#include "client/access/rich_text.h"
+#include "bench_lua.h"
+#include "sim/client.h"
+#include "table/text.h"
+
+namespace {
+
+using rpg::bench::BenchRow;
+using rpg::bench::Lua;
+using rpg::bench::print_row;
+using rpg::bench::time_cpp;
+
+// Eight runs of 15 bytes, each after 10 bytes of plain text: 200 bytes.
+std::string marked_line() {
+  std::string s;
+  const char letters[] = "rgbjyosc";
+  for (int i = 0; i < 8; ++i) s += std::string("plain text") + "[" + letters[i] + "coloured run]";
+  return s;
+}
+
+constexpr const char* kReadersReference = R"lua(
+local colours = {
+  r = {255, 0, 0}, g = {0, 255, 0}, b = {0, 150, 255}, j = {253, 168, 35}, y = {246, 255, 0},
+  o = {255, 127, 0}, w = {255, 255, 255}, s = {60, 108, 172}, c = {0, 0, 0}, h = {90, 90, 90},
+}
+local white, black = colours.w, colours.c
+local pieces = {}
+
+local function split(s, dl, dr)
+  pieces = {}
+  local pattern = dl .. "(%a)(.-)" .. dr
+  local pos = 1
+  while true do
+    local b, e, letter, text = string.find(s, pattern, pos)
+    if not b then break end
+    if b ~= 1 then pieces[#pieces + 1] = {string.sub(s, pos, b - 1), white} end
+    pieces[#pieces + 1] = {text, colours[letter] or black}
+    pos = e + 1
+  end
+  pieces[#pieces + 1] = {string.sub(s, pos), white}
+  return #pieces
+end
+
+function bench_split(n, line)
+  local count
+  for _ = 1, n do count = split(line, "%[", "%]") end
+  return count
+end
+
+local function get_prop(name, ...)
+  local t = _G[name]
+  if type(t) ~= "table" then return 0 end
+  for i = 1, select("#", ...) do
+    if type(t) ~= "table" then return 0 end
+    t = t[(select(i, ...))]
+    if not t then return 0 end
+  end
+  return t
+end
+
+function bench_get_prop(n)
+  local v
+  for _ = 1, n do v = get_prop("gdMaps", 1, "portals", 1) end
+  return v
+end
+)lua";
+
+}  // namespace
+
+int main() {
+  using namespace rpg;
+  sim::Client client(RPG_BENCH_CONTENT);
+  client.start();
+  client::ClientLayer& layer = client.layer();
+
+  constexpr int64_t kSplits = 500000, kReads = 2000000;
+  const std::string line = marked_line();
+  const Value text(line), left("%["), right("%]");
+  const double cpp_split =
+      time_cpp(kSplits, [&] { (void)client::common_fun::g_init_rich_string_count(layer, text, left, right); });
+  const Value table("gdMaps");
+  const Value path[] = {Value(1), Value("portals"), Value(1)};
+  const double cpp_read = time_cpp(kReads, [&] { (void)client::parse_prop::get_prop(layer, table, path); });
+
+  // The same maps for the interpreters, and the line (plain ASCII) as a global.
+  const std::string start =
+      write_assignment("gdMaps", client.env().get("gdMaps"), {.pretty = false}) + "\nbench_line = \"" + line + "\"";
+  Lua lua54("Lua 5.4", RPG_LUA54_LIBRARY, false), luajit("LuaJIT", RPG_LUAJIT_LIBRARY, true);
+  double l54[2] = {0, 0}, ljit[2] = {0, 0};
+  for (auto [lua, out] : {std::pair{&lua54, l54}, std::pair{&luajit, ljit}}) {
+    if (!lua->start(start, "gdMaps") || !lua->run(kReadersReference, "readers_reference")) continue;
+    if (!lua->run("bench_split_line = function(n) return bench_split(n, bench_line) end", "line")) continue;
+    out[0] = lua->time("bench_split_line", kSplits);
+    out[1] = lua->time("bench_get_prop", kReads);
+  }
+
+  std::printf("%-34s %12s %12s %12s %10s %10s\n", "operation", "C++ ns/op", "Lua 5.4", "LuaJIT", "5.4/C++", "JIT/C++");
+  print_row(BenchRow{"split, 200 bytes, eight runs", cpp_split, l54[0], ljit[0]});
+  print_row(BenchRow{"get_prop, a three-key path", cpp_read, l54[1], ljit[1]});
+  return 0;
+}

@@ -7,6 +7,7 @@
 
 #include "design/maps/maps.h"
 #include "server/api/server_host.h"
+#include "server/events/siege_events.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
 
@@ -327,6 +328,9 @@ void step_event_extension_data(ServerLayer& layer) {
           return {};
         });
   }
+
+  // The siege's three events live in their own file.
+  register_siege_events(layer);
 
   // Roaming boss: at the stop, the main city is topped up to 11 bosses when fewer than 10 live.
   put(

@@ -90,9 +90,7 @@ void step_entitysex_extension_data(ServerLayer& layer) {
   // never matches, also while no guild holds the city (0).
   table.add(kPalaceEntrance).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
     if (!e.isP()) return Error::Success;
-    const double guild = e.getProps(value_of(EntityProp::attr_guild_id));
-    if (!(guild > 0) || guild != layer.server().getWorldDataX(value_of(WorldProp::city_master_guild)))
-      return Error::Success;
+    if (!is_holder_member(layer, e)) return Error::Success;
     layer.server().scene_table().conveyentitytoscene(e, map_named(layer, siege_active(layer) ? "gczshg" : "shg"));
     return Error::Success;
   };

@@ -8,6 +8,8 @@
 #include "server/npc/dungeon_entrances.h"
 #include "server/items/item_rules.h"
 #include "server/items/use_families.h"
+#include "server/scenes/map_module.h"
+#include "server/scenes/pvp_scenes.h"
 #include "server/scenes/scene_objects.h"
 #include "sim/client.h"
 #include "sim/server.h"
@@ -17,7 +19,8 @@ namespace rpg::app {
 
 // Loads the content folder on both stand-ins (the client's start-up and the server layer's
 // modules), then runs the content checker over the tables both loaded, with the skill handler
-// keys the server's rule modules registered and the item ids they name. Only reads the folder.
+// keys and map scripts the server's rule modules registered and the item ids and NPCs they name.
+// Only reads the folder.
 int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   if (!args.rest.empty()) {
     err << "check: unexpected argument '" << args.rest.front() << "'\n";
@@ -46,6 +49,14 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   rules.skills.ids = skills.ids();
   for (const auto& e : server::entrance_pages())
     rules.entrances.push_back({e.page, std::string(e.dungeon), e.has_map});
+  const auto& npc_pages = layer.hooks().gdNPCExtension;
+  for (int64_t page : npc_pages.ids()) {
+    tools::NpcPageHandlers handlers{page, {}};
+    if (const server::NPCHooks* hooks = npc_pages.find(page))
+      for (const auto& [n, fn] : hooks->handlers)
+        if (fn) handlers.entries.push_back(n);
+    rules.npc_pages.push_back(std::move(handlers));
+  }
   rules.rule_items = server::item_rule_items();
   for (int64_t sid : server::func_rule_items()) rules.rule_items.push_back(sid);
   for (int64_t sid : server::emigrated_rule_items()) rules.rule_items.push_back(sid);
@@ -55,8 +66,13 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   for (int64_t gene : server::emigrated_rule_genes()) rules.rule_genes.push_back(gene);
   for (int64_t gene : server::monster_rule_genes()) rules.rule_genes.push_back(gene);
   for (int64_t gene : server::scene_object_genes()) rules.rule_genes.push_back(gene);
+  for (int64_t gene : server::scene_script_genes()) rules.rule_genes.push_back(gene);
+  rules.rule_monsters = server::scene_script_monsters();
+  for (int64_t monster : server::pvp_scene_monsters()) rules.rule_monsters.push_back(monster);
   rules.rule_titles = named.titles;
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
+  rules.scripted_maps = layer.hooks().gdMapExtension.ids();
+  rules.convey_npcs = server::scene_convey_npcs();
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

@@ -108,6 +108,21 @@ gdEventData = {
   [107] = {id = 107, name = "冥魂神殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 35, reborn = 1},
   [120] = {id = 120, name = "转生圣殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 70},
   [117] = {id = 117, name = "五行灵域", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 65},
+  -- our own content: the activities and palaces whose NPCs gate by level (requirelvl); the ice
+  -- palace's datax is its time allowance in seconds
+  [16] = {id = 16, name = "狩猎活动", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 30},
+  [12] = {id = 12, name = "赛跑", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 30},
+  [17] = {id = 17, name = "两界战场", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [10] = {id = 10, name = "熔岩活动", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [20] = {id = 20, name = "唯我独尊", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [19] = {id = 19, name = "竞技场", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [105] = {id = 105, name = "烈火宫", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [104] = {id = 104, name = "极天冰宫", datax = 14400, datay = 0, dataz = 0, dates = {}, requirelvl = 50},
+  -- our own content: the guild events the city and guild NPCs gate by level (the flag fight, the
+  -- honour temple of the city master guild, the guild instance)
+  [9] = {id = 9, name = "夺旗战", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [110] = {id = 110, name = "荣誉神殿", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
+  [106] = {id = 106, name = "巨石堡垒", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 40},
 }
 
 -- Abbreviation -> event id. Our own content (tckm names the city invasion, record 1), except gh

@@ -107,17 +107,20 @@ gdGenes[39059] = {id = 39059, name = "小幸运药水", class = 100, data = {x =
 gdGenes[39060] = {id = 39060, name = "大幸运药水", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "幸运增加5", duration = 3600, groupid = 93, icon = "label_tubiao_xingyun.png", save = 1}
 gdGenes[39075] = {id = 39075, name = "仙女祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "最大防御各增加50", duration = 600, groupid = 94, icon = "label_tubiao_fangyuzengjia.png", save = 1}
 gdGenes[39076] = {id = 39076, name = "斗士战神", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "造成伤害增加60", duration = 600, groupid = 95, icon = "label_tubiao_gongjizengjia.png", save = 1}
-gdGenes[39100] = {id = 39100, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加10%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39101] = {id = 39101, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加20%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39102] = {id = 39102, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加30%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39103] = {id = 39103, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加40%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39104] = {id = 39104, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加50%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39105] = {id = 39105, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加60%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39106] = {id = 39106, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加70%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39107] = {id = 39107, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加80%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39108] = {id = 39108, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加90%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39109] = {id = 39109, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加100%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
-gdGenes[39110] = {id = 39110, name = "活动祝福", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "活动期间杀怪经验增加110%", duration = 3600, groupid = 96, icon = "label_tubiao_jingyan.png", save = 1}
+-- our own content: the treasure cave's combo buffs (39100 at a combo of 10 .. 39111 at 1000); x is the
+-- attack bonus in percent that the cave's panel shows; one group, so a new combo buff replaces the last.
+gdGenes[39100] = {id = 39100, name = "宝库连斩", class = 100, data = {x = 2, y = 0, z = 0}, dead = false, desc = "攻击增加2%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39101] = {id = 39101, name = "宝库连斩", class = 100, data = {x = 4, y = 0, z = 0}, dead = false, desc = "攻击增加4%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39102] = {id = 39102, name = "宝库连斩", class = 100, data = {x = 6, y = 0, z = 0}, dead = false, desc = "攻击增加6%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39103] = {id = 39103, name = "宝库连斩", class = 100, data = {x = 8, y = 0, z = 0}, dead = false, desc = "攻击增加8%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39104] = {id = 39104, name = "宝库连斩", class = 100, data = {x = 10, y = 0, z = 0}, dead = false, desc = "攻击增加10%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39105] = {id = 39105, name = "宝库连斩", class = 100, data = {x = 12, y = 0, z = 0}, dead = false, desc = "攻击增加12%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39106] = {id = 39106, name = "宝库连斩", class = 100, data = {x = 14, y = 0, z = 0}, dead = false, desc = "攻击增加14%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39107] = {id = 39107, name = "宝库连斩", class = 100, data = {x = 16, y = 0, z = 0}, dead = false, desc = "攻击增加16%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39108] = {id = 39108, name = "宝库连斩", class = 100, data = {x = 18, y = 0, z = 0}, dead = false, desc = "攻击增加18%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39109] = {id = 39109, name = "宝库连斩", class = 100, data = {x = 20, y = 0, z = 0}, dead = false, desc = "攻击增加20%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39110] = {id = 39110, name = "宝库连斩", class = 100, data = {x = 25, y = 0, z = 0}, dead = false, desc = "攻击增加25%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
+gdGenes[39111] = {id = 39111, name = "宝库连斩", class = 100, data = {x = 30, y = 0, z = 0}, dead = false, desc = "攻击增加30%", duration = 600, groupid = 96, icon = "label_tubiao_gongjizengjia.png", save = 1}
 gdGenes[40200] = {id = 40200, name = "力量之果", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "物理攻击增加5%", duration = 7200, groupid = 97, icon = "label_tubiao_gongjizengjia.png", save = 1}
 gdGenes[40201] = {id = 40201, name = "智慧之果", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "魔法攻击增加5%", duration = 7200, groupid = 98, icon = "label_tubiao_gongjizengjia.png", save = 1}
 gdGenes[40202] = {id = 40202, name = "道心之果", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "道术攻击增加5%", duration = 7200, groupid = 99, icon = "label_tubiao_gongjizengjia.png", save = 1}
@@ -218,3 +221,11 @@ gdGenes[39071] = {id = 39071, name = "强健体魄", class = 100, data = {x = 0,
 gdGenes[39072] = {id = 39072, name = "清晰思维", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "魔法上限增加10%", duration = 600, groupid = 111, icon = "label_tubiao_mofazengjia.png", save = 1}
 gdGenes[39073] = {id = 39073, name = "精神力战法", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "最大魔法防御增加100", duration = 600, groupid = 112, icon = "label_tubiao_fangyuzengjia.png", save = 1}
 gdGenes[39074] = {id = 39074, name = "神圣战甲术", class = 100, data = {x = 0, y = 0, z = 0}, dead = false, desc = "最大物理防御增加100", duration = 600, groupid = 113, icon = "label_tubiao_fangyuzengjia.png", save = 1}
+
+-- our own content: the worship state of the city master guild, levels 1 to 5 (one group: a higher
+-- level replaces a lower one)
+gdGenes[40101] = {id = 40101, name = "膜拜之力1级", class = 100, data = {x = 10, y = 0, z = 0}, dead = false, desc = "打怪经验增加10%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[40102] = {id = 40102, name = "膜拜之力2级", class = 100, data = {x = 20, y = 0, z = 0}, dead = false, desc = "打怪经验增加20%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[40103] = {id = 40103, name = "膜拜之力3级", class = 100, data = {x = 30, y = 0, z = 0}, dead = false, desc = "打怪经验增加30%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[40104] = {id = 40104, name = "膜拜之力4级", class = 100, data = {x = 40, y = 0, z = 0}, dead = false, desc = "打怪经验增加40%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}
+gdGenes[40105] = {id = 40105, name = "膜拜之力5级", class = 100, data = {x = 50, y = 0, z = 0}, dead = false, desc = "打怪经验增加50%", duration = 3600, groupid = 120, icon = "label_tubiao_jingyan.png", save = 1}

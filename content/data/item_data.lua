@@ -278,6 +278,8 @@ gdItems[40113] = {name = "灵兽之魂", icon = "item_40113", cate = 3, type = 1
 gdItems[40116] = {name = "藏宝图", icon = "item_40116", cate = 3, type = 1}
 gdItems[40125] = {name = "5级完美强化符", icon = "item_40125", cate = 2, type = 1}
 gdItems[40126] = {name = "8级完美强化符", icon = "item_40126", cate = 2, type = 1}
+-- our own content: the token the dragon king of the dragon city is summoned with
+gdItems[40124] = {name = "龙王令", icon = "item_40124", cate = 2, type = 1}
 gdItems[40132] = {name = "追踪令", icon = "item_40132", cate = 3, type = 1}
 gdItems[40140] = {name = "宠物进阶属性符", icon = "item_40140", cate = 2, type = 1}
 gdItems[40141] = {name = "宠物极品属性符", icon = "item_40141", cate = 2, type = 1}
@@ -1528,3 +1530,133 @@ gdItems[30434] = {name = "至尊宝箱", icon = "item_30434", cate = 3, type = 1
 gdItems[30439] = {name = "无双宝箱", icon = "item_30439", cate = 3, type = 1}
 gdItems[30455] = {name = "寻宝钥匙", icon = "item_30455", cate = 3, type = 1}
 gdItems[40136] = {name = "宠物资质符", icon = "item_40136", cate = 2, type = 1}
+
+-- our own content: the rose bundles (9 roses, 10 bundles, 10 baskets)
+gdItems[40081] = {name = "玫瑰花束", icon = "item_40081", cate = 3, type = 1}
+gdItems[40082] = {name = "玫瑰花篮", icon = "item_40082", cate = 3, type = 1}
+gdItems[40083] = {name = "玫瑰花车", icon = "item_40083", cate = 3, type = 1}
+
+-- our own content: the pieces of the fusion lines that had no record: a line's pieces are the
+-- source ids of a tier and the same ids plus 10 one tier up
+gdItems[60064] = {name = "30级战士头盔", icon = "item_60064", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 30}
+gdItems[60066] = {name = "30级战士项链", icon = "item_60066", cate = 1,
+  type = ItemType_Equip_Neckless, class = 1, gender = 0, req_level = 30}
+gdItems[60067] = {name = "30级战士戒指", icon = "item_60067", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 30}
+gdItems[60068] = {name = "30级战士手镯", icon = "item_60068", cate = 1,
+  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 30}
+gdItems[60074] = {name = "40级战士头盔", icon = "item_60074", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 40}
+gdItems[60075] = {name = "40级战士武器", icon = "item_60075", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 40}
+gdItems[60076] = {name = "40级战士项链", icon = "item_60076", cate = 1,
+  type = ItemType_Equip_Neckless, class = 1, gender = 0, req_level = 40}
+gdItems[60077] = {name = "40级战士戒指", icon = "item_60077", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 40}
+gdItems[60078] = {name = "40级战士手镯", icon = "item_60078", cate = 1,
+  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 40}
+gdItems[60084] = {name = "50级战士头盔", icon = "item_60084", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 50}
+gdItems[60085] = {name = "50级战士武器", icon = "item_60085", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 50}
+gdItems[60086] = {name = "50级战士项链", icon = "item_60086", cate = 1,
+  type = ItemType_Equip_Neckless, class = 1, gender = 0, req_level = 50}
+gdItems[60087] = {name = "50级战士戒指", icon = "item_60087", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 50}
+gdItems[60088] = {name = "50级战士手镯", icon = "item_60088", cate = 1,
+  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 50}
+gdItems[60094] = {name = "60级战士头盔", icon = "item_60094", cate = 1,
+  type = ItemType_Equip_Helmet, class = 1, gender = 0, req_level = 60}
+gdItems[60095] = {name = "60级战士武器", icon = "item_60095", cate = 1,
+  type = ItemType_Equip_Weapon, class = 1, gender = 0, req_level = 60}
+gdItems[60096] = {name = "60级战士项链", icon = "item_60096", cate = 1,
+  type = ItemType_Equip_Neckless, class = 1, gender = 0, req_level = 60}
+gdItems[60097] = {name = "60级战士戒指", icon = "item_60097", cate = 1,
+  type = ItemType_Equip_Ring, class = 1, gender = 0, req_level = 60}
+gdItems[60098] = {name = "60级战士手镯", icon = "item_60098", cate = 1,
+  type = ItemType_Equip_Bangle, class = 1, gender = 0, req_level = 60}
+gdItems[60124] = {name = "30级法师头盔", icon = "item_60124", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 30}
+gdItems[60126] = {name = "30级法师项链", icon = "item_60126", cate = 1,
+  type = ItemType_Equip_Neckless, class = 2, gender = 0, req_level = 30}
+gdItems[60127] = {name = "30级法师戒指", icon = "item_60127", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 30}
+gdItems[60128] = {name = "30级法师手镯", icon = "item_60128", cate = 1,
+  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 30}
+gdItems[60134] = {name = "40级法师头盔", icon = "item_60134", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 40}
+gdItems[60135] = {name = "40级法师武器", icon = "item_60135", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 40}
+gdItems[60136] = {name = "40级法师项链", icon = "item_60136", cate = 1,
+  type = ItemType_Equip_Neckless, class = 2, gender = 0, req_level = 40}
+gdItems[60137] = {name = "40级法师戒指", icon = "item_60137", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 40}
+gdItems[60138] = {name = "40级法师手镯", icon = "item_60138", cate = 1,
+  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 40}
+gdItems[60144] = {name = "50级法师头盔", icon = "item_60144", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 50}
+gdItems[60145] = {name = "50级法师武器", icon = "item_60145", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 50}
+gdItems[60146] = {name = "50级法师项链", icon = "item_60146", cate = 1,
+  type = ItemType_Equip_Neckless, class = 2, gender = 0, req_level = 50}
+gdItems[60147] = {name = "50级法师戒指", icon = "item_60147", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 50}
+gdItems[60148] = {name = "50级法师手镯", icon = "item_60148", cate = 1,
+  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 50}
+gdItems[60154] = {name = "60级法师头盔", icon = "item_60154", cate = 1,
+  type = ItemType_Equip_Helmet, class = 2, gender = 0, req_level = 60}
+gdItems[60155] = {name = "60级法师武器", icon = "item_60155", cate = 1,
+  type = ItemType_Equip_Weapon, class = 2, gender = 0, req_level = 60}
+gdItems[60156] = {name = "60级法师项链", icon = "item_60156", cate = 1,
+  type = ItemType_Equip_Neckless, class = 2, gender = 0, req_level = 60}
+gdItems[60157] = {name = "60级法师戒指", icon = "item_60157", cate = 1,
+  type = ItemType_Equip_Ring, class = 2, gender = 0, req_level = 60}
+gdItems[60158] = {name = "60级法师手镯", icon = "item_60158", cate = 1,
+  type = ItemType_Equip_Bangle, class = 2, gender = 0, req_level = 60}
+gdItems[60004] = {name = "30级道士头盔", icon = "item_60004", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 30}
+gdItems[60006] = {name = "30级道士项链", icon = "item_60006", cate = 1,
+  type = ItemType_Equip_Neckless, class = 3, gender = 0, req_level = 30}
+gdItems[60007] = {name = "30级道士戒指", icon = "item_60007", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 30}
+gdItems[60008] = {name = "30级道士手镯", icon = "item_60008", cate = 1,
+  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 30}
+gdItems[60014] = {name = "40级道士头盔", icon = "item_60014", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 40}
+gdItems[60015] = {name = "40级道士武器", icon = "item_60015", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 40}
+gdItems[60016] = {name = "40级道士项链", icon = "item_60016", cate = 1,
+  type = ItemType_Equip_Neckless, class = 3, gender = 0, req_level = 40}
+gdItems[60017] = {name = "40级道士戒指", icon = "item_60017", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 40}
+gdItems[60018] = {name = "40级道士手镯", icon = "item_60018", cate = 1,
+  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 40}
+gdItems[60024] = {name = "50级道士头盔", icon = "item_60024", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 50}
+gdItems[60025] = {name = "50级道士武器", icon = "item_60025", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 50}
+gdItems[60026] = {name = "50级道士项链", icon = "item_60026", cate = 1,
+  type = ItemType_Equip_Neckless, class = 3, gender = 0, req_level = 50}
+gdItems[60027] = {name = "50级道士戒指", icon = "item_60027", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 50}
+gdItems[60028] = {name = "50级道士手镯", icon = "item_60028", cate = 1,
+  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 50}
+gdItems[60034] = {name = "60级道士头盔", icon = "item_60034", cate = 1,
+  type = ItemType_Equip_Helmet, class = 3, gender = 0, req_level = 60}
+gdItems[60035] = {name = "60级道士武器", icon = "item_60035", cate = 1,
+  type = ItemType_Equip_Weapon, class = 3, gender = 0, req_level = 60}
+gdItems[60036] = {name = "60级道士项链", icon = "item_60036", cate = 1,
+  type = ItemType_Equip_Neckless, class = 3, gender = 0, req_level = 60}
+gdItems[60037] = {name = "60级道士戒指", icon = "item_60037", cate = 1,
+  type = ItemType_Equip_Ring, class = 3, gender = 0, req_level = 60}
+gdItems[60038] = {name = "60级道士手镯", icon = "item_60038", cate = 1,
+  type = ItemType_Equip_Bangle, class = 3, gender = 0, req_level = 60}
+gdItems[60337] = {name = "神器武器", icon = "item_60337", cate = 1,
+  type = ItemType_Equip_Weapon, class = 0, gender = 0, req_level = 60}
+gdItems[60338] = {name = "神器戒指", icon = "item_60338", cate = 1,
+  type = ItemType_Equip_Ring, class = 0, gender = 0, req_level = 60}
+gdItems[60339] = {name = "神器头盔", icon = "item_60339", cate = 1,
+  type = ItemType_Equip_Helmet, class = 0, gender = 0, req_level = 60}
+gdItems[60340] = {name = "神器项链", icon = "item_60340", cate = 1,
+  type = ItemType_Equip_Neckless, class = 0, gender = 0, req_level = 60}

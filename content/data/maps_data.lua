@@ -115,6 +115,22 @@ gdMaps = {
       {id = 131, posx = 62, posy = 60},
       {id = 135, posx = 64, posy = 60},
       {id = 137, posx = 66, posy = 60},
+      {id = 190, posx = 68, posy = 60}, -- our own content
+      -- our own content: the prayer fairy, the city offices and the other service NPCs
+      {id = 174, posx = 70, posy = 66},
+      {id = 176, posx = 72, posy = 66},
+      {id = 179, posx = 82, posy = 70},
+      {id = 201, posx = 74, posy = 66},
+      {id = 123, posx = 76, posy = 66},
+      {id = 171, posx = 78, posy = 66},
+      {id = 162, posx = 84, posy = 70},
+      {id = 215, posx = 86, posy = 70},
+      {id = 165, posx = 88, posy = 70},
+      {id = 208, posx = 68, posy = 68},
+      {id = 196, posx = 70, posy = 70},
+      {id = 177, posx = 72, posy = 70},
+      {id = 181, posx = 74, posy = 70},
+      {id = 136, posx = 76, posy = 70},
     },
     pkdrop = 1, pkred = 1,
     portals = {
@@ -131,7 +147,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 17, defaulty = 96, eventid = 0,
     hideInWorldMap = 0, intime = 0, limitcreate = 0, lvl = 10, mine = 1,
     monsters = {},
-    npcs = {},
+    -- our own content: a teleport stone
+    npcs = {
+      {id = 220, posx = 20, posy = 20},
+    },
     pkdrop = 1, pkred = 1,
     portals = {
       {id = 2, srcx = 14, srcy = 99, tgtx = 32, tgty = 14},
@@ -291,7 +310,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 30, defaulty = 52, eventid = 0,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    -- our own content: the palace's rear guard, who knows the secret passage
+    npcs = {
+      {id = 197, posx = 30, posy = 20},
+    },
     pkdrop = 0, pkred = 0,
     portals = {
       {id = 3, srcx = 30, srcy = 56, tgtx = 318, tgty = 144},
@@ -325,6 +347,35 @@ gdMaps = {
     portals = {
       {id = 3, srcx = 30, srcy = 56, tgtx = 324, tgty = 154},
     },
+    relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the red-name prison, where red names are jailed; not an ordinary map (type 2), so no
+  -- scroll or call leaves it; the jailer 153 lets prisoners out
+  [16] = {
+    id = 16, name = "红名监狱", area = {},
+    backnpc = 0, block = 0, defaultx = 20, defaulty = 20, eventid = 0,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 153, posx = 24, posy = 20},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the secret passage into the siege palace; the passage guard 152 leads attackers on
+  [230] = {
+    id = 230, name = "皇宫密道", area = {},
+    backnpc = 0, block = 0, defaultx = 30, defaulty = 52, eventid = 0,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 152, posx = 30, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
     relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
     sound = "music_other", type = 2,
   },
@@ -390,7 +441,8 @@ gdMaps = {
     relive = 2, relivemode = 0, resource = "wangcheng_hg", sizex = 40, sizey = 50,
     sound = "music_wangcheng", type = 1,
   },
-  -- our own content: a map the world events create or the dungeon entrances convey into
+  -- our own content: a map the world events create or the dungeon entrances convey into (150 x
+  -- 150 to hold the camps in its corners)
   [210] = {
     id = 210, name = "天女战场", area = {},
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 17,
@@ -399,7 +451,7 @@ gdMaps = {
     npcs = {},
     pkdrop = 0, pkred = 0,
     portals = {},
-    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 150, sizey = 150,
     sound = "music_other", type = 2,
   },
   -- our own content: a map the world events create or the dungeon entrances convey into
@@ -408,7 +460,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 20,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 312, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -420,7 +474,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -432,7 +488,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -444,7 +502,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 16,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 307, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -468,7 +528,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -480,7 +542,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -492,7 +556,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -504,7 +570,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -516,7 +584,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -528,7 +598,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -540,7 +612,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -552,7 +626,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -564,7 +640,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -576,7 +654,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -588,7 +668,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 313, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -600,7 +682,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 11,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 314, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -696,7 +780,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 113,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 325, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -720,7 +806,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 109,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 327, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -732,7 +820,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 108,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 808, posx = 50, posy = 48}, -- our own content
+      {id = 809, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -744,7 +835,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 114,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 329, posx = 50, posy = 48}, -- our own content
+      {id = 342, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -756,7 +850,10 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 0,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 330, posx = 50, posy = 48}, -- our own content
+      {id = 343, posx = 52, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -768,7 +865,9 @@ gdMaps = {
     backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 0,
     hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
     monsters = {},
-    npcs = {},
+    npcs = {
+      {id = 331, posx = 50, posy = 48}, -- our own content
+    },
     pkdrop = 0, pkred = 0,
     portals = {},
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
@@ -846,6 +945,104 @@ gdMaps = {
     relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
     sound = "music_other", type = 2,
   },
+  -- our own content: the honour temple, opened by the city-master guild
+  [310] = {
+    id = 310, name = "荣誉圣殿", area = {},
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 110,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {},
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the village outskirts, an ordinary map (the first-visit gift is laid here)
+  [999] = {
+    id = 999, name = "清河村郊外", area = {},
+    backnpc = 0, block = 0, defaultx = 28, defaulty = 24, eventid = 0,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {},
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 60, sizey = 60,
+    sound = "music_other", type = 1,
+  },
+  -- our own content: the wave fortress, a guild instance
+  [1022] = {
+    id = 1022, name = "巨石壁垒", area = {},
+    backnpc = 0, block = 0, defaultx = 30, defaulty = 30, eventid = 106,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {},
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the flame palace, a private instance of endless layers
+  [2000] = {
+    id = 2000, name = "烈火宫", area = {},
+    backnpc = 0, block = 0, defaultx = 18, defaulty = 18, eventid = 105,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {},
+    npcs = {
+      {id = 300, posx = 50, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the ice palace's first layer (its monsters are counted as they come)
+  [2010] = {
+    id = 2010, name = "寒冰宫第1层", area = {},
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 104,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {
+      {id = 2101, count = 10, interval = 1000, limit = 10, mode = 1, posx = 45, posy = 40, range = 8},
+    },
+    npcs = {
+      {id = 301, posx = 50, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the ice palace's second layer
+  [2011] = {
+    id = 2011, name = "寒冰宫第2层", area = {},
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 104,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {
+      {id = 2102, count = 12, interval = 1000, limit = 12, mode = 1, posx = 45, posy = 40, range = 8},
+    },
+    npcs = {
+      {id = 302, posx = 50, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
+  -- our own content: the ice palace's last layer: six monsters, as its count starts at 6
+  [2012] = {
+    id = 2012, name = "寒冰宫第3层", area = {},
+    backnpc = 0, block = 0, defaultx = 50, defaulty = 50, eventid = 104,
+    hideInWorldMap = 1, intime = 0, limitcreate = 0, lvl = 1, mine = 0,
+    monsters = {
+      {id = 2103, count = 6, interval = 1000, limit = 6, mode = 1, posx = 45, posy = 50, range = 8},
+    },
+    npcs = {
+      {id = 303, posx = 50, posy = 48},
+    },
+    pkdrop = 0, pkred = 0,
+    portals = {},
+    relive = 2, relivemode = 0, resource = "fuben", sizex = 100, sizey = 100,
+    sound = "music_other", type = 2,
+  },
   -- our own content: a map the world events create or the dungeon entrances convey into
   [9999] = {
     id = 9999, name = "双生魔域", area = {},
@@ -913,6 +1110,7 @@ MapID = {
   qxzl = 210, tnzc = 210,
   cbtx = 220, zszb = 220,
   scmd = 230,
+  jianyu = 16,
   slc = 251, slc1 = 251, xmg1 = 251,
   slc2 = 252, xmg2 = 252,
   slc3 = 253, xmg3 = 253,

@@ -325,6 +325,7 @@ gdMonsters[1036] = {
   defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
 }
+-- our own content: the monsters the in-dungeon NPCs summon
 gdMonsters[1066] = {
   id = 1066, name = "力量召唤兽", anim = "g_211", aselectfail = 0, atkmode = 1,
   attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
@@ -360,4 +361,466 @@ gdMonsters[1097] = {
   attr = {{type = 1, data = 1000}, {type = 5, min = 10, max = 20}},
   defaultskill = 1001, exp = 100, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
   isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+
+-- our own content: the wave fortress's monsters (waves 1 to 10) and their bosses
+gdMonsters[1099] = {
+  id = 1099, name = "壁垒守卫1", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1100] = {
+  id = 1100, name = "壁垒守卫2", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1200, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 42, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1101] = {
+  id = 1101, name = "壁垒守卫3", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 3000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1400, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 44, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1102] = {
+  id = 1102, name = "壁垒守卫4", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 3500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1600, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 46, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1103] = {
+  id = 1103, name = "壁垒守卫5", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 4000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1800, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 48, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1104] = {
+  id = 1104, name = "壁垒守卫6", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 4500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1105] = {
+  id = 1105, name = "壁垒守卫7", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 5000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2200, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 52, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1106] = {
+  id = 1106, name = "壁垒守卫8", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 5500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2400, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 54, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1107] = {
+  id = 1107, name = "壁垒守卫9", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 6000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2600, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 56, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1108] = {
+  id = 1108, name = "壁垒守卫10", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 6500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2800, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 58, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1109] = {
+  id = 1109, name = "巨石壁垒统领1", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 20000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 45, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1110] = {
+  id = 1110, name = "巨石壁垒统领2", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 25000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 24000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 47, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1111] = {
+  id = 1111, name = "巨石壁垒统领3", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 30000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 28000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 49, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1112] = {
+  id = 1112, name = "巨石壁垒统领4", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 35000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 32000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 51, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1113] = {
+  id = 1113, name = "巨石壁垒统领5", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 40000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 36000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 53, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1114] = {
+  id = 1114, name = "巨石壁垒统领6", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 45000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 40000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1115] = {
+  id = 1115, name = "巨石壁垒统领7", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 44000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 57, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1116] = {
+  id = 1116, name = "巨石壁垒统领8", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 55000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 48000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 59, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1117] = {
+  id = 1117, name = "巨石壁垒统领9", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 52000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 61, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[1118] = {
+  id = 1118, name = "巨石壁垒统领10", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 65000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 56000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 63, reward = "0-10级怪", searchrange = 4,
+}
+-- our own content: the honour temple's monster
+gdMonsters[2014] = {
+  id = 2014, name = "圣殿守护者", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "0-10级怪", searchrange = 4,
+}
+-- our own content: the flame palace's layer monster
+gdMonsters[2021] = {
+  id = 2021, name = "烈火魔灵", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 3000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 2000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 4,
+}
+-- our own content: the ice palace's monsters, layer by layer, and the last layer's final two
+gdMonsters[2101] = {
+  id = 2101, name = "冰原狼", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 800, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2102] = {
+  id = 2102, name = "冰魄战士", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2500}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 45, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2103] = {
+  id = 2103, name = "冰魄统领", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 4000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 1500, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2109] = {
+  id = 2109, name = "寒冰巨人", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 8000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
+}
+gdMonsters[2110] = {
+  id = 2110, name = "冰霜女王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 5, min = 10, max = 20}},
+  defaultskill = 1001, exp = 8000, intervalattack = 2000, intervalmove = 10000, intervaltrack = 1000,
+  isBoss = 1, lvl = 55, reward = "0-10级怪", searchrange = 4,
+}
+-- our own content: the flag of the guild flag fight, also the walls of the siege city (which the
+-- siege commander repairs)
+gdMonsters[500] = {
+  id = 500, name = "行会战旗", anim = "g_405", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 200000}, {type = 11, min = 50, max = 100}, {type = 13, min = 50, max = 100}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 0,
+}
+
+-- our own content: the boss of the fourth hunt layer
+gdMonsters[2127] = {
+  id = 2127, name = "狩猎场魔王", anim = "g_150", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 11, min = 150, max = 300}, {type = 13, min = 150, max = 300}, {type = 5, min = 1000, max = 2100}, {type = 7, min = 1000, max = 2100}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 30000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 70, reward = "0-10级怪", searchrange = 6,
+}
+
+-- our own content: the battlefield's neutral flag, the boss a side calls and the camp guards
+gdMonsters[196] = {
+  id = 196, name = "战场旗帜", anim = "g_405", aselectfail = 0, atkmode = 0,
+  attr = {{type = 1, data = 100000}, {type = 11, min = 50, max = 100}, {type = 13, min = 50, max = 100}, {type = 5, min = 0, max = 0}, {type = 7, min = 0, max = 0}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 0}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 0,
+}
+gdMonsters[2138] = {
+  id = 2138, name = "战场魔将", anim = "g_150", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 11, min = 140, max = 280}, {type = 13, min = 140, max = 280}, {type = 5, min = 900, max = 1900}, {type = 7, min = 900, max = 1900}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 20000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 65, reward = "0-10级怪", searchrange = 6,
+}
+gdMonsters[2142] = {
+  id = 2142, name = "阵营守卫", anim = "g_140", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 11, min = 150, max = 300}, {type = 13, min = 150, max = 300}, {type = 5, min = 1500, max = 3000}, {type = 7, min = 1500, max = 3000}, {type = 17, data = 10}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 0, intervalattack = 1000, intervalmove = 100000, intervaltrack = 750,
+  isBoss = 0, lvl = 80, reward = "0-10级怪", searchrange = 8,
+}
+
+-- our own content: the arena's fighters and its king
+gdMonsters[2041] = {
+  id = 2041, name = "角斗士", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 11, min = 40, max = 80}, {type = 13, min = 40, max = 80}, {type = 5, min = 200, max = 400}, {type = 7, min = 200, max = 400}, {type = 17, data = 5}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 800}},
+  defaultskill = 1001, exp = 500, intervalattack = 2000, intervalmove = 5000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "0-10级怪", searchrange = 5,
+}
+gdMonsters[2042] = {
+  id = 2042, name = "角斗之王", anim = "g_150", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 11, min = 120, max = 240}, {type = 13, min = 120, max = 240}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 17, data = 8}, {type = 18, data = 7}, {type = 19, data = 3000}, {type = 20, data = 1200}},
+  defaultskill = 1007, exp = 10000, intervalattack = 1000, intervalmove = 1000, intervaltrack = 750,
+  isBoss = 1, lvl = 65, reward = "0-10级怪", searchrange = 6,
+}
+-- our own content: the dungeon maps' monsters (treasure cave, dragon city, guard defence, boss dungeons,
+-- five elements, reborn temple)
+-- our own content: the treasure cave: wave monster and cave boss
+gdMonsters[1016] = {
+  id = 1016, name = "宝库守护者", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 55, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1017] = {
+  id = 1017, name = "宝库魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 500000}, {type = 5, min = 1200, max = 2400}, {type = 7, min = 1200, max = 2400}, {type = 11, min = 200, max = 400}, {type = 13, min = 200, max = 400}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: the dragon city: maiden, dragon king, the king's soul, the true king, the revived maiden
+gdMonsters[1023] = {
+  id = 1023, name = "龙女", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 80000}, {type = 5, min = 200, max = 400}, {type = 7, min = 200, max = 400}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 55, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1024] = {
+  id = 1024, name = "水域龙王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1200, max = 2400}, {type = 7, min = 1200, max = 2400}, {type = 11, min = 200, max = 400}, {type = 13, min = 200, max = 400}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1058] = {
+  id = 1058, name = "龙王魂魄", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 700000}, {type = 5, min = 1400, max = 2600}, {type = 7, min = 1400, max = 2600}, {type = 11, min = 220, max = 420}, {type = 13, min = 220, max = 420}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6200, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 62, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1025] = {
+  id = 1025, name = "真龙王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1200000}, {type = 5, min = 1800, max = 3200}, {type = 7, min = 1800, max = 3200}, {type = 11, min = 260, max = 480}, {type = 13, min = 260, max = 480}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1121] = {
+  id = 1121, name = "复活的龙女", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 80000}, {type = 5, min = 200, max = 400}, {type = 7, min = 200, max = 400}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 55, reward = "55-60级怪", searchrange = 5,
+}
+-- our own content: jwsm: the wick monster and its rare spawn
+gdMonsters[1034] = {
+  id = 1034, name = "灯芯妖", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 40000}, {type = 5, min = 200, max = 400}, {type = 7, min = 200, max = 400}, {type = 11, min = 60, max = 120}, {type = 13, min = 60, max = 120}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1059] = {
+  id = 1059, name = "灯芯沉香", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 200000}, {type = 5, min = 600, max = 1200}, {type = 7, min = 600, max = 1200}, {type = 11, min = 120, max = 240}, {type = 13, min = 120, max = 240}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 55, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: the guard defence's attackers
+gdMonsters[1035] = {
+  id = 1035, name = "神殿妖兵", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 20000}, {type = 5, min = 150, max = 300}, {type = 7, min = 150, max = 300}, {type = 11, min = 50, max = 100}, {type = 13, min = 50, max = 100}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 50, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1039] = {
+  id = 1039, name = "神殿妖将", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 40000}, {type = 5, min = 250, max = 500}, {type = 7, min = 250, max = 500}, {type = 11, min = 70, max = 140}, {type = 13, min = 70, max = 140}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5200, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 52, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1037] = {
+  id = 1037, name = "分裂妖", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5400, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 54, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1060] = {
+  id = 1060, name = "神殿魔卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 80000}, {type = 5, min = 400, max = 800}, {type = 7, min = 400, max = 800}, {type = 11, min = 100, max = 200}, {type = 13, min = 100, max = 200}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 5600, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 56, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1038] = {
+  id = 1038, name = "神殿魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 180, max = 360}, {type = 13, min = 180, max = 360}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: mjfy's bosses
+gdMonsters[1040] = {
+  id = 1040, name = "魔将甲", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 5, min = 1000, max = 2000}, {type = 7, min = 1000, max = 2000}, {type = 11, min = 180, max = 360}, {type = 13, min = 180, max = 360}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1041] = {
+  id = 1041, name = "魔将乙", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 5, min = 1000, max = 2000}, {type = 7, min = 1000, max = 2000}, {type = 11, min = 180, max = 360}, {type = 13, min = 180, max = 360}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1042] = {
+  id = 1042, name = "魔将丙", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 400000}, {type = 5, min = 1000, max = 2000}, {type = 7, min = 1000, max = 2000}, {type = 11, min = 180, max = 360}, {type = 13, min = 180, max = 360}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1043] = {
+  id = 1043, name = "魔将统领", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 800000}, {type = 5, min = 1500, max = 3000}, {type = 7, min = 1500, max = 3000}, {type = 11, min = 240, max = 480}, {type = 13, min = 240, max = 480}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: msfy's four monsters
+gdMonsters[1079] = {
+  id = 1079, name = "封印魔一", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1080] = {
+  id = 1080, name = "封印魔二", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1081] = {
+  id = 1081, name = "封印魔三", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1083] = {
+  id = 1083, name = "封印魔四", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 300000}, {type = 5, min = 900, max = 1800}, {type = 7, min = 900, max = 1800}, {type = 11, min = 160, max = 320}, {type = 13, min = 160, max = 320}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: the bosses of sz, gjd and wzsx, the clones and the true form
+gdMonsters[1084] = {
+  id = 1084, name = "血魔", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 500000}, {type = 5, min = 1100, max = 2200}, {type = 7, min = 1100, max = 2200}, {type = 11, min = 200, max = 400}, {type = 13, min = 200, max = 400}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 60, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1085] = {
+  id = 1085, name = "猪魔", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 700000}, {type = 5, min = 1300, max = 2600}, {type = 7, min = 1300, max = 2600}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6300, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 63, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1086] = {
+  id = 1086, name = "牛魔", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 900000}, {type = 5, min = 1500, max = 3000}, {type = 7, min = 1500, max = 3000}, {type = 11, min = 240, max = 480}, {type = 13, min = 240, max = 480}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6600, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 66, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1096] = {
+  id = 1096, name = "牛魔分身", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1098] = {
+  id = 1098, name = "牛魔真身", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 1500000}, {type = 5, min = 2000, max = 4000}, {type = 7, min = 2000, max = 4000}, {type = 11, min = 300, max = 600}, {type = 13, min = 300, max = 600}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 7000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 70, reward = "万年古墓BOSS", searchrange = 5,
+}
+-- our own content: the reborn temple's monster
+gdMonsters[1061] = {
+  id = 1061, name = "转生殿守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 50000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+-- our own content: the five elements: element guards, element bosses and the final boss
+gdMonsters[1068] = {
+  id = 1068, name = "金之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1069] = {
+  id = 1069, name = "木之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1070] = {
+  id = 1070, name = "水之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1071] = {
+  id = 1071, name = "火之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1072] = {
+  id = 1072, name = "土之守卫", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 60000}, {type = 5, min = 300, max = 600}, {type = 7, min = 300, max = 600}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "55-60级怪", searchrange = 5,
+}
+gdMonsters[1073] = {
+  id = 1073, name = "金之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1074] = {
+  id = 1074, name = "木之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1075] = {
+  id = 1075, name = "水之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1076] = {
+  id = 1076, name = "火之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1077] = {
+  id = 1077, name = "土之魔王", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 600000}, {type = 5, min = 1400, max = 2800}, {type = 7, min = 1400, max = 2800}, {type = 11, min = 220, max = 440}, {type = 13, min = 220, max = 440}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 6500, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 65, reward = "万年古墓BOSS", searchrange = 5,
+}
+gdMonsters[1078] = {
+  id = 1078, name = "炼狱魔尊", anim = "g_211", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 2000000}, {type = 5, min = 2400, max = 4800}, {type = 7, min = 2400, max = 4800}, {type = 11, min = 320, max = 640}, {type = 13, min = 320, max = 640}, {type = 17, data = 5}, {type = 18, data = 5}},
+  defaultskill = 1001, exp = 7200, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 1, lvl = 72, reward = "万年古墓BOSS", searchrange = 5,
 }

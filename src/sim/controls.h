@@ -59,12 +59,23 @@ class SimControls {
     ++addMG_calls_;
     return addMG_calls_ != addMG_fail_;
   }
+  // The same for `addM`: the n-th call from now on gives nothing (counted across all scenes).
+  void fail_addM_call(int64_t n) {
+    addM_calls_ = 0;
+    addM_fail_ = n;
+  }
+  bool take_addM() {
+    ++addM_calls_;
+    return addM_calls_ != addM_fail_;
+  }
 
  private:
   server::HostConstants constants_;
   bool map_spawns_ = true;
   int64_t addMG_calls_ = 0;
   int64_t addMG_fail_ = 0;
+  int64_t addM_calls_ = 0;
+  int64_t addM_fail_ = 0;
   std::vector<server::GlobalId> arena_rank_;
   std::map<int32_t, std::map<server::GlobalId, int64_t>> charts_;
   bool cross_server_ = false;

@@ -73,6 +73,8 @@ class SimInput {
   // of the entry (`gdNPCFuncShow` under the page's id: an NPC's own page has the NPC's id, a
   // sub-page has no tests of its own) answers 0. Then handler `numid` of the page's table runs;
   // its code other than `Success` is reported. A page or entry without a handler does nothing.
+  // The player's position is not checked: the layer relies on the host to serve a page only to a
+  // player standing at its NPC (the free moves, summons and potion sales read no position).
   Error client_npc_menu(SimEntity& player, int32_t page, int32_t numid);
   // The player steps onto a portal of his map (index into the map record's `portals`, from 1).
   // A portal with a `tag` is put to the map's `onTeleport`, whose answer stands; any other (or a

@@ -101,19 +101,32 @@ SimEntity* SimCore::make_monster(int32_t monster) {
   const std::optional<design::MonsterRecord> r = env_ ? design::MonsterRecord::find(*env_, monster) : std::nullopt;
   if (!r && env_ && env_->table("gdMonsters")) return nullptr;
   SimEntity& m = make_entity(EntityKind::Monster, monster);
+  const auto& codes = host_.controls().constants().Combat;
   double max_hp = 100;
   if (r) {
     m.set_name(r->name());
     // A record without `lvl` makes a level 1 monster here (the view reads it as 0).
     m.set_level(r->table().has("lvl") && std::in_range<int32_t>(r->lvl()) ? static_cast<int32_t>(r->lvl()) : 1);
-    // The maximum HP is the record's attribute entry of the HP code (the view requires `attr`).
+    // The combat system holds every entry of the record's attribute list: `data` into its code,
+    // `min` and `max` into the code and the next one. The maximum HP is the entry of the HP code
+    // (a range counts its middle), and the monster starts at full HP and MP.
     if (r->table().has("attr"))
       for (const design::AttrEntry& a : r->attr()) {
-        if (a.type != host_.controls().constants().Combat.prop_HPMax) continue;
-        max_hp = a.is_range ? (a.min + a.max) / 2 : a.data;
+        if (a.type == codes.prop_HPMax) {
+          max_hp = a.is_range ? (a.min + a.max) / 2 : a.data;
+          continue;
+        }
+        if (!std::in_range<int32_t>(a.type) || !std::in_range<int32_t>(a.type + 1)) continue;
+        const auto code = static_cast<int32_t>(a.type);
+        if (a.is_range) {
+          m.combat()->setProps(code, a.min);
+          m.combat()->setProps(code + 1, a.max);
+        } else {
+          m.combat()->setProps(code, a.data);
+        }
       }
   }
-  m.combat()->set_vitals(max_hp, 0);
+  m.combat()->set_vitals(max_hp, m.combat()->getProps(2));
   return &m;
 }
 

@@ -353,7 +353,11 @@ class SimEntity final : public server::Entity {
   void set_alive(bool a) { alive_ = a; }
   void set_killer(server::EntityId k) { killer_ = k; }
   server::EntityId killer_id() const { return killer_; }
-  void set_last_attacker(server::EntityId a) { last_attacker_ = a; }
+  // The last attacker, also read as the property `attr_last_attacker` (its entity id; 0: none).
+  void set_last_attacker(server::EntityId a) {
+    last_attacker_ = a;
+    props_.set(value_of(EntityProp::attr_last_attacker), static_cast<double>(a));
+  }
   server::EntityId last_attacker() const { return last_attacker_; }
   // What only some entities hold (see More below): the plain accessors read and make nothing;
   // the `..._mut` ones make the entity's block for writing. `chat_lines` and the board's two

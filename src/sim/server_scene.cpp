@@ -21,7 +21,7 @@ SimScene::SimScene(Server& server, server::InstanceId id, server::MapId map, uin
     : server_(server), id_(id), map_(map), created_(created) {}
 
 server::Entity* SimScene::addM(int32_t monster, double x, double y) {
-  if (closed_) return nullptr;
+  if (closed_ || !server_.controls().take_addM()) return nullptr;
   SimHookRunner::Scope scope(server_.runner());
   SimEntity* m = server_.core().make_monster(monster);
   if (!m) {

@@ -88,11 +88,13 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_maps(content));
   add(check_map_cells(content));
   add(check_map_spawns(content));
+  add(check_scripted_maps(content, rules));
   add(check_npc_shop_items(content));
   add(check_npc_links(content));
   add(check_npc_quest_refs(content));
   add(check_reward_refs(content));
   add(check_dungeon_entrances(content, rules.entrances));
+  add(check_npc_handlers(content, rules.npc_pages));
   return out;
 }
 

@@ -63,19 +63,36 @@ struct DungeonEntrance {
 // What a checker run reads beside the content: the hook tables' keys, the dungeon entrances, and
 // the item ids the rule modules register entries for or grant by number (the caller reads them
 // from the rule modules).
+// A page of `gdNPCExtension` and the entry numbers its handlers answer.
+struct NpcPageHandlers {
+  int64_t page = 0;
+  std::vector<int64_t> entries;
+};
+
 struct RuleKeys {
   SkillHandlers skills;
   std::vector<DungeonEntrance> entrances;
+  std::vector<NpcPageHandlers> npc_pages;
   std::vector<int64_t> rule_items;
   // Gene ids the item rules add, head titles they grant and loot names they look up.
   std::vector<int64_t> rule_genes;
   std::vector<int64_t> rule_titles;
   std::vector<std::string> rule_loot_names;
+  // Map ids with a map script (the keys of `gdMapExtension`) and the NPCs the map scripts lead
+  // players to.
+  std::vector<int64_t> scripted_maps;
+  std::vector<int64_t> convey_npcs;
+  // Monsters the map scripts place or score by id.
+  std::vector<int64_t> rule_monsters;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; each dungeon with a map names a `MapID` member
 // whose `gdMaps` record has an `eventid` with a `gdEventData` record.
 Findings check_dungeon_entrances(const Content& content, const std::vector<DungeonEntrance>& entrances);
+
+// Each page the NPC rules registered has a `gdNPC` record whose menu holds, at each handler's
+// number, an entry the server answers (`ntype` 4) with that `numid`.
+Findings check_npc_handlers(const Content& content, const std::vector<NpcPageHandlers>& pages);
 
 // Every check below, in this order.
 Findings check_content(const Content& content, const RuleKeys& rules);
@@ -163,7 +180,7 @@ Findings check_items(const Content& content);
 // unknown item, so a pack would grant nothing and still answer `Success`.
 Findings check_rule_items(const Content& content, const std::vector<int64_t>& rule_items);
 // Every gene, head title and loot name of `rules` has its record (`gdGenes`, `gdHeadTitle`,
-// `gdLootnametoID`).
+// `gdLootnametoID`), and every monster of the map scripts its `gdMonsters` record.
 Findings check_rule_names(const Content& content, const RuleKeys& rules);
 
 // The client's special item lists (script/itemspecial_data, data/rubish_data,
@@ -188,6 +205,10 @@ Findings check_map_cells(const Content& content);
 // Every spawn group and `gdMonsterWithMap` entry names a monster record, every NPC a map places
 // an NPC page.
 Findings check_map_spawns(const Content& content);
+
+// Every map with a map script has a `gdMaps` record, and every NPC a map script leads players to
+// is placed in some map's `npcs`.
+Findings check_scripted_maps(const Content& content, const RuleKeys& rules);
 
 // ---- NPC pages, shops, quests and VIP (data/npc_data.lua, data/shops_data.lua,
 // data/quest_data.lua, data/quest_data_ex.lua, data/sprider_data.lua, data/vip_data.lua)

@@ -71,15 +71,17 @@ Findings check_rule_items(const Content& content, const std::vector<int64_t>& ru
 
 Findings check_rule_names(const Content& content, const RuleKeys& rules) {
   Findings out;
-  auto by_id = [&](std::string_view file, const char* table, const std::vector<int64_t>& ids, const char* what) {
+  auto by_id = [&](std::string_view file, const char* table, const std::vector<int64_t>& ids, const char* what,
+                   const char* who = "the item rules") {
     Report r(out, file);
     TableRef t = content.table(table);
     for (int64_t id : ids)
       if (!t || !t->has(Value(id)))
-        r.add(at(table, Value(id)), std::string(what) + " " + std::to_string(id) + " is named by the item rules and has no record");
+        r.add(at(table, Value(id)), std::string(what) + " " + std::to_string(id) + " is named by " + who + " and has no record");
   };
   by_id("data/gene_data.lua", "gdGenes", rules.rule_genes, "gene");
   by_id("data/headtitile_data.lua", "gdHeadTitle", rules.rule_titles, "head title");
+  by_id("data/monster_data.lua", "gdMonsters", rules.rule_monsters, "monster", "the map scripts");
   Report r(out, "data/loot_data.lua");
   TableRef names = content.table("gdLootnametoID");
   for (const std::string& name : rules.rule_loot_names)

@@ -2,6 +2,7 @@
 // each other, every cell they name lies on its map, the cell grids and free-cell lists read, and
 // what the maps place exists.
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/record.h"
@@ -217,6 +218,23 @@ Findings check_map_spawns(const Content& content) {
   Report spawns(out, file_of(design::kMonsterMapModule));
   if (TableRef index = content.table("gdMonsterWithMap"))
     index->for_each([&](const Value& key, const Value&) { monsters.need(spawns, at("gdMonsterWithMap", key), key); });
+  return out;
+}
+
+Findings check_scripted_maps(const Content& content, const RuleKeys& rules) {
+  Findings out;
+  Report r(out, file_of(design::kMapsDataModule));
+  const RecordRefs maps(content, "gdMaps", "map");
+  for (int64_t id : rules.scripted_maps)
+    if (!maps.has(Value(id))) r.add(at("gdMapExtension", Value(id)), "map " + num(id) + " has a map script and no gdMaps record");
+  std::set<int64_t> placed;
+  if (TableRef all = content.table("gdMaps"))
+    all->for_each([&](const Value& key, const Value&) {
+      if (!key.is_integer()) return;  // check_maps reports it
+      for (const auto& npc : design::find_map(content.env_with("gdMaps"), key.int_or(0))->npcs()) placed.insert(npc.id);
+    });
+  for (int64_t npc : rules.convey_npcs)
+    if (!placed.count(npc)) r.add(at("gdNPC", Value(npc)), "NPC " + num(npc) + " is where a map script leads players, and no map places it");
   return out;
 }
 

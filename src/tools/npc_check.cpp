@@ -200,4 +200,26 @@ Findings check_dungeon_entrances(const Content& content, const std::vector<Dunge
   return out;
 }
 
+Findings check_npc_handlers(const Content& content, const std::vector<NpcPageHandlers>& pages) {
+  Findings out;
+  Report r(out, kNpcFile);
+  const TableRef records = content.table("gdNPC");
+  for (const NpcPageHandlers& p : pages) {
+    const std::string where = at("gdNPC", Value(p.page));
+    const Value rec = records ? records->get(Value(p.page)) : Value();
+    if (!rec.is_table()) {
+      r.add(where, "the page has handlers but no record");
+      continue;
+    }
+    const Value menu = rec.as_table().get("nFunction");
+    for (int64_t n : p.entries) {
+      const Value entry = menu.is_table() ? menu.as_table().get(Value(n)) : Value();
+      const bool served = entry.is_table() && entry.as_table().get("ntype") == Value(4) &&
+                          entry.as_table().get("numid") == Value(n);
+      if (!served) r.add(where + ".nFunction[" + std::to_string(n) + "]", "no entry of ntype 4 for handler " + std::to_string(n));
+    }
+  }
+  return out;
+}
+
 }  // namespace rpg::tools

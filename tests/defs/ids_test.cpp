@@ -238,7 +238,7 @@ TEST(IdVocabularies, ScriptOwnedPropertyIds) {
       {"dyjj_monster_wave", 1031}, {"zszb_player_cnt", 1040}, {"lhg_layer", 1050},
       {"lhg_gold_to_next_layer", 1051}, {"lhg_diamond_to_next_layer", 1052},
       {"lhg_honor_to_next_layer", 1053}, {"lhg_liehuolin_to_next_layer", 1054}, {"lhg_exp", 1055},
-      {"lhg_owner_level", 1056}, {"lhg_layer_reward", 1057}, {"syld_longnv_posx", 1060},
+      {"lhg_owner_level", 1056}, {"lhg_layer_reward", 1057}, {"lhg_climb_to", 1058}, {"syld_longnv_posx", 1060},
       {"syld_longnv_posy", 1061}, {"syld_longwang_summon", 1062}, {"mjfy_summon_boss1", 1070},
       {"mjfy_summon_boss2", 1071}, {"mjfy_now_bossid", 1072}, {"wxly_boss_kill_cnt", 1075},
       {"mls_begin_state", 1080}, {"mls_reach_cnt", 1081}, {"mls_wait_end_time", 1082}, {"slhd", 1090},

@@ -200,6 +200,30 @@ TEST(ServerHooks, APetsKillIsCreditedToItsOwner) {
   EXPECT_EQ(owner, &p);
 }
 
+TEST(ServerHooks, TheLastAttackerIsReadAsAProperty) {
+  ServerFixture f;
+  sim::SimEntity& p = f.server.add_player({.map = 3});
+  sim::SimEntity& q = f.server.add_player({.map = 3});
+  sim::SimEntity& m = sim::sim_of(*p.getScene()->addM(19, 2, 2));
+  const server::PropId last = value_of(EntityProp::attr_last_attacker);
+  EXPECT_EQ(m.getProps(last), 0);
+  f.server.strike(p, m, 10, 10);
+  EXPECT_EQ(m.getProps(last), p.getID());
+  f.server.strike(q, m, 10, 10);
+  EXPECT_EQ(m.getProps(last), q.getID());
+  const auto& ep = f.server.constants().EventProp;
+  m.onEvent(ep.GT_Combat, ep.EID_Be_Attacked, -1, 0, 0, &p);
+  EXPECT_EQ(m.getProps(last), p.getID());
+  // The kill reward still reads the killer.
+  double in_reward = 0;
+  f.hooks().gdMapExtension.add(3).onEntityReward = [&](server::Scene&, server::Entity& e) {
+    in_reward = e.getProps(last);
+    return true;
+  };
+  f.server.strike(q, m, 1000, 1000);
+  EXPECT_EQ(in_reward, q.getID());
+}
+
 TEST(ServerHooks, GenesAttachAndDetachOnceEach) {
   ServerFixture f(R"(
 gdGenes = {}

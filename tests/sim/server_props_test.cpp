@@ -104,6 +104,20 @@ TEST(ServerProps, HostKeptOfflineTimeIsPersistedWhenChanged) {
   EXPECT_EQ(p.getProps(teamcall), 0);
 }
 
+TEST(ServerProps, PkValueIsTheServersOwnAndSurvivesARestart) {
+  ServerFixture f;
+  sim::SimEntity& p = f.server.add_player();
+  const int32_t pk = value_of(EntityProp::attr_pkvalue);
+  p.setProps(pk, 150);
+  p.setProps(pk, 99);  // a paid clear sets and pushes it, never saves it
+  p.syncProps(pk);
+  f.server.simulate_restart();
+  EXPECT_EQ(p.getProps(pk), 99);
+  p.addProps(pk, 5);
+  f.server.simulate_restart();
+  EXPECT_EQ(p.getProps(pk), 104);
+}
+
 TEST(ServerProps, NewDayZeroesOnlyTheConfiguredEvents) {
   ServerFixture f;
   sim::SimEntity& p = f.server.add_player();

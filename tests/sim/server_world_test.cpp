@@ -20,6 +20,21 @@ TEST(ServerWorld, LocalTimeFollowsTheClockAndTimeZone) {
   EXPECT_EQ(f.server.local_time().hour, 16);
 }
 
+TEST(ServerWorld, AFailedPlacementIsTheOneNamedAndCountsAcrossScenes) {
+  ServerFixture f;
+  server::Scene& a = f.server.open_map(2);
+  server::Scene& b = f.server.open_map(3);
+  f.server.controls().fail_addM_call(2);
+  EXPECT_NE(a.addM(19, 1, 1), nullptr);
+  EXPECT_EQ(b.addM(19, 1, 1), nullptr);  // the second call, in another scene
+  EXPECT_NE(a.addM(19, 1, 1), nullptr);
+  EXPECT_EQ(a.getEntityMCount() + b.getEntityMCount(), 2);
+  // The monster generators keep their own count.
+  f.server.controls().fail_addM_call(1);
+  EXPECT_NE(a.addMG(1, 1, 1), nullptr);
+  EXPECT_EQ(a.addM(19, 1, 1), nullptr);
+}
+
 TEST(ServerWorld, GeneratorsRefreshUpToTheirLimitAndTakeTheirMonsters) {
   ServerFixture f;
   server::Scene& s = f.server.open_map(3);

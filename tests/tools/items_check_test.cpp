@@ -47,8 +47,10 @@ TEST(ItemsCheck, NamesTheItemRulesUseResolve) {
     gdGenes = {[39004] = {id = 39004}}
     gdHeadTitle = {[12] = {id = 12}}
     gdLootnametoID = {["礼包"] = 660}
+    gdMonsters = {[1017] = {id = 1017}}
   )";
   RuleKeys rules;
+  rules.rule_monsters = {1017};
   rules.rule_genes = {39004};
   rules.rule_titles = {12};
   rules.rule_loot_names = {"礼包"};
@@ -59,6 +61,8 @@ TEST(ItemsCheck, NamesTheItemRulesUseResolve) {
        "data/headtitile_data.lua: gdHeadTitle[12]: head title 12 is named by the item rules and has no record\n"},
       {"gdLootnametoID['礼包'] = nil",
        "data/loot_data.lua: gdLootnametoID[\"礼包\"]: loot name \"礼包\" is named by the item rules and has no loot id\n"},
+      {"gdMonsters[1017] = nil",
+       "data/monster_data.lua: gdMonsters[1017]: monster 1017 is named by the map scripts and has no record\n"},
   };
   expect_edits(clean, edits, [&](const Content& c) { return format_findings(check_rule_names(c, rules)); });
 }

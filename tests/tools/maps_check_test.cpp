@@ -13,7 +13,8 @@ namespace rpg::tools {
 namespace {
 
 // A cave (2) with an area, a spawn, an NPC and a portal into the main city (3), which holds the
-// two guarded portals, and an event map (4) under its event's abbreviation.
+// two guarded portals and an NPC the map scripts lead to, and an event map (4) under its event's
+// abbreviation; all three have map scripts.
 constexpr const char* kCleanMaps = R"(
   gdEventAbbr = {gcz = 5001}
   MapID = {cave = 2, tc = 3, gcz = 4}
@@ -21,7 +22,7 @@ constexpr const char* kCleanMaps = R"(
     [2] = {id = 2, name = "洞", resource = "cave", sizex = 10, sizey = 10, defaultx = 1, defaulty = 1, area = {1},
            monsters = {{id = 1, posx = 2, posy = 2}}, npcs = {{id = 5, posx = 3, posy = 3}},
            portals = {{id = 3, srcx = 0, srcy = 0, tgtx = 19, tgty = 19}}},
-    [3] = {id = 3, name = "城", resource = "tc", sizex = 20, sizey = 20,
+    [3] = {id = 3, name = "城", resource = "tc", sizex = 20, sizey = 20, npcs = {{id = 7, posx = 4, posy = 4}},
            portals = {{id = 2, srcx = 1, srcy = 1, tgtx = 1, tgty = 1, tag = 1},
                       {id = 2, srcx = 2, srcy = 2, tgtx = 1, tgty = 1, tag = 2}}},
     [4] = {id = 4, name = "城战", resource = "gcz", sizex = 5, sizey = 5, eventid = 5001},
@@ -31,14 +32,17 @@ constexpr const char* kCleanMaps = R"(
                         point = {{x = 0, y = 0}, {x = 9, y = 0}, {x = 9, y = 9}, {x = 0, y = 9}}}}
   gdMonsterWithMap = {[1] = {{id = 2, posx = 2, posy = 2}}}
   gdMonsters = {[1] = {id = 1}}
-  gdNPC = {[5] = {id = 5}}
+  gdNPC = {[5] = {id = 5}, [7] = {id = 7}}
   map_cave = {{0, 1}, {1, 0}}
   map_empty_cave = {{x = 1, y = 0}, {x = 0, y = 1}}
 )";
 
 std::string map_lines(const Content& content) {
+  RuleKeys scripts;
+  scripts.scripted_maps = {2, 3, 4};
+  scripts.convey_npcs = {7};
   return format_findings(check_maps(content)) + format_findings(check_map_cells(content)) +
-         format_findings(check_map_spawns(content));
+         format_findings(check_map_spawns(content)) + format_findings(check_scripted_maps(content, scripts));
 }
 
 TEST(MapsCheck, EachFaultIsItsOwnLine) {
@@ -84,8 +88,22 @@ TEST(MapsCheck, EachFaultIsItsOwnLine) {
       {"gdMaps[2].npcs[1].id = 6", "data/maps_data.lua: gdMaps[2].npcs[1]: NPC page 6 has no gdNPC record\n"},
       {"gdMonsterWithMap[4] = {}",
        "data/monstermap_data.lua: gdMonsterWithMap[4]: monster 4 has no gdMonsters record\n"},
+      {"gdMaps[4] = nil", "data/maps_data.lua: gdMapExtension[4]: map 4 has a map script and no gdMaps record\n"},
+      {"gdMaps[3].npcs = {}",
+       "data/maps_data.lua: gdNPC[7]: NPC 7 is where a map script leads players, and no map places it\n"},
   };
   expect_edits(kCleanMaps, edits, map_lines);
+}
+
+// The monsters the map scripts place or score need records of their own.
+TEST(MapsCheck, RuleMonstersNeedRecords) {
+  const Edit edits[] = {
+      {"", "data/monster_data.lua: gdMonsters[500]: monster 500 is named by the map scripts and has no record\n"},
+      {"gdMonsters[500] = {id = 500}", ""},
+  };
+  RuleKeys rules;
+  rules.rule_monsters = {1, 500};
+  expect_edits(kCleanMaps, edits, [&](const Content& content) { return format_findings(check_rule_names(content, rules)); });
 }
 
 // A grid or free-cell list that does not read is reported with the reader's own message.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/finding_matchers.h"
 
@@ -84,6 +85,21 @@ TEST(NpcCheck, EachFaultIsItsOwnLine) {
        "data/vip_data.lua: gdMemberCard[1].buff: buff gene id is not a whole number (nil)\n"},
   };
   expect_edits(kCleanNpc, edits, npc_lines);
+}
+
+TEST(NpcCheck, EachRegisteredHandlerHasAnEntryTheServerAnswers) {
+  constexpr const char* kPages = R"(
+    gdNPC = {[5] = {id = 5, nFunction = {[2] = {ntype = 4, numid = 2, nfunc = 2}}}}
+  )";
+  const std::vector<NpcPageHandlers> pages = {{5, {2}}};
+  const Edit edits[] = {
+      {"", ""},
+      {"gdNPC[5].nFunction[2].ntype = 7", "data/npc_data.lua: gdNPC[5].nFunction[2]: no entry of ntype 4 for handler 2\n"},
+      {"gdNPC[5].nFunction[2].numid = 3", "data/npc_data.lua: gdNPC[5].nFunction[2]: no entry of ntype 4 for handler 2\n"},
+      {"gdNPC[5].nFunction = nil", "data/npc_data.lua: gdNPC[5].nFunction[2]: no entry of ntype 4 for handler 2\n"},
+      {"gdNPC[5] = nil", "data/npc_data.lua: gdNPC[5]: the page has handlers but no record\n"},
+  };
+  expect_edits(kPages, edits, [&](const Content& c) { return format_findings(check_npc_handlers(c, pages)); });
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ namespace rpg::design {
 
 inline constexpr std::string_view kMapsDataModule = "data/maps_data";
 
+// The red-name prison (map 16, not an ordinary map): red names are jailed there, and no scroll or
+// call takes a prisoner out; the jailer's page lets him out.
+inline constexpr int32_t kRedNamePrisonMap = 16;
+
 // A spawn group of a map: the monsters the game server keeps there.
 struct SpawnGroup {
   int64_t id = 0;  // monster id (gdMonsters)

@@ -24,9 +24,6 @@ constexpr int64_t kFieldMapType = 1;
 constexpr MapId kFallbackMap = 2;
 constexpr double kFallbackX = 147;
 constexpr double kFallbackY = 130;
-// The red-name prison map: a prisoner may not leave by a call. No map of our content has this
-// id yet.
-constexpr MapId kRedNamePrisonMap = 16;
 
 using Kind = FuncCalls::Kind;
 
@@ -53,7 +50,7 @@ Error travel_check(ServerLayer& layer, Entity& member) {
   if (member.getProps(value_of(EntityProp::attr_meinvhusong_monstergid)) != 0) return Error::Meinvhusong_is_begin;
   const Scene* scene = member.getScene();
   if (!scene) return Error::Success;
-  if (scene->getStaticID() == kRedNamePrisonMap) return Error::NotEnoughCondition;
+  if (scene->getStaticID() == design::kRedNamePrisonMap) return Error::NotEnoughCondition;
   if (closed_map(layer, scene->getStaticID())) return Error::Scene_Not_Allow;
   return Error::Success;
 }

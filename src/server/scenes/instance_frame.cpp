@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/whole.h"
 #include "design/events/events.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
@@ -81,27 +82,58 @@ void reset_main_quest(ServerLayer& layer, Entity& player, bool send_back) {
   if (quest) player.updateQuest(*quest);
 }
 
+const SideRow* side_row(std::string_view map) {
+  for (const SideRow& row : kSides)
+    if (row.map == map) return &row;
+  return nullptr;
+}
+
 }  // namespace
+
+void give_instance_side(std::string_view map, Entity& e) {
+  const SideRow* r = side_row(map);
+  if (!r) return;
+  if (e.isP()) {
+    set_side(e, EntityProp::pk_Faction, kPlayersSide);
+  } else if (e.isM() && r->monsters) {
+    const int32_t sid = e.getStaticID();
+    if (among(r->own_side, sid)) set_side(e, EntityProp::pk_FactionMOnly, kOwnSide);
+    else set_side(e, EntityProp::pk_Faction, among(r->players_side, sid) ? kPlayersSide : kAttackersSide);
+  }
+}
 
 void register_instance_sides(ServerLayer& layer) {
   auto& maps = layer.hooks().gdMapExtension;
   for (const SideRow& row : kSides) {
-    const SideRow* r = &row;
-    maps.add(map_named(layer, row.map)).onEntityEnter = [r](Scene&, Entity& e) -> HookResult {
-      if (e.isP()) {
-        set_side(e, EntityProp::pk_Faction, kPlayersSide);
-      } else if (e.isM() && r->monsters) {
-        const int32_t sid = e.getStaticID();
-        if (among(r->own_side, sid)) set_side(e, EntityProp::pk_FactionMOnly, kOwnSide);
-        else set_side(e, EntityProp::pk_Faction, among(r->players_side, sid) ? kPlayersSide : kAttackersSide);
-      }
+    const std::string_view map = row.map;
+    maps.add(map_named(layer, map)).onEntityEnter = [map](Scene&, Entity& e) -> HookResult {
+      give_instance_side(map, e);
       return {};
     };
   }
 }
 
+MapHooks& extend_sided_map(ServerLayer& layer, std::string_view map,
+                           std::function<void(ServerLayer&, Scene&, Entity&)> then) {
+  auto& maps = layer.hooks().gdMapExtension;
+  const MapId id = map_named(layer, map);
+  MapHooks* entry = maps.find(id);
+  if (!entry) entry = &maps.add(id);
+  entry->onEntityEnter = [&layer, map, then = std::move(then)](Scene& scene, Entity& e) -> HookResult {
+    give_instance_side(map, e);
+    if (then) then(layer, scene, e);
+    return {};
+  };
+  return *entry;
+}
+
+Entity* kept_entity(Scene& scene, PropId prop) {
+  const std::optional<EntityId> id = to_whole<EntityId>(scene.getProps(prop));
+  return id && *id != 0 ? scene.getEntity(*id) : nullptr;
+}
+
 std::optional<double> health_percent(ServerLayer& layer, Scene& scene, PropId boss) {
-  Entity* m = scene.getEntity(static_cast<EntityId>(scene.getProps(boss)));
+  Entity* m = kept_entity(scene, boss);
   CombatSys* c = m ? m->getCombatSys() : nullptr;
   if (!c) return std::nullopt;
   const auto& k = layer.server().constants().Combat;
@@ -116,7 +148,7 @@ bool run_phase(ServerLayer& layer, Scene& scene, PropId boss, int32_t timer, con
                int32_t next, const std::function<void(Scene&, Entity& boss)>& enter) {
   const auto pct = health_percent(layer, scene, boss);
   if (!pct || !met(*pct)) return false;
-  Entity* m = scene.getEntity(static_cast<EntityId>(scene.getProps(boss)));
+  Entity* m = kept_entity(scene, boss);
   scene.rmvTimerEvent(timer);
   if (next != 0) arm_phase(scene, next);
   if (enter) enter(scene, *m);

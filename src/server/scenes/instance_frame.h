@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "defs/ids.h"
 #include "server/api/entity.h"
 #include "server/api/scene.h"
+#include "server/api/scene_hooks.h"
 
 namespace rpg::server {
 
@@ -21,6 +23,17 @@ inline constexpr double kPlayersSide = 100, kAttackersSide = 101, kOwnSide = 102
 // stand on the players' side or on their own. Registers each map's entry with only its
 // `onEntityEnter` (the dungeon scripts add their hooks to the same entries).
 void register_instance_sides(ServerLayer& layer);
+// The side rule of those maps: the side an entering player or monster gets in `map` (a map name
+// of the sides table; any other map gives none).
+void give_instance_side(std::string_view map, Entity& entity);
+// The entry of a sided map as `register_instance_sides` made it, with its `onEntityEnter`
+// extended: the side first, then `then` (the map's own arrival steps). The dungeon scripts
+// complete these entries in place, so that the sides stay.
+MapHooks& extend_sided_map(ServerLayer& layer, std::string_view map,
+                           std::function<void(ServerLayer&, Scene&, Entity&)> then);
+
+// The entity whose id a scene property keeps (0 or a gone id: nothing).
+Entity* kept_entity(Scene& scene, PropId prop);
 
 // The health percent of the monster remembered (by entity id) in scene property `boss`:
 // `prop_HP` × 100 ÷ `prop_HPMax`, unrounded; nothing when it is gone or has no combat system.

@@ -1,6 +1,10 @@
 #include "server/scenes/scene_frame.h"
 
+#include <string>
 #include <utility>
+
+#include "core/record.h"
+#include "design/events/activity_gifts.h"
 
 #include "design/maps/maps.h"
 #include "server/api/server_host.h"
@@ -79,6 +83,18 @@ void write_results(Scene& scene, EventId event, const std::function<std::optiona
     if (o->z) p.setEventDataZ(event, *o->z);
     p.saveEventData(event);
   });
+}
+
+int64_t hearth_exp(ServerLayer& layer, int32_t level, std::string_view missing_line) {
+  std::optional<int64_t> amount;
+  try {
+    amount = design::fire_exp(layer.env(), level);
+  } catch (const DataError& e) {
+    layer.server().log_error(e.what());
+  }
+  if (amount) return *amount;
+  layer.server().log_error(std::string(missing_line) + std::to_string(level));
+  return design::kFireExpFallback;
 }
 
 void own_by_players(Entity& monster) {

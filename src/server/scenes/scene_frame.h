@@ -63,6 +63,10 @@ struct Outcome {
 };
 void write_results(Scene& scene, EventId event, const std::function<std::optional<Outcome>(Entity&)>& outcome);
 
+// The hearth experience of a player level (`gdFireExp`); a level without a row logs
+// `missing_line` followed by the level and pays the fallback. A fault in the table is logged too.
+int64_t hearth_exp(ServerLayer& layer, int32_t level, std::string_view missing_line);
+
 // Makes the monster's kill belong to faction 100 (all players of the instance) without limit.
 void own_by_players(Entity& monster);
 

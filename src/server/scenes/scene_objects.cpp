@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/record.h"
-#include "design/events/activity_gifts.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
+#include "server/scenes/dungeons.h"
 #include "server/scenes/scene_frame.h"
 
 namespace rpg::server {
@@ -26,20 +26,6 @@ bool siege_active(ServerLayer& layer) {
   return layer.server().Event().isActive(eid(layer, "gcz"));
 }
 
-// The hearth experience of the player's level; a level without a row pays the fallback and is
-// logged.
-int64_t hearth_exp(ServerLayer& layer, int32_t level) {
-  std::optional<int64_t> amount;
-  try {
-    amount = design::fire_exp(layer.env(), level);
-  } catch (const DataError& e) {
-    layer.server().log_error(e.what());
-  }
-  if (amount) return *amount;
-  layer.server().log_error("invalid fire exp lvl! lvl = " + std::to_string(level));
-  return design::kFireExpFallback;
-}
-
 HookResult ignore(Entity&, Entity&) { return Error::Success; }
 
 }  // namespace
@@ -51,7 +37,7 @@ void step_entitysex_extension_data(ServerLayer& layer) {
 
   table.add(kHearthSpot).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
     if (!e.isP()) return Error::Success;
-    e.addExp(static_cast<double>(hearth_exp(layer, e.getLevel())), value_of(Opcode::Op_fire));
+    e.addExp(static_cast<double>(hearth_exp(layer, e.getLevel(), "invalid fire exp lvl! lvl = ")), value_of(Opcode::Op_fire));
     return Error::Success;
   };
 
@@ -103,5 +89,15 @@ void step_entitysex_extension_data(ServerLayer& layer) {
 }
 
 std::vector<int64_t> scene_object_genes() { return {std::begin(kTrapGenes), std::end(kTrapGenes)}; }
+
+std::vector<int64_t> scene_script_monsters() {
+  std::vector<int64_t> ids;
+  for (const auto& part : {treasure_cave_monsters(), guard_defence_monsters(), boss_phase_monsters(),
+                           twin_elements_temple_monsters()})
+    ids.insert(ids.end(), part.begin(), part.end());
+  return ids;
+}
+
+std::vector<int64_t> scene_script_genes() { return treasure_cave_genes(); }
 
 }  // namespace rpg::server

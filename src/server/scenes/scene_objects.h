@@ -15,4 +15,8 @@ void step_entitysex_extension_data(ServerLayer& layer);
 // The genes a trap gives, for the content check.
 std::vector<int64_t> scene_object_genes();
 
+// The monsters the map scripts place or name, and the genes they add, for the content check.
+std::vector<int64_t> scene_script_monsters();
+std::vector<int64_t> scene_script_genes();
+
 }  // namespace rpg::server

@@ -255,7 +255,7 @@ void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, doub
   };
   line.n = {static_cast<double>(id_), static_cast<double>(group), static_cast<double>(event), d1, d2, d3};
   server_.log_info_deferred(line);
-  if (group == ep.GT_Combat && event == ep.EID_Be_Attacked && entity) last_attacker_ = entity->getID();
+  if (group == ep.GT_Combat && event == ep.EID_Be_Attacked && entity) set_last_attacker(entity->getID());
   if (event == ep.EID_Be_Collided) {
     // Pushed by the distance (d2) straight away from the caster (d3).
     if (SimEntity* caster = server_.entity(to_whole<server::EntityId>(d3).value_or(0))) {

@@ -9,9 +9,11 @@ namespace rpg::sim {
 namespace {
 
 // Properties the server maintains itself and persists whenever they change, so that a restart
-// cannot bring back an old value (a claimed offline time, a level change).
+// cannot bring back an old value (a claimed offline time, a level change, a PK value cleared for
+// a price).
 bool host_persisted(server::PropId id) {
-  return id == value_of(EntityProp::attr_ex_exp_time) || id == value_of(EntityProp::attr_level_change_time);
+  return id == value_of(EntityProp::attr_ex_exp_time) || id == value_of(EntityProp::attr_level_change_time) ||
+         id == value_of(EntityProp::attr_pkvalue);
 }
 
 bool is_generator_setting(server::PropId id) {

@@ -113,10 +113,10 @@ TEST(MapsData, MapIdNames) {
   ClientData data({"data/maps_data"});
   const Env& env = data.env();
   const Table& names = data.table("MapID");
-  EXPECT_EQ(names.size(), 174u);
+  EXPECT_EQ(names.size(), 175u);
   std::set<double> ids;
   names.for_each([&](const Value&, const Value& v) { ids.insert(v.as_number()); });
-  EXPECT_EQ(ids.size(), 104u);
+  EXPECT_EQ(ids.size(), 105u);
 
   const std::vector<std::pair<const char*, int64_t>> cases = {
       {"ydc", 1},     {"yxsz", 1},    {"wc", 2},       {"tc", 3},      {"kd", 90},
@@ -202,7 +202,7 @@ TEST(MapsData, ReloadReplacesAllFourTables) {
     EXPECT_FALSE(now->has("added at run time")) << names[i];
     EXPECT_TRUE(before[i]->has("added at run time")) << names[i];  // holders keep the old one
   }
-  EXPECT_EQ(env.table("MapID")->size(), 174u);
+  EXPECT_EQ(env.table("MapID")->size(), 175u);
   EXPECT_EQ(find_map(env, 2)->name(), "苍勒城");
 }
 

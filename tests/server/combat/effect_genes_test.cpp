@@ -55,8 +55,8 @@ TEST(SoulLink, ScalesTheDesignStatsByTheDistanceToThePartner) {
     EXPECT_EQ(codes(a, 1, 4), kept_hp);
     EXPECT_EQ(codes(a, 17, 60), kept_rest);
   }
-  // the partner's stats are its own gene's business
-  EXPECT_EQ(b.combat()->getProps(5), 0);
+  // the partner's stats are its own gene's business: it keeps its record's values
+  EXPECT_EQ(b.combat()->getProps(5), 950);
 }
 
 TEST(SoulLink, WithoutPartnerOrSceneTheLastStatsStay) {
@@ -64,8 +64,8 @@ TEST(SoulLink, WithoutPartnerOrSceneTheLastStatsStay) {
   sim::SimEntity& a = f.monster(kTwin, {10, 10});
   sim::SimEntity& b = f.monster(kTwin, {13, 10});
   a.addGene(20200);
-  EXPECT_EQ(tick(f, a), Error::Unknown);  // never linked
-  EXPECT_EQ(a.combat()->getProps(6), 0);
+  EXPECT_EQ(tick(f, a), Error::Unknown);  // never linked: the record's own value stays
+  EXPECT_EQ(a.combat()->getProps(6), 2000);
   a.setProps(kLink, static_cast<double>(b.getID()));
   EXPECT_EQ(tick(f, a), Error::Success);
   const std::vector<double> scaled = codes(a);

@@ -15,6 +15,7 @@ using test::CombatFixture;
 using Op = sim::ChainStep::Op;
 constexpr int32_t kMain = -1, kSplash = -2, kSelf = -3;
 constexpr int32_t kPMin = 5, kPMax = 6, kMMin = 7, kMMax = 8, kTMin = 9, kTMax = 10, kHit = 17;
+constexpr int32_t kPDefMin = 11, kPDefMax = 12, kMDefMin = 13, kMDefMax = 14;
 constexpr int32_t kNormalMonster = 6, kBoss = 285;
 
 const Table& record(CombatFixture& f, int32_t id) { return *f.server.core().record("gdSkills", id); }
@@ -312,6 +313,7 @@ TEST(MageSkills, WallCastBurnsAtOnceAndEachSecondWithRecord201) {
   f.server.core().enter(pet, f.map(), {11, 10});
   sim::SimEntity& m = f.monster(kNormalMonster, {11, 10});
   for (sim::SimEntity* e : {&other, &pet, &m}) e->combat()->set_vitals(100000, 0);
+  CombatFixture::stats(m, {{kPDefMin, 0}, {kPDefMax, 0}, {kMDefMin, 0}, {kMDefMax, 0}});  // no defence
   ASSERT_EQ(f.server.input().client_use_skill(mage, 201, server::Cell{11, 10}), Error::Success);
   for (sim::SimEntity* e : {&other, &pet, &m}) EXPECT_EQ(100000 - f.hp(*e), 200) << e->getID();
   EXPECT_EQ(mage.getProps(value_of(EntityProp::attr_pkstate)), value_of(EntityProp::pks_gray));
@@ -512,7 +514,10 @@ TEST(SkillCasts, AWarriorStrikesAMonsterAndItsNeighbours) {
   sim::SimEntity& n1 = f.monster(kNormalMonster, {12, 10});
   sim::SimEntity& n2 = f.monster(kNormalMonster, {11, 11});
   sim::SimEntity& far = f.monster(kNormalMonster, {14, 10});
-  for (sim::SimEntity* m : {&main, &n1, &n2, &far}) m->combat()->set_vitals(10000, 0);
+  for (sim::SimEntity* m : {&main, &n1, &n2, &far}) {
+    m->combat()->set_vitals(10000, 0);
+    CombatFixture::stats(*m, {{kPDefMin, 0}, {kPDefMax, 0}, {kMDefMin, 0}, {kMDefMax, 0}});
+  }
   ASSERT_EQ(f.server.input().client_use_skill(w, 121, main.getID()), Error::Success);
   EXPECT_EQ(w.combat()->getMP(), 80);
   // 99 or 100 x 1.1 for the main target, x 0.5 around it; no defence set

@@ -115,6 +115,8 @@ TEST_F(Events, LastManStandingResetsTheChampionUnsaved) {
   server.setWorldDataX(key, 10077);
   server.setWorldDataY(key, 5);
   server.saveWorldData(key);
+  // The event's own part: without the map's script, whose load clears and saves the record.
+  layer.hooks().gdMapExtension.erase(220);
   const int64_t now = server.unix_time();
   server.start_event(eid("zszb"), now + 900);
   EXPECT_EQ(server.world_memory(key).x, 0);

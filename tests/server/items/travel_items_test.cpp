@@ -171,7 +171,8 @@ TEST_F(TravelItems, BundlesAndPills) {
   for (const Case& c : cases) {
     sim::SimEntity& q = player({.map = c.map});
     EXPECT_EQ(use(q, c.pill), c.told) << c.pill << " on " << c.map;
-    EXPECT_EQ(q.genes().size(), c.gene ? 1u : 0u) << c.pill;
+    // beside the dungeon state 50900 that the boss dungeons give every player on arrival
+    EXPECT_EQ(q.genes().size() - (q.has_gene(50900) ? 1u : 0u), c.gene ? 1u : 0u) << c.pill;
     if (c.gene) {
       EXPECT_TRUE(q.has_gene(c.gene)) << c.pill;
     }

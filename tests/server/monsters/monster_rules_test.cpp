@@ -78,12 +78,15 @@ TEST(MonsterRules, CollectablesGiveOnlyWhereTheyBelong) {
     CombatFixture f;
     sim::SimEntity& p = player_in(f, c.map);
     sim::SimEntity& m = monster_in(f, c.map, c.monster);
+    // The pick's pushes alone (the arena pushes a newcomer's score on arrival).
+    const auto pushed_before = count_ops(f.server, JournalEntry::Kind::Sync, "syncEventData", p.getID());
     EXPECT_EQ(f.server.input().pick(p, m), Error::Success);
     for (server::ItemSid item : {40130, 40131}) EXPECT_EQ(p.getItemCount(item), item == c.item ? 1 : 0);
     for (int32_t gene : {50000, 10100}) EXPECT_EQ(p.genes().count(gene), gene == c.gene ? 1u : 0u);
     const auto arena = static_cast<server::EventId>(design::event_id(f.layer.env(), "ysjdc"));
     EXPECT_EQ(p.getEventDataX(arena), c.arena_points);
-    EXPECT_EQ(count_ops(f.server, JournalEntry::Kind::Sync, "syncEventData", p.getID()), c.arena_points > 0 ? 1 : 0);
+    EXPECT_EQ(count_ops(f.server, JournalEntry::Kind::Sync, "syncEventData", p.getID()) - pushed_before,
+              c.arena_points > 0 ? 1 : 0);
   }
 }
 
@@ -132,9 +135,10 @@ TEST(MonsterRules, PoolBossPaysItsExperienceGrownByWave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wave);
     CombatFixture f;
-    sim::SimEntity& p = player_in(f, 1022);
-    f.server.open_map(1022).setProps(value_of(SceneProp::lyt_wave), c.wave);
-    sim::SimEntity& boss = monster_in(f, 1022, 285);
+    // On a map that leaves the kill reward to the host: the fortress (1022) pays its kills itself.
+    sim::SimEntity& p = player_in(f, 2);
+    f.server.open_map(2).setProps(value_of(SceneProp::lyt_wave), c.wave);
+    sim::SimEntity& boss = monster_in(f, 2, 285);
     const server::EntityId boss_id = boss.getID();
     f.server.strike(p, boss, kHuge, kHuge);  // the boss dies and is gone
     f.server.advance(0);

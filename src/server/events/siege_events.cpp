@@ -22,8 +22,8 @@ struct Guard {
   double interval, range, waves, refresh_type, kinds, monster, count, limit;
 };
 constexpr Guard kGuards[] = {
-    {"sc", 299, 148, 300000, 14, 6, 5, 1, 2111, 12, 72},   // G1: the city guards, kept in X
-    {"gczshg", 12, 15, 600000, 1, 3, 5, 1, 2112, 1, 3},   // G2: the palace commander, kept in Y
+    {"sc", 299, 148, 300000, 14, 6, 5, 1, kCityGuard, 12, 72},   // G1: the city guards, kept in X
+    {"gczshg", 12, 15, 600000, 1, 3, 5, 1, kPalaceCommander, 1, 3},   // G2: the palace commander, kept in Y
 };
 
 // The records the weekly reset clears.

@@ -39,6 +39,9 @@ class ServerLayer;
 inline constexpr std::array<std::array<int32_t, 2>, 8> kSiegeGates = {
     {{324, 183}, {325, 182}, {325, 183}, {327, 180}, {328, 179}, {328, 180}, {329, 178}, {329, 179}}};
 
+// The monsters the guard event's generators bring: the city guards and the palace commander.
+inline constexpr int32_t kCityGuard = 2111, kPalaceCommander = 2112;
+
 // Weekdays as the host's local date gives them (0 Sunday .. 6 Saturday).
 inline constexpr int32_t kWednesday = 3, kThursday = 4, kFriday = 5;
 

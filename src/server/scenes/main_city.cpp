@@ -59,15 +59,16 @@ void pay_guild_pool(ServerLayer& layer, Scene& city) {
 }
 
 HookResult teleport(ServerLayer& layer, Scene& city, Entity& player, const Table& portal) {
-  const PortalTarget t = portal_target(portal);
+  const std::optional<PortalTarget> t = portal_target(layer, portal);
+  if (!t) return refuse_portal(layer, city, player, Error::InvalidStaticData);
   ScnMgr& scenes = layer.server().gdScnMgr();
-  switch (t.tag) {
+  switch (t->tag) {
     case 1:
       if (!is_holder_member(layer, player)) {
         city.flyEntity(player, kRefusedPalace.x, kRefusedPalace.y);
         return Error::err_guild_NotCityMasterGuild;
       }
-      scenes.enterScene(player, siege_active(layer) ? map_named(layer, "gczshg") : t.map, t.x, t.y);
+      scenes.enterScene(player, siege_active(layer) ? map_named(layer, "gczshg") : t->map, t->x, t->y);
       return Error::Success;
     case 2:
       // Kept as the city always answered: a level-39 player in a siege hears that it has not begun.
@@ -75,7 +76,7 @@ HookResult teleport(ServerLayer& layer, Scene& city, Entity& player, const Table
         city.flyEntity(player, kRefusedCastle.x, kRefusedCastle.y);
         return Error::Gcz_Not_Begin;
       }
-      scenes.enterScene(player, t.map, t.x, t.y);
+      scenes.enterScene(player, t->map, t->x, t->y);
       return Error::Success;
     default: return Error::Unknown;
   }
@@ -88,7 +89,7 @@ void count_roaming_bosses(ServerLayer& layer, Scene& city, Entity& dead) {
     if (m.isAlive() && m.getStaticID() == kRoamingBoss && m.getID() != dead.getID()) ++left;
   });
   if (left > 0)
-    layer.server().syncFloatMessage("亢金龙残影被击杀， 还有" + std::to_string(left) +
+    layer.server().syncFloatMessage("亢金龙残影被击杀， 还有" + number_to_text(static_cast<double>(left)) +
                                     "只亢金龙残影藏在曼戈城野外， 大家快去寻找！");
   else
     layer.server().syncFloatMessage("亢金龙残影已经全部被击杀!");

@@ -11,6 +11,7 @@
 #include "design/tunables/game_tunables.h"
 #include "server/api/server_host.h"
 #include "server/hooks/server_layer.h"
+#include "server/events/siege_events.h"
 #include "server/npc/npc_frame.h"
 #include "server/scenes/scene_frame.h"
 
@@ -19,6 +20,8 @@ namespace rpg::server {
 namespace {
 
 constexpr int32_t kWall = 500, kTower = 2141, kWallGap = 307;
+// The chariots by level: 1066 for levels 1 and 2, 1067 for 3 and 4.
+constexpr int32_t kChariotLow = 1066, kChariotHigh = 1067;
 constexpr std::array<Cell, 2> kWalls = {{{286, 146}, {294, 140}}};
 constexpr std::array<Cell, 6> kTowers = {{{309, 153}, {305, 157}, {295, 150}, {300, 146}, {286, 143}, {290, 140}}};
 constexpr int32_t kOccupyStart = 1, kOccupyTick = 2, kMinuteTimer = 1001, kExpTimer = 1010;
@@ -90,7 +93,7 @@ void count_kill(ServerLayer& layer, Entity& victim) {
 // Timer 2 of the siege palace: a guild that alone holds the palace becomes the holder.
 void occupation_check(ServerLayer& layer, Scene& palace) {
   ServerHost& host = layer.server();
-  const bool thursday = host.local_time().weekday == 4;
+  const bool thursday = host.local_time().weekday == kThursday;
   std::optional<GuildId> holder;
   bool mixed = false;
   palace.forEachEntityP([&](Entity& p) {
@@ -115,13 +118,6 @@ void occupation_check(ServerLayer& layer, Scene& palace) {
   host.setWorldDataX(world(WorldProp::cross_server_guild), static_cast<double>(*holder));
   host.syncFloatMessage(occupier->getGuildName() + "行会临时占领了曼戈城主府");
   palace.forEachEntityM([&](Entity& m) { m.setProps(value_of(EntityProp::attr_guild_id), static_cast<double>(*holder)); });
-}
-
-// A player below the siege level is moved off the portal onto the map's default cell.
-HookResult refuse_low_level(ServerLayer& layer, Scene& scene, Entity& player) {
-  const auto map = design::find_map(layer.env(), scene.getStaticID());
-  if (map) scene.flyEntity(player, static_cast<double>(map->defaultx()), static_cast<double>(map->defaulty()));
-  return Error::NotEnoughLevel;
 }
 
 void register_siege_city(ServerLayer& layer) {
@@ -166,8 +162,9 @@ void register_siege_city(ServerLayer& layer) {
       scene.flyEntity(player, kRefusedSiegeCity.x, kRefusedSiegeCity.y);
       return Error::err_guild_NotCityMasterGuild;
     }
-    const PortalTarget t = portal_target(portal);
-    layer.server().gdScnMgr().enterScene(player, t.map, t.x, t.y);
+    const std::optional<PortalTarget> t = portal_target(layer, portal);
+    if (!t) return refuse_portal(layer, scene, player, Error::InvalidStaticData);
+    layer.server().gdScnMgr().enterScene(player, t->map, t->x, t->y);
     return Error::Success;
   };
 }
@@ -221,28 +218,32 @@ void register_siege_palace(ServerLayer& layer) {
   };
 }
 
-// The secret passage and the city palace lead on by the siege state and the player's level.
+// The secret passage and the city palace lead on by the siege state and the player's level. A
+// player below the siege level during a siege is set off the portal and refused, so that he is
+// neither caught on the portal nor told that he passed.
 void register_siege_portals(ServerLayer& layer) {
   auto& maps = layer.hooks().gdMapExtension;
   maps.add(map_named(layer, "scmd")).onTeleport = [&layer](Scene& scene, Entity& player,
                                                           const Table& portal) -> HookResult {
-    const PortalTarget t = portal_target(portal);
+    const std::optional<PortalTarget> t = portal_target(layer, portal);
+    if (!t) return refuse_portal(layer, scene, player, Error::InvalidStaticData);
     if (siege_active(layer)) {
-      if (player.getLevel() < kSiegeLevel) return refuse_low_level(layer, scene, player);
-      layer.server().gdScnMgr().enterScene(player, t.map, t.x, t.y);
+      if (player.getLevel() < kSiegeLevel) return refuse_portal(layer, scene, player, Error::NotEnoughLevel);
+      layer.server().gdScnMgr().enterScene(player, t->map, t->x, t->y);
     } else {
-      layer.server().gdScnMgr().enterScene(player, map_named(layer, "tc"), t.x, t.y);
+      layer.server().gdScnMgr().enterScene(player, map_named(layer, "tc"), t->x, t->y);
     }
     return Error::Success;
   };
   maps.add(map_named(layer, "shg")).onTeleport = [&layer](Scene& scene, Entity& player,
                                                          const Table& portal) -> HookResult {
-    const PortalTarget t = portal_target(portal);
+    const std::optional<PortalTarget> t = portal_target(layer, portal);
+    if (!t) return refuse_portal(layer, scene, player, Error::InvalidStaticData);
     if (siege_active(layer)) {
-      if (player.getLevel() < kSiegeLevel) return refuse_low_level(layer, scene, player);
-      layer.server().gdScnMgr().enterScene(player, map_named(layer, "sc"), t.x, t.y);
+      if (player.getLevel() < kSiegeLevel) return refuse_portal(layer, scene, player, Error::NotEnoughLevel);
+      layer.server().gdScnMgr().enterScene(player, map_named(layer, "sc"), t->x, t->y);
     } else {
-      layer.server().gdScnMgr().enterScene(player, t.map, t.x, t.y);
+      layer.server().gdScnMgr().enterScene(player, t->map, t->x, t->y);
     }
     return Error::Success;
   };
@@ -250,22 +251,37 @@ void register_siege_portals(ServerLayer& layer) {
 
 }  // namespace
 
-PortalTarget portal_target(const Table& portal) {
-  auto whole = [&](std::string_view field) -> int64_t {
-    const Value v = portal.raw_get(field);
-    if (v.is_nil()) return 0;
-    const auto n = to_whole<int64_t>(v);
-    if (!n) throw DataError("portal " + std::string(field) + ": " + whole_problem(v, whole_fault<int64_t>(v)));
-    return *n;
-  };
+std::optional<PortalTarget> portal_target(ServerLayer& layer, const Table& portal) {
   PortalTarget t;
-  const int64_t map = whole("id");
-  if (!std::in_range<MapId>(map)) throw DataError("portal id: no map " + std::to_string(map));
-  t.map = static_cast<MapId>(map);
+  for (const auto& [field, out] : {std::pair<std::string_view, int64_t*>{"id", nullptr}, {"tag", &t.tag}}) {
+    const Value v = portal.raw_get(field);
+    if (v.is_nil()) continue;
+    const std::optional<MapId> n = to_whole<MapId>(v);
+    if (!n) {
+      layer.server().log_error("portal " + std::string(field) + ": " +
+                               whole_problem(v, whole_fault<MapId>(v), whole_min<MapId>(), whole_max<MapId>()));
+      return std::nullopt;
+    }
+    if (out) *out = *n;
+    else t.map = *n;
+  }
   t.x = portal.raw_get("tgtx").number_or(0);
   t.y = portal.raw_get("tgty").number_or(0);
-  t.tag = whole("tag");
   return t;
+}
+
+Error refuse_portal(ServerLayer& layer, Scene& scene, Entity& player, Error refusal) {
+  try {
+    if (const auto map = design::find_map(layer.env(), scene.getStaticID()))
+      scene.flyEntity(player, static_cast<double>(map->defaultx()), static_cast<double>(map->defaulty()));
+  } catch (const DataError& e) {
+    layer.server().log_error(e.what());
+  }
+  return refusal;
+}
+
+std::vector<int64_t> siege_scene_monsters() {
+  return {kWall, kTower, kChariotLow, kChariotHigh, kCityGuard, kPalaceCommander};
 }
 
 bool siege_active(ServerLayer& layer) { return layer.server().Event().isActive(eid(layer, "gcz")); }
@@ -275,7 +291,7 @@ void register_siege_scenes(ServerLayer& layer) {
   register_siege_palace(layer);
   register_siege_portals(layer);
   layer.hooks().scene_table.gcz_add_chariot = [](Scene& scene, Entity& player, int32_t level) -> HookResult {
-    const int32_t chariot = level == 1 || level == 2 ? 1066 : level == 3 || level == 4 ? 1067 : 0;
+    const int32_t chariot = level == 1 || level == 2 ? kChariotLow : level == 3 || level == 4 ? kChariotHigh : 0;
     if (chariot == 0) return {};
     Entity* m = scene.addM(chariot, kChariotCell.x, kChariotCell.y);
     if (!m) return {};

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "server/api/types.h"
 #include "table/table.h"
@@ -12,15 +14,25 @@ namespace rpg::server {
 
 class ServerLayer;
 class Scene;
+class Entity;
 
 // What the map scripts read of a portal handed to `onTeleport`: its target map and cell and its
-// tag (0 without one). A target map id that is not a whole number is a DataError.
+// tag (0 without one).
 struct PortalTarget {
   MapId map = 0;
   double x = 0, y = 0;
   int64_t tag = 0;
 };
-PortalTarget portal_target(const Table& portal);
+// The portal's target, or nothing when its target map or tag is not a whole number (logged as an
+// error; the hook then sets the player off the portal with `refuse_portal`).
+std::optional<PortalTarget> portal_target(ServerLayer& layer, const Table& portal);
+// A refused portal user is moved off the portal onto the default cell of the scene's map
+// (`defaultx`, `defaulty` of its record), so that he is not caught on it; answers `refusal`.
+Error refuse_portal(ServerLayer& layer, Scene& scene, Entity& player, Error refusal);
+
+// The monsters the siege scenes place (walls, towers, chariots, guards, the commander), for the
+// content check.
+std::vector<int64_t> siege_scene_monsters();
 
 // True while the siege event `gcz` runs.
 bool siege_active(ServerLayer& layer);

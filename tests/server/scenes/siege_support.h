@@ -32,9 +32,9 @@ struct SiegeWorld : PvpMaps {
   void start_siege() { start("gcz"); }
   void stop_siege() { server.stop_event(eid("gcz")); }
 
-  // Guild 1 is "甲", 2 "乙", 3 "丙"; made when first asked for.
+  // Guild 1 is "甲", 2 "乙", 3 "丙" and so on up to 6; made when first asked for.
   sim::SimGuild& guild(server::GuildId id) {
-    static const char* const names[] = {"", "甲", "乙", "丙", "丁"};
+    static const char* const names[] = {"", "甲", "乙", "丙", "丁", "戊", "己"};
     if (sim::SimGuild* g = server.guild(id)) return *g;
     return server.add_guild(id, names[id]);
   }

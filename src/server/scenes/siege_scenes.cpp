@@ -218,34 +218,29 @@ void register_siege_palace(ServerLayer& layer) {
   };
 }
 
-// The secret passage and the city palace lead on by the siege state and the player's level. A
-// player below the siege level during a siege is set off the portal and refused, so that he is
-// neither caught on the portal nor told that he passed.
+// The secret passage and the city palace lead on by the siege state and the player's level: into
+// `in_siege` during a siege (from level 35), else into `outside`, each at the portal's target
+// cell; a map left open is the portal's own target map. A player below the siege level during a
+// siege is set off the portal and refused, so that he is neither caught on the portal nor told
+// that he passed.
+HookResult lead_by_siege(ServerLayer& layer, Scene& scene, Entity& player, const Table& portal,
+                         std::optional<std::string_view> in_siege, std::optional<std::string_view> outside) {
+  const std::optional<PortalTarget> t = portal_target(layer, portal);
+  if (!t) return refuse_portal(layer, scene, player, Error::InvalidStaticData);
+  const bool siege = siege_active(layer);
+  if (siege && player.getLevel() < kSiegeLevel) return refuse_portal(layer, scene, player, Error::NotEnoughLevel);
+  const std::optional<std::string_view> to = siege ? in_siege : outside;
+  layer.server().gdScnMgr().enterScene(player, to ? map_named(layer, *to) : t->map, t->x, t->y);
+  return Error::Success;
+}
+
 void register_siege_portals(ServerLayer& layer) {
   auto& maps = layer.hooks().gdMapExtension;
-  maps.add(map_named(layer, "scmd")).onTeleport = [&layer](Scene& scene, Entity& player,
-                                                          const Table& portal) -> HookResult {
-    const std::optional<PortalTarget> t = portal_target(layer, portal);
-    if (!t) return refuse_portal(layer, scene, player, Error::InvalidStaticData);
-    if (siege_active(layer)) {
-      if (player.getLevel() < kSiegeLevel) return refuse_portal(layer, scene, player, Error::NotEnoughLevel);
-      layer.server().gdScnMgr().enterScene(player, t->map, t->x, t->y);
-    } else {
-      layer.server().gdScnMgr().enterScene(player, map_named(layer, "tc"), t->x, t->y);
-    }
-    return Error::Success;
+  maps.add(map_named(layer, "scmd")).onTeleport = [&layer](Scene& scene, Entity& player, const Table& portal) {
+    return lead_by_siege(layer, scene, player, portal, std::nullopt, "tc");
   };
-  maps.add(map_named(layer, "shg")).onTeleport = [&layer](Scene& scene, Entity& player,
-                                                         const Table& portal) -> HookResult {
-    const std::optional<PortalTarget> t = portal_target(layer, portal);
-    if (!t) return refuse_portal(layer, scene, player, Error::InvalidStaticData);
-    if (siege_active(layer)) {
-      if (player.getLevel() < kSiegeLevel) return refuse_portal(layer, scene, player, Error::NotEnoughLevel);
-      layer.server().gdScnMgr().enterScene(player, map_named(layer, "sc"), t->x, t->y);
-    } else {
-      layer.server().gdScnMgr().enterScene(player, t->map, t->x, t->y);
-    }
-    return Error::Success;
+  maps.add(map_named(layer, "shg")).onTeleport = [&layer](Scene& scene, Entity& player, const Table& portal) {
+    return lead_by_siege(layer, scene, player, portal, "sc", std::nullopt);
   };
 }
 

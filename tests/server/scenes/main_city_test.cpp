@@ -92,40 +92,20 @@ TEST_F(MainCity, EmptyGuildPoolDoesNothing) {
 }
 
 // Portals of the main city: 1 to map 2 (no tag), 2 to the city palace (tag 1), 3 to the castle
-// (tag 2). Guild 1 holds the city.
+// (tag 2).
 TEST_F(MainCity, TaggedPortals) {
-  struct Case {
-    const char* name;
-    int64_t portal;
-    bool siege;
-    int32_t level;
-    server::GuildId guild;
-    double holder;
-    Error answer;
-    server::MapId to;
-    server::Cell cell;
-  };
-  const Case cases[] = {
-      {"untagged, plain travel", 1, false, 1, 0, 0, Error::Success, 2, {14, 12}},
-      {"palace, holder", 2, false, 40, 1, 1, Error::Success, 180, {30, 52}},
-      {"palace, holder in a siege", 2, true, 40, 1, 1, Error::Success, 181, {30, 52}},
-      {"palace, another guild", 2, false, 40, 2, 1, Error::err_guild_NotCityMasterGuild, 3, {292, 146}},
-      {"palace, guildless, no holder", 2, false, 40, 0, 0, Error::err_guild_NotCityMasterGuild, 3, {292, 146}},
-      {"castle, 40 in a siege", 3, true, 40, 0, 0, Error::Success, 7, {305, 154}},
+  const test::PortalCase cases[] = {
+      {"untagged, plain travel", 3, 1, false, 1, 0, 0, Error::Success, 2, {14, 12}},
+      {"palace, holder", 3, 2, false, 40, 1, 1, Error::Success, 180, {30, 52}},
+      {"palace, holder in a siege", 3, 2, true, 40, 1, 1, Error::Success, 181, {30, 52}},
+      {"palace, another guild", 3, 2, false, 40, 2, 1, Error::err_guild_NotCityMasterGuild, 3, {292, 146}},
+      {"palace, guildless, no holder", 3, 2, false, 40, 0, 0, Error::err_guild_NotCityMasterGuild, 3, {292, 146}},
+      {"castle, 40 in a siege", 3, 3, true, 40, 0, 0, Error::Success, 7, {305, 154}},
       // Kept as the city answers it: a player below 40 hears that the siege has not begun.
-      {"castle, 39 in a siege", 3, true, 39, 0, 0, Error::Gcz_Not_Begin, 3, {338, 189}},
-      {"castle, 40 outside a siege", 3, false, 40, 0, 0, Error::Gcz_Not_Begin, 3, {338, 189}},
+      {"castle, 39 in a siege", 3, 3, true, 39, 0, 0, Error::Gcz_Not_Begin, 3, {338, 189}},
+      {"castle, 40 outside a siege", 3, 3, false, 40, 0, 0, Error::Gcz_Not_Begin, 3, {338, 189}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SiegeWorld f;
-    f.server.setWorldDataX(test::kHolderKey, c.holder);
-    if (c.siege) f.start_siege();
-    sim::SimEntity& p = f.member(c.guild, c.level, 3, {320, 150});
-    EXPECT_EQ(f.server.input().step_on_portal(p, c.portal), c.answer);
-    EXPECT_EQ(f.map_of(p), c.to);
-    EXPECT_EQ(p.getPosition(), c.cell);
-  }
+  for (const test::PortalCase& c : cases) SiegeWorld().expect_portal(c);
 }
 
 TEST_F(MainCity, OtherTagsAreUnknown) {

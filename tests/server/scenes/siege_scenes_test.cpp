@@ -316,38 +316,18 @@ TEST_F(SiegeScenes, ChariotsByLevel) {
 // The siege city's holder-only portal, the secret passage and the city palace, by siege, level
 // and guild (guild 1 holds the city; guild 0 is none).
 TEST_F(SiegeScenes, SiegePortals) {
-  struct Case {
-    const char* name;
-    server::MapId from;
-    bool siege;
-    int32_t level;
-    server::GuildId guild;
-    double holder;
-    Error answer;
-    server::MapId to;
-    server::Cell cell;
+  const test::PortalCase cases[] = {
+      {"siege city, holder", 7, 1, true, 60, 1, 1, Error::Success, 181, {30, 52}},
+      {"siege city, another guild", 7, 1, true, 60, 2, 1, Error::err_guild_NotCityMasterGuild, 7, {292, 146}},
+      {"siege city, guildless, no holder", 7, 1, true, 60, 0, 0, Error::err_guild_NotCityMasterGuild, 7, {292, 146}},
+      {"passage, 35 in a siege", 230, 1, true, 35, 0, 0, Error::Success, 7, {300, 150}},
+      {"passage, 34 in a siege", 230, 1, true, 34, 0, 0, Error::NotEnoughLevel, 230, {30, 52}},
+      {"passage, 34 outside one", 230, 1, false, 34, 0, 0, Error::Success, 3, {300, 150}},
+      {"city palace, 35 in a siege", 180, 1, true, 35, 0, 0, Error::Success, 7, {318, 144}},
+      {"city palace, 34 in a siege", 180, 1, true, 34, 0, 0, Error::NotEnoughLevel, 180, {30, 52}},
+      {"city palace, 34 outside one", 180, 1, false, 34, 0, 0, Error::Success, 3, {318, 144}},
   };
-  const Case cases[] = {
-      {"siege city, holder", 7, true, 60, 1, 1, Error::Success, 181, {30, 52}},
-      {"siege city, another guild", 7, true, 60, 2, 1, Error::err_guild_NotCityMasterGuild, 7, {292, 146}},
-      {"siege city, guildless, no holder", 7, true, 60, 0, 0, Error::err_guild_NotCityMasterGuild, 7, {292, 146}},
-      {"passage, 35 in a siege", 230, true, 35, 0, 0, Error::Success, 7, {300, 150}},
-      {"passage, 34 in a siege", 230, true, 34, 0, 0, Error::NotEnoughLevel, 230, {30, 52}},
-      {"passage, 34 outside one", 230, false, 34, 0, 0, Error::Success, 3, {300, 150}},
-      {"city palace, 35 in a siege", 180, true, 35, 0, 0, Error::Success, 7, {318, 144}},
-      {"city palace, 34 in a siege", 180, true, 34, 0, 0, Error::NotEnoughLevel, 180, {30, 52}},
-      {"city palace, 34 outside one", 180, false, 34, 0, 0, Error::Success, 3, {318, 144}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SiegeWorld f;
-    f.server.setWorldDataX(test::kHolderKey, c.holder);
-    if (c.siege) f.start_siege();
-    sim::SimEntity& p = f.member(c.guild, c.level, c.from, {30, 30});
-    EXPECT_EQ(f.server.input().step_on_portal(p, 1), c.answer);
-    EXPECT_EQ(f.map_of(p), c.to);
-    EXPECT_EQ(p.getPosition(), c.cell);
-  }
+  for (const test::PortalCase& c : cases) SiegeWorld().expect_portal(c);
 }
 
 }  // namespace

@@ -19,7 +19,13 @@ constexpr int32_t kFourDays = value_of(WorldProp::city_own4days_reward);
 constexpr int32_t kCross = value_of(WorldProp::cross_server_guild);
 
 struct Settlement : SiegeWorld {
-  // Guilds 1 "甲", 2 "乙" and 3 "丙", each with a master; 3 applies for nothing.
+  // The day, the kind of server and the guilds.
+  void prepare(SiegeDay day, bool cross) {
+    on(day);
+    server.controls().set_cross_server(cross);
+    guilds();
+  }
+  // Guilds 1 "甲", 2 "乙" and 3 "丙", each with a master.
   void guilds() {
     for (server::GuildId g : {1, 2, 3}) {
       sim::SimEntity& m = member(g, 60, 3, {80, 75}, GuildProp::post_master);
@@ -64,9 +70,7 @@ TEST_F(Settlement, Branches) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settlement f;
-    f.on(c.day);
-    f.server.controls().set_cross_server(c.cross);
-    f.guilds();
+    f.prepare(c.day, c.cross);
     f.server.setWorldDataX(test::kHolderKey, c.start_holder);
     f.server.setWorldDataZ(test::kHolderKey, c.streak);
     f.server.setWorldDataX(kFourDays, c.flag_x);
@@ -142,9 +146,7 @@ TEST_F(Settlement, CrossServerResultsAndTheWednesdayGuild) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settlement f;
-    f.on(c.day);
-    f.server.controls().set_cross_server(c.cross);
-    f.guilds();
+    f.prepare(c.day, c.cross);
     f.start_siege();
     f.server.setWorldDataX(test::kHolderKey, 3);
     f.stop_siege();

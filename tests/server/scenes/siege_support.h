@@ -20,6 +20,22 @@ inline constexpr int32_t kHolderKey = value_of(WorldProp::city_master_guild);
 inline constexpr server::PropId kApply = value_of(GuildProp::guild_apply_gcz);
 inline constexpr server::PropId kGuildOf = value_of(EntityProp::attr_guild_id);
 
+// A player of `guild` and `level` on cell (30, 30) of map `from` steps onto its portal `portal`
+// (from 1) while guild `holder` holds the city, in a siege or not: the answer, the map and the
+// cell he ends on.
+struct PortalCase {
+  const char* name;
+  server::MapId from;
+  int64_t portal;
+  bool siege;
+  int32_t level;
+  server::GuildId guild;
+  double holder;
+  Error answer;
+  server::MapId to;
+  server::Cell cell;
+};
+
 struct SiegeWorld : PvpMaps {
   SiegeWorld() {
     server.controls().set_beginday(10);
@@ -53,6 +69,15 @@ struct SiegeWorld : PvpMaps {
   std::vector<double> record(WorldProp key) {
     const auto r = server.world_memory(value_of(key));
     return {r.x, r.y, r.z};
+  }
+  void expect_portal(const PortalCase& c) {
+    SCOPED_TRACE(c.name);
+    server.setWorldDataX(kHolderKey, c.holder);
+    if (c.siege) start_siege();
+    sim::SimEntity& p = member(c.guild, c.level, c.from, {30, 30});
+    EXPECT_EQ(server.input().step_on_portal(p, c.portal), c.answer);
+    EXPECT_EQ(map_of(p), c.to);
+    EXPECT_EQ(p.getPosition(), c.cell);
   }
   double gained(const sim::SimEntity& p, const char* what, server::ReasonCode reason) const {
     double sum = 0;

@@ -1,6 +1,7 @@
 #include "server/scenes/siege_scenes.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,8 @@
 #include "design/maps/maps.h"
 #include "design/tunables/game_tunables.h"
 #include "server/api/server_host.h"
-#include "server/hooks/server_layer.h"
 #include "server/events/siege_events.h"
+#include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
 #include "server/scenes/scene_frame.h"
 

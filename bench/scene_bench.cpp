@@ -5,11 +5,14 @@
 // shipped content; counters give the time per player. And one wave of the guard defence (30
 // attackers placed, each through the map's arrival hook: its side, its march centre drawn and its
 // mode), against 30 monsters placed into a map without script; counters give the time per
-// attacker.
+// attacker. And the siege palace with 200 players of three guilds: one tick of the occupation
+// check, and one counted kill (a guild master's, announced, leading the best-killer record),
+// per player beside the plain property read.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "defs/ids.h"
 #include "server/api/hook_table.h"
@@ -131,6 +134,55 @@ void BM_LastManPulse(benchmark::State& state) {
   per_player(state);
 }
 BENCHMARK(BM_LastManPulse);
+
+// The loaded layer during a Saturday siege, with 200 players of level 60 in the siege palace, of
+// the guilds 1, 2 and 3 in turn; the first is his guild's master.
+struct SiegePalace {
+  SiegePalace() : layer(server, RPG_BENCH_CONTENT) {
+    layer.load();
+    server.controls().set_map_spawns(false);
+    server.controls().set_beginday(10);
+    server.set_local_time(2027, 3, 6, 20, 0);  // a Saturday
+    for (rpg::server::GuildId g = 1; g <= 3; ++g) server.add_guild(g, "guild");
+    server.start_event(rpg::server::eid(layer, "gcz"), server.unix_time() + 86400);
+    scene = static_cast<rpg::sim::SimScene*>(server.gdScnMgr().getSceneBySid(kPalace));
+    for (int i = 0; i < kPlayers; ++i) {
+      rpg::sim::SimEntity& p = server.add_player({.level = 60});
+      server.join_guild(p, *server.guild(i % 3 + 1));
+      server.scene_table().conveyentitytoscene(p, kPalace);
+      players.push_back(&p);
+    }
+    players[0]->setProps(rpg::value_of(rpg::EntityProp::attr_guild_post), rpg::value_of(rpg::GuildProp::post_master));
+  }
+  static constexpr rpg::server::MapId kPalace = 181;
+  rpg::sim::Server server;
+  rpg::server::ServerLayer layer;
+  rpg::sim::SimScene* scene = nullptr;
+  std::vector<rpg::sim::SimEntity*> players;
+};
+
+void BM_SiegeOccupationCheck(benchmark::State& state) {
+  SiegePalace w;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rpg::server::call(w.layer.hooks().gdMapExtension, SiegePalace::kPalace,
+                                               &rpg::server::MapHooks::onTimerEvent, 2, *w.scene));
+  per_player(state);
+}
+BENCHMARK(BM_SiegeOccupationCheck);
+
+void BM_SiegeCountedKill(benchmark::State& state) {
+  SiegePalace w;
+  rpg::sim::SimEntity& victim = *w.players[1];
+  victim.set_killer(w.players[0]->getID());
+  int64_t n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rpg::server::call(w.layer.hooks().gdMapExtension, SiegePalace::kPalace,
+                                               &rpg::server::MapHooks::onEntityDie, *w.scene, victim));
+    if (++n % 4096 == 0) w.server.journal().clear();  // the announcements and pushes pile up
+  }
+  per_player(state);
+}
+BENCHMARK(BM_SiegeCountedKill);
 
 void BM_ReadOnePropertyEach(benchmark::State& state) {
   World w;

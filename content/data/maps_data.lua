@@ -137,7 +137,8 @@ gdMaps = {
     portals = {
       {id = 2, srcx = 8, srcy = 292, tgtx = 14, tgty = 12},
       {id = 180, srcx = 318, srcy = 140, tgtx = 30, tgty = 52, tag = 1},
-      {id = 181, srcx = 324, srcy = 150, tgtx = 30, tgty = 52, tag = 2},
+      -- our own content: the castle portal leads into the siege city, outside its walls
+      {id = 7, srcx = 324, srcy = 150, tgtx = 305, tgty = 154, tag = 2},
     },
     relive = 3, relivemode = 0, resource = "tucheng", sizex = 380, sizey = 300,
     sound = "music_tucheng", type = 1,
@@ -316,8 +317,9 @@ gdMaps = {
       {id = 197, posx = 30, posy = 20},
     },
     pkdrop = 0, pkred = 0,
+    -- our own content: the way out is tagged, so the palace's script leads it by the siege state
     portals = {
-      {id = 3, srcx = 30, srcy = 56, tgtx = 318, tgty = 144},
+      {id = 3, srcx = 30, srcy = 56, tgtx = 318, tgty = 144, tag = 1},
     },
     relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
     -- an ordinary map (type 1): scrolls travel from the city palace, where the siege test decides
@@ -332,7 +334,10 @@ gdMaps = {
     monsters = {},
     npcs = {},
     pkdrop = 0, pkred = 0,
-    portals = {},
+    -- our own content: behind the walls, the holder guild's way into the siege palace
+    portals = {
+      {id = 181, srcx = 290, srcy = 143, tgtx = 30, tgty = 52, tag = 1},
+    },
     relive = 3, relivemode = 0, resource = "tucheng", sizex = 380, sizey = 300,
     sound = "music_tucheng", type = 2,
   },
@@ -376,7 +381,11 @@ gdMaps = {
       {id = 152, posx = 30, posy = 48},
     },
     pkdrop = 0, pkred = 0,
-    portals = {},
+    -- our own content: the passage's far end, into the castle of the siege city (or of the main
+    -- city outside a siege); its default cell lies away from the portal
+    portals = {
+      {id = 7, srcx = 30, srcy = 8, tgtx = 300, tgty = 150, tag = 1},
+    },
     relive = 3, relivemode = 0, resource = "huanggong", sizex = 60, sizey = 60,
     sound = "music_other", type = 2,
   },

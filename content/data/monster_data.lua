@@ -538,6 +538,20 @@ gdMonsters[500] = {
   isBoss = 0, lvl = 40, reward = "0-10级怪", searchrange = 0,
 }
 
+-- our own content: the siege city's arrow towers and the city guards the guard event brings
+gdMonsters[2141] = {
+  id = 2141, name = "曼戈城箭塔", anim = "g_405", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 100000}, {type = 11, min = 50, max = 100}, {type = 13, min = 50, max = 100}, {type = 5, min = 500, max = 900}, {type = 7, min = 500, max = 900}, {type = 17, data = 0}, {type = 18, data = 0}, {type = 19, data = 2000}, {type = 20, data = 0}},
+  defaultskill = 1001, exp = 0, intervalattack = 2000, intervalmove = 100000, intervaltrack = 100000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 8,
+}
+gdMonsters[2111] = {
+  id = 2111, name = "曼戈城守卫", anim = "g_140", aselectfail = 0, atkmode = 1,
+  attr = {{type = 1, data = 30000}, {type = 11, min = 80, max = 160}, {type = 13, min = 80, max = 160}, {type = 5, min = 400, max = 800}, {type = 7, min = 400, max = 800}, {type = 17, data = 4}, {type = 18, data = 5}, {type = 19, data = 2000}, {type = 20, data = 800}},
+  defaultskill = 1001, exp = 5000, intervalattack = 2000, intervalmove = 2000, intervaltrack = 1000,
+  isBoss = 0, lvl = 60, reward = "0-10级怪", searchrange = 6,
+}
+
 -- our own content: the boss of the fourth hunt layer
 gdMonsters[2127] = {
   id = 2127, name = "狩猎场魔王", anim = "g_150", aselectfail = 0, atkmode = 1,

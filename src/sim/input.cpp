@@ -79,14 +79,17 @@ Error SimInput::step_on_portal(SimEntity& player, int64_t portal_index) {
     return s_.core().report(&player, "step_on_portal", Error::InvalidParam);
   const design::Portal& p = portals[static_cast<size_t>(portal_index - 1)];
   if (!std::in_range<server::MapId>(p.id)) return s_.core().report(&player, "step_on_portal", Error::InvalidScene);
-  // The map's hook is handed the portal's row itself.
+  // The map's hook is asked about a portal that carries a tag, and handed the portal's row
+  // itself; a portal without a tag is the server's plain travel.
   const Table& portal = m->record().raw_get("portals").as_table().raw_get(Value(portal_index)).as_table();
   SimHookRunner::Scope scope(s_.runner());
-  const std::optional<Error> answer = s_.runner().hook_value(std::optional<Error>(), [&](const server::HookTables& t) {
-    return server::call_if_present(t.gdMapExtension, s->getStaticID(), &server::MapHooks::onTeleport, *s, player,
-                                   portal);
-  });
-  if (answer) return s_.core().report(&player, "onTeleport", *answer);
+  if (p.tag) {
+    const std::optional<Error> answer = s_.runner().hook_value(std::optional<Error>(), [&](const server::HookTables& t) {
+      return server::call_if_present(t.gdMapExtension, s->getStaticID(), &server::MapHooks::onTeleport, *s, player,
+                                     portal);
+    });
+    if (answer) return s_.core().report(&player, "onTeleport", *answer);
+  }
   const auto map = static_cast<server::MapId>(p.id);
   SimScene* t = s_.core().running_scene_of(map);
   if (!t && s_.core().map_known(map)) t = &s_.open_map(map);

@@ -78,6 +78,8 @@ class SimInput {
   // player standing at its NPC (the free moves, summons and potion sales read no position).
   Error client_npc_menu(SimEntity& player, int32_t page, int32_t numid);
   // The player steps onto a portal of his map (index into the map record's `portals`, from 1).
+  // A portal with a `tag` is put to the map's `onTeleport`, whose answer stands; any other (or a
+  // map without the hook) takes him to the portal's target map and cell.
   Error step_on_portal(SimEntity& player, int64_t portal_index);
   // A dead player chooses to revive at a safe place.
   Error safe_revive(SimEntity& player);

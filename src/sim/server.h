@@ -176,6 +176,12 @@ class Server final : public SimHost<server::ServerHost> {
   SimScene& open_map(server::MapId map);
   SimGuild& add_guild(server::GuildId id, std::string name);
   void join_guild(SimEntity& player, SimGuild& guild);
+  // The guild is disbanded: lookups give nothing from now on, and its members lose their guild
+  // id and post (saved).
+  void disband_guild(SimGuild& guild);
+  // The member becomes the guild's master: `guild_masterid` (his global id) and
+  // `guild_mastername` (his name, a text property), and the master's gender and job, from him.
+  void name_master(SimGuild& guild, SimEntity& member);
   void join_team(SimEntity& leader, SimEntity& member);
   // Sets the clock to that local date and time (do it before arming timers: the virtual clock
   // should only move forward once things are scheduled).

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "design/loot/loot.h"
+#include "design/maps/area_checker.h"
 #include "design/maps/maps.h"
 #include "design/monsters/monsters.h"
 #include "sim/server_services.h"
@@ -129,9 +130,32 @@ SimEntity* SimCore::make_monster(int32_t monster) {
   return &m;
 }
 
+void SimCore::mark_areas(SimEntity& e) {
+  if (!e.isP() || !env_) return;
+  const SimScene* s = scene(e.scene_id());
+  if (!s) return;
+  constexpr int64_t kCastleRegion = 5, kMainCity = 3;
+  const Value areas = env_->get("gdAreaToMap");
+  bool safe = false, insand = false;
+  if (areas.is_table()) {
+    const server::Cell at = e.getPosition();
+    areas.as_table().for_each([&](const Value& key, const Value&) {
+      const std::optional<design::AreaView> a = design::find_area(*env_, key);
+      if (!a || a->map() != s->getStaticID()) return;
+      const bool type0 = a->type() == 0, castle = a->id() == kCastleRegion && a->map() == kMainCity;
+      if ((!type0 && !castle) || !design::in_area_polygon(a->corners(), at.x, at.y)) return;
+      safe = safe || type0;
+      insand = insand || castle;
+    });
+  }
+  for (const auto& [prop, on] : {std::pair{EntityProp::attr_is_safe, safe}, std::pair{EntityProp::attr_is_insand, insand}})
+    if (e.getProps(value_of(prop)) != (on ? 1 : 0)) e.setProps(value_of(prop), on ? 1 : 0);
+}
+
 void SimCore::enter(SimEntity& e, SimScene& scene, server::Cell cell) {
   SimHookRunner::Scope scope(host_.runner());
   e.place(scene.getID(), cell);
+  mark_areas(e);
   scene.add_member(e.getID());
   if (e.isP() || e.isM()) host_.runner().run_hook(&server::HookTables::gdMapExtension, scene.getStaticID(), &server::MapHooks::onEntityEnter, scene, e);
   meet_objects(e);
@@ -246,6 +270,7 @@ Error SimCore::convey(SimEntity& e, SimScene& target, server::Cell cell, std::st
   SimScene* from = scene(e.scene_id());
   if (from == &target) {
     e.place(target.getID(), cell);
+    mark_areas(e);
     host_.journal().add(JournalEntry::Kind::Convey, std::string(op), e.getID(), {},
                 {Value(target.getID()), Value(target.getID()), Value(cell.x), Value(cell.y)});
     meet_objects(e);

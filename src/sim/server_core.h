@@ -86,6 +86,10 @@ class SimCore {
   void configure_generator(SimEntity& generator);
   // An entity came onto a cell: scene objects there meet it.
   void meet_objects(SimEntity& e);
+  // A player came onto a cell: the server's own area flags follow him, as the game server keeps
+  // them on every arrival and move: `attr_is_safe` inside a safe area (type 0) of his map,
+  // `attr_is_insand` inside the main city's castle region (area 5 of map 3).
+  void mark_areas(SimEntity& e);
 
   // The internal wake-up queue of the virtual clock.
   void schedule(int64_t due_ms, uint64_t order, std::function<void()> fn);

@@ -52,4 +52,25 @@ void Server::join_guild(SimEntity& player, SimGuild& g) {
   g.members().push_back(player.getGlobalID());
 }
 
+void Server::disband_guild(SimGuild& g) {
+  g.set_disbanded();
+  for (server::GlobalId member : g.members()) {
+    SimEntity* p = player(member);
+    if (!p) continue;
+    p->set_guild(0);
+    for (EntityProp prop : {EntityProp::attr_guild_id, EntityProp::attr_guild_post}) {
+      p->setProps(value_of(prop), 0);
+      p->saveProps(value_of(prop));
+    }
+  }
+  g.members().clear();
+}
+
+void Server::name_master(SimGuild& g, SimEntity& member) {
+  g.setProps(value_of(GuildProp::guild_masterid), static_cast<double>(member.getGlobalID()));
+  g.saveProps(value_of(GuildProp::guild_masterid));
+  g.strings().set(value_of(GuildProp::guild_mastername), member.getName());
+  g.set_master({member.getGender(), member.getStaticID()});
+}
+
 }  // namespace rpg::sim

@@ -114,6 +114,7 @@ void SimScene::flyEntity(server::Entity& entity, double x, double y) {
     return;
   }
   e.place(id_, {x, y});
+  server_.core().mark_areas(e);
   server_.core().meet_objects(e);
 }
 

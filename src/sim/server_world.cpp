@@ -30,7 +30,12 @@ void Server::syncWorldData(int32_t key) {
   journal().add(JournalEntry::Kind::Sync, "syncWorldData", 0, r.str, {Value(key), Value(r.x), Value(r.y), Value(r.z)});
 }
 
-void Server::resetWorldData(int32_t key) { world_.erase(key); }
+// The record is cleared in memory and in storage alike: a holder that the weekly reset cleared
+// does not come back after a restart.
+void Server::resetWorldData(int32_t key) {
+  world_.erase(key);
+  world_saved_.erase(key);
+}
 
 void Server::updateHeadTitle(int32_t key) {
   const WorldRecord r = world_memory(key);

@@ -8,6 +8,7 @@
 #include "core/whole.h"
 #include "design/maps/maps.h"
 #include "server/api/server_host.h"
+#include "server/events/siege_events.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
 
@@ -336,6 +337,9 @@ void step_event_extension_data(ServerLayer& layer) {
           return {};
         });
   }
+
+  // The siege's three events live in their own file.
+  register_siege_events(layer);
 
   // Roaming boss: at the stop, the main city is topped up to 11 bosses when fewer than 10 live.
   put(

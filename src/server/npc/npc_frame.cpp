@@ -66,11 +66,14 @@ Error guard_bag(const Entity& player, int32_t cells) {
   return player.getBagEmptyCnt() < cells ? Error::Item_BagisFull : Error::Success;
 }
 
-Error guard_guild_office(ServerLayer& layer, const Entity& player, bool second_too) {
+bool is_holder_member(ServerLayer& layer, const Entity& player) {
   const double guild = prop(player, EntityProp::attr_guild_id);
-  if (!(guild > 0)) return Error::err_guild_noguild;
-  if (guild != layer.server().getWorldDataX(value_of(WorldProp::city_master_guild)))
-    return Error::err_guild_NotCityMasterGuild;
+  return guild > 0 && guild == layer.server().getWorldDataX(value_of(WorldProp::city_master_guild));
+}
+
+Error guard_guild_office(ServerLayer& layer, const Entity& player, bool second_too) {
+  if (!(prop(player, EntityProp::attr_guild_id) > 0)) return Error::err_guild_noguild;
+  if (!is_holder_member(layer, player)) return Error::err_guild_NotCityMasterGuild;
   const double post = prop(player, EntityProp::attr_guild_post);
   const bool master = post == value_of(GuildProp::post_master);
   const bool second = second_too && post == value_of(GuildProp::post_second_master);

@@ -43,6 +43,10 @@ Error guard_bag(const Entity& player, int32_t cells);  // Item_BagisFull
 // The guild offices: a guild (`attr_guild_id` above 0), holding the main city (X of
 // `city_master_guild`), the post (master, or second master where `second_too`), the guild object.
 Error guard_guild_office(ServerLayer& layer, const Entity& player, bool second_too);
+// True when the player belongs to the guild holding the city: his guild id (`attr_guild_id`) is
+// above 0 and equals X of `city_master_guild`, so a player without a guild never matches, also
+// while no guild holds the city. The holder-only portals and offices test this.
+bool is_holder_member(ServerLayer& layer, const Entity& player);
 
 // A price of a service: an amount of one currency or of a token item, with the service's reason
 // code and detail.

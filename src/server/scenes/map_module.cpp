@@ -5,6 +5,7 @@
 #include "server/scenes/dungeons.h"
 #include "server/scenes/instance_frame.h"
 #include "server/scenes/pvp_scenes.h"
+#include "server/scenes/siege_scenes.h"
 
 namespace rpg::server {
 
@@ -23,6 +24,8 @@ void step_map_extension_data(ServerLayer& layer) {
   register_guard_defence(layer);
   register_boss_phase_dungeons(layer);
   register_twin_bosses_elements_and_temple(layer);
+  register_siege_scenes(layer);
+  register_main_city(layer);
 }
 
 std::vector<int64_t> pvp_scene_monsters() {

@@ -10,6 +10,7 @@
 #include "server/npc/npc_frame.h"
 #include "server/scenes/dungeons.h"
 #include "server/scenes/scene_frame.h"
+#include "server/scenes/siege_scenes.h"
 
 namespace rpg::server {
 
@@ -21,10 +22,6 @@ constexpr double kFlameDamage = 3000, kFlameDisplayDelay = 3;
 constexpr int32_t kTrapGenes[] = {20307, 20308, 20309};
 constexpr int32_t kSiegeLevel = 35;
 constexpr double kSiegeCityX = 305, kSiegeCityY = 154;
-
-bool siege_active(ServerLayer& layer) {
-  return layer.server().Event().isActive(eid(layer, "gcz"));
-}
 
 HookResult ignore(Entity&, Entity&) { return Error::Success; }
 
@@ -76,9 +73,7 @@ void step_entitysex_extension_data(ServerLayer& layer) {
   // never matches, also while no guild holds the city (0).
   table.add(kPalaceEntrance).onUpdate = [&layer](Entity&, Entity& e) -> HookResult {
     if (!e.isP()) return Error::Success;
-    const double guild = e.getProps(value_of(EntityProp::attr_guild_id));
-    if (!(guild > 0) || guild != layer.server().getWorldDataX(value_of(WorldProp::city_master_guild)))
-      return Error::Success;
+    if (!is_holder_member(layer, e)) return Error::Success;
     layer.server().scene_table().conveyentitytoscene(e, map_named(layer, siege_active(layer) ? "gczshg" : "shg"));
     return Error::Success;
   };
@@ -95,7 +90,7 @@ std::vector<int64_t> scene_object_genes() { return {std::begin(kTrapGenes), std:
 std::vector<int64_t> scene_script_monsters() {
   std::vector<int64_t> ids;
   for (const auto& part : {treasure_cave_monsters(), guard_defence_monsters(), boss_phase_monsters(),
-                           twin_elements_temple_monsters()})
+                           twin_elements_temple_monsters(), siege_scene_monsters()})
     ids.insert(ids.end(), part.begin(), part.end());
   return ids;
 }

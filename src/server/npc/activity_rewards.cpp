@@ -192,8 +192,8 @@ void register_activity_rewards(ServerLayer& layer) {
   npc_page(layer, 1842).handlers[1] = [&layer](Entity& p) -> HookResult { return claim_chart(layer, p); };
 
   // Opening the formation or the blessing-tree page pushes what its text shows.
-  for (auto [page, event] : {std::pair{178, "zmjz"}, std::pair{184, "qfs"}})
-    npc_page(layer, page).onClick = [&layer, event](Entity& p) -> HookResult {
+  for (auto [page, name] : {std::pair{178, "zmjz"}, std::pair{184, "qfs"}})
+    npc_page(layer, page).onClick = [&layer, event = name](Entity& p) -> HookResult {
       const EventId ev = eid(layer, event);
       p.syncEventData(ev);
       layer.server().syncWorldData(ev);

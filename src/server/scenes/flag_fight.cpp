@@ -57,7 +57,7 @@ void hhzdz_refreshFlag(ServerLayer& layer, Scene& scene, Entity* capturer) {
 }  // namespace
 
 void register_flag_fight(ServerLayer& layer) {
-  const PropId holder = value_of(SceneProp::hhzdz_defend_guild), holder_name = value_of(SceneProp::hhzdz_guild_name);
+  constexpr PropId holder = value_of(SceneProp::hhzdz_defend_guild), holder_name = value_of(SceneProp::hhzdz_guild_name);
   MapHooks& map = layer.hooks().gdMapExtension.add(map_named(layer, "hhzdz"));
 
   map.onLoad = [&layer](Scene& scene) -> HookResult {
@@ -72,7 +72,7 @@ void register_flag_fight(ServerLayer& layer) {
     scene.syncFloatMessage("战斗开始!");
     return {};
   };
-  map.onTimerEvent[2] = [&layer, holder](Scene& scene) -> HookResult {
+  map.onTimerEvent[2] = [&layer](Scene& scene) -> HookResult {
     const EventId event = eid(layer, "hhzdz");
     const double held_by = scene.getProps(holder);
     payout(scene, false, [&](Entity& p) {
@@ -86,7 +86,7 @@ void register_flag_fight(ServerLayer& layer) {
     });
     return {};
   };
-  map.onTimerEvent[3] = [&layer, holder, holder_name](Scene& scene) -> HookResult {
+  map.onTimerEvent[3] = [&layer](Scene& scene) -> HookResult {
     scene.setProps(value_of(SceneProp::hhzdz_finish), 1);
     if (scene.getProps(holder) == 0) return {};  // without a holder the fight goes on to the event's stop
     const std::string name = scene.getString(holder_name);
@@ -94,14 +94,14 @@ void register_flag_fight(ServerLayer& layer) {
     layer.server().syncFloatMessage(name + "行会成功守住了旗子！");
     return {};
   };
-  map.onEntityEnter = [holder, holder_name](Scene&, Entity& e) -> HookResult {
+  map.onEntityEnter = [](Scene&, Entity& e) -> HookResult {
     if (!e.isP()) return {};
     set_side(e, EntityProp::pk_Guild);
     e.syncSceneProps(holder);
     e.syncSceneString(holder_name);
     return {};
   };
-  map.onEntityDie = [&layer, holder, holder_name](Scene& scene, Entity& e) -> HookResult {
+  map.onEntityDie = [&layer](Scene& scene, Entity& e) -> HookResult {
     if (e.isM() && e.getStaticID() == kGuildFlag) {
       hhzdz_refreshFlag(layer, scene, e.getCombatKiller());
       scene.addTimerEvent(3, kHoldMs);  // every destruction restarts the hold
@@ -110,7 +110,7 @@ void register_flag_fight(ServerLayer& layer) {
     scene.syncString(holder_name);
     return {};
   };
-  map.onSceneClose = [&layer, holder, holder_name](Scene& scene) -> HookResult {
+  map.onSceneClose = [&layer](Scene& scene) -> HookResult {
     ServerHost& host = layer.server();
     const auto id = to_whole<GuildId>(scene.getProps(holder)).value_or(0);
     if (id == 0) {

@@ -87,7 +87,7 @@ double ice_monster_died(ServerLayer& layer, Scene& scene) {
 
 void register_ice_palace(ServerLayer& layer) {
   auto& maps = layer.hooks().gdMapExtension;
-  const PropId max = value_of(SceneProp::max_monster), now = value_of(SceneProp::now_monster);
+  constexpr PropId max = value_of(SceneProp::max_monster), now = value_of(SceneProp::now_monster);
 
   // Layers 1 and 2: every monster that comes in counts.
   auto jtbg_me = std::make_shared<MapHooks>();
@@ -97,12 +97,12 @@ void register_ice_palace(ServerLayer& layer) {
     return {};
   };
   jtbg_me->onTimerEvent[1] = [&layer](Scene& scene) { return time_sync_all(layer, scene); };
-  jtbg_me->onTimerEvent[2] = [max, now](Scene& scene) -> HookResult {
+  jtbg_me->onTimerEvent[2] = [](Scene& scene) -> HookResult {
     scene.syncProps(max);
     scene.syncProps(now);
     return {};
   };
-  jtbg_me->onEntityEnter = [&layer, max, now](Scene& scene, Entity& e) -> HookResult {
+  jtbg_me->onEntityEnter = [&layer](Scene& scene, Entity& e) -> HookResult {
     if (e.isP()) {
       ice_arrival(layer, scene, e);
     } else if (e.isM()) {
@@ -123,7 +123,7 @@ void register_ice_palace(ServerLayer& layer) {
 
   // Layer 3: six monsters counted from the start; when two are left the final two come.
   MapHooks& last = maps.add(map_named(layer, "jtbg3"));
-  last.onLoad = [max, now](Scene& scene) -> HookResult {
+  last.onLoad = [](Scene& scene) -> HookResult {
     scene.addTimerEvent(1, 60000, 480);
     scene.setProps(max, kLastLayerMonsters);
     scene.setProps(now, kLastLayerMonsters);

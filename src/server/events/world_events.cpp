@@ -11,14 +11,11 @@
 #include "server/events/siege_events.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
+#include "server/scenes/scene_frame.h"
 
 namespace rpg::server {
 
 namespace {
-
-MapId map_named(const ServerLayer& layer, std::string_view name) {
-  return static_cast<MapId>(design::map_id(layer.env(), name));
-}
 
 // The running scene of the main city, created (without a stop time) when there is none.
 Scene* main_city(ServerLayer& layer) {
@@ -120,7 +117,8 @@ TableRef fire_pos(ServerLayer& layer) {
   return pos;
 }
 
-int32_t num(const Table& t, std::string_view k) { return static_cast<int32_t>(t.raw_get(k).as_number()); }
+// A cell offset or object id kept in `gdfirePos`; 0 for anything that is no whole number.
+int32_t num(const Table& t, std::string_view k) { return to_whole<int32_t>(t.raw_get(k)).value_or(0); }
 
 // The run's stop time, for the scenes bound to it.
 std::optional<int64_t> stop_of(ServerLayer& layer, EventId id) { return layer.server().Event().getStopTime(id); }
@@ -227,11 +225,11 @@ void step_event_extension_data(ServerLayer& layer) {
         const int32_t cx = num(center, "x"), cy = num(center, "y");
         pos->raw_get("exppos").as_table().for_each([&](const Value&, const Value& v) {
           Table& e = v.as_table();
-          city->rmvEntity(static_cast<EntityId>(e.raw_get("id").as_number()));
+          city->rmvEntity(to_whole<EntityId>(e.raw_get("id")).value_or(0));
           e.set("id", Value(0));
           city->rmvBlock(cx + num(e, "x"), cy + num(e, "y"), kOnePlayerCell);
         });
-        city->rmvEntity(static_cast<EntityId>(center.raw_get("id").as_number()));
+        city->rmvEntity(to_whole<EntityId>(center.raw_get("id")).value_or(0));
         return {};
       });
 

@@ -36,15 +36,21 @@ class GuideClient : public StartedClient {
     client.set_user_data(7, "already_enter_game", 1);
     event("ui_open", {.source = "Game", .value_1 = map});
   }
-  // The events raised since the last call, each "name source value_1" (further values that were
-  // given follow), and the records emptied.
+  // The events raised since the last call, each "name source [target] value_1", and the records
+  // emptied. A record keeps the values of earlier events that a later one does not give, so the
+  // further values follow only for the two panels that take them (the dungeon hint its key in
+  // `value_2`, the welfare panel four values).
   std::vector<std::string> raised() {
     std::vector<std::string> out;
     for (const sim::ClientEvent& e : client.events()) {
+      const std::string target = to_display(e.fields.target);
       std::string line = to_display(e.name) + " " + to_display(e.fields.source) + " " +
-                         to_display(e.fields.value_1);
-      for (const Value* v : {&e.fields.value_2, &e.fields.value_3, &e.fields.value_4, &e.fields.value_5})
-        if (!v->is_nil()) line += " " + to_display(*v);
+                         (target.empty() ? "" : target + " ") + to_display(e.fields.value_1);
+      const std::string panel = to_display(e.fields.value_1);
+      if (panel == "CopyNotifyTipPanel") line += " " + to_display(e.fields.value_2);
+      if (panel == "TopWelfarePanel")
+        for (const Value* v : {&e.fields.value_2, &e.fields.value_3, &e.fields.value_4, &e.fields.value_5})
+          if (!v->is_nil()) line += " " + to_display(*v);
       out.push_back(line);
     }
     client.clear_records();
@@ -60,7 +66,7 @@ class GuideClient : public StartedClient {
   }
 };
 
-inline constexpr std::string_view kShow = "lgc_guide hvguide show";
-inline constexpr std::string_view kHide = "lgc_guide hvguide hide";
+inline constexpr std::string_view kShow = "lgc_guide hvguide GuidePanel show";
+inline constexpr std::string_view kHide = "lgc_guide hvguide GuidePanel hide";
 
 }  // namespace rpg::test

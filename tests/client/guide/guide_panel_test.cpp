@@ -60,9 +60,9 @@ TEST_F(GuidePanel, EachFixedScreenAgainstItsRow) {
   const std::string show(kShow);
   const ScreenCase cases[] = {
       {"showTask", gd::showTask, {42, 448, 274, 71}, {1, 120, 60, 430, 490}, "点击接取任务", 20,
-       {show, "ui_open guide:showTask 0"}, GuideMode::task},
+       {show, "ui_open guide:showTask LeftTipsPanel 0"}, GuideMode::task},
       {"showTaskNormal", gd::showTaskNormal, {42, 445, 275, 65}, {1, 120, 60, 430, 490}, "点击自动任务", 20,
-       {show, "ui_open guide:showTaskNormal 0"}, GuideMode::task},
+       {show, "ui_open guide:showTaskNormal LeftTipsPanel 0"}, GuideMode::task},
       {"showNPCTalk 1", [](auto& l) { gd::showNPCTalk(l, 1); }, {771, 121, 129, 50}, {2, 132, 52, 837, 231},
        "点击接受任务", 10, {show}, GuideMode::task},
       {"showNPCTalk 2", [](auto& l) { gd::showNPCTalk(l, 2); }, {771, 121, 129, 50}, {2, 132, 52, 837, 231},
@@ -97,7 +97,7 @@ TEST_F(GuidePanel, EachFixedScreenAgainstItsRow) {
 TEST_F(GuidePanel, ASecondScreenReplacesTheFirstWithoutAHide) {
   gd::showTask(layer());
   gd::showAutoFight(layer());
-  EXPECT_EQ(raised(), (std::vector<std::string>{std::string(kShow), "ui_open guide:showTask 0", std::string(kShow)}));
+  EXPECT_EQ(raised(), (std::vector<std::string>{std::string(kShow), "ui_open guide:showTask LeftTipsPanel 0", std::string(kShow)}));
   EXPECT_EQ(guide("arrow_note"), Value("点击自动战斗"));
 }
 

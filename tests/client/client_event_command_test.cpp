@@ -108,17 +108,9 @@ TEST(ClientEventCommand, PrintsNotesEventsAndErrorsInCallOrder) {
 namespace rpg {
 namespace {
 
-int run_events(std::vector<std::string> rest, std::string& out, std::string& err) {
-  std::ostringstream o, e;
-  int rc = app::cmd_client_event({RPG_TEST_CONTENT, std::move(rest)}, o, e);
-  out = o.str();
-  err = e.str();
-  return rc;
-}
-
 TEST(ClientEventCommand, SeveralEventsOnOneClientWithTheWatchedModuleAfterEachRaisedOne) {
   std::string out, err;
-  ASSERT_EQ(run_events({"ui_open", "source=GameRole::ExitAutoAttack", "--set", "hero.level=20", "--store", "guide",
+  ASSERT_EQ(run({"ui_open", "source=GameRole::ExitAutoAttack", "--set", "hero.level=20", "--store", "guide",
                         "--then", "lgc_guide", "source=GuidePanel::ccTouchBegan", "value_1=Yes"},
                        out, err),
             0)
@@ -135,7 +127,7 @@ TEST(ClientEventCommand, SeveralEventsOnOneClientWithTheWatchedModuleAfterEachRa
 TEST(ClientEventCommand, StoreEntriesAreWrittenBeforeTheFirstEvent) {
   std::string out, err;
   // A first entry at level 1 of player 7: the quest arrow, then the flag saved for that player.
-  ASSERT_EQ(run_events({"ui_open", "source=Game", "--set", "hero.pid=7", "--set", "hero.level=1", "--store",
+  ASSERT_EQ(run({"ui_open", "source=Game", "--set", "hero.pid=7", "--set", "hero.level=1", "--store",
                         "hero"},
                        out, err),
             0)
@@ -153,7 +145,7 @@ TEST(ClientEventCommand, RefusesBadEventListsAndStoreEntries) {
   };
   for (const auto& args : bad) {
     std::string out, err;
-    EXPECT_EQ(run_events(args, out, err), 1) << args.back();
+    EXPECT_EQ(run(args, out, err), 1) << args.back();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_TRUE(out.empty());
   }

@@ -43,7 +43,8 @@ Value quest_state(ClientLayer& l, std::string_view list, double quest) {
   return gmf::get_sub_data(l, "task", Value(list), quest, "state");
 }
 
-// The first quest of a list, in key order, whose record has `line` 1.
+// The first quest of a list, in key order, whose record has `line` 1 (the number, as stored). The
+// same test serves both lists: the available quests carry their line as the current ones do.
 std::pair<Value, Value> main_line_in(ClientLayer& l, std::string_view list) {
   for (const auto& [id, record] : gmf::pairs_by_keys(gmf::get_data(l, "task", Value(list)))) {
     if (record.is_table() && record.as_table().get("line") == Value(1)) return {id, record};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "client/store/game_module_fun.h"
 #include "table/text.h"
 
 namespace rpg::app {
@@ -87,11 +88,11 @@ bool start_quietly(sim::Client& client, std::string_view command, std::ostream& 
   return true;
 }
 
-void print_client_output(sim::Client& client, std::ostream& out, bool host_calls) {
+void print_client_output(sim::Client& client, std::ostream& out, bool host_calls, const std::string* store) {
   client.on_note([&out](const sim::ClientNote& n) {
     out << "note " << to_display(n.kind) << " " << to_display(n.text) << "\n";
   });
-  client.on_event([&out](const sim::ClientEvent& e) {
+  client.on_event([&out, store](const sim::ClientEvent& e) {
     static constexpr const char* kNames[] = {"source",  "target",  "value_1", "value_2",
                                              "value_3", "value_4", "value_5"};
     const Value* values[] = {&e.fields.source,  &e.fields.target,  &e.fields.value_1,
@@ -100,6 +101,11 @@ void print_client_output(sim::Client& client, std::ostream& out, bool host_calls
     out << "event " << to_display(e.name);
     for (int i = 0; i < 7; ++i)
       if (!values[i]->is_nil()) out << " " << kNames[i] << "=" << to_display(*values[i]);
+    out << "\n";
+    if (!store) return;
+    out << "store " << *store;
+    for (const auto& [key, value] : client::game_module_fun::pairs_by_keys(e.module))
+      out << " " << to_display(key) << "=" << shown(value);
     out << "\n";
   });
   client.on_line([&out](const sim::LogLine& l) {

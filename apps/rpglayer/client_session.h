@@ -53,7 +53,10 @@ void apply_client_options(sim::Client& client, const ClientOptions& options);
 
 // Prints, in the order the layer causes them, each note ("note KIND TEXT"), raised event
 // ("event NAME FIELD=VALUE..."), error line ("error: TEXT") and, with `host_calls`, every other
-// host call ("call NAME ARGS": the module receivers and `send`).
-void print_client_output(sim::Client& client, std::ostream& out, bool host_calls);
+// host call ("call NAME ARGS": the module receivers and `send`). With `store`, each raised
+// event's line is followed by "store MODULE key=value ..." (keys sorted): the copy of that module
+// the event carries (the client watches it), as it stood when the event was raised.
+void print_client_output(sim::Client& client, std::ostream& out, bool host_calls,
+                         const std::string* store = nullptr);
 
 }  // namespace rpg::app

@@ -21,7 +21,8 @@ constexpr Command kCommands[] = {
     {"client-start", "run the client start-up on the stand-in client and print its log",
      rpg::app::cmd_client_start},
     {"client-event",
-     "hand one event to the started stand-in client: NAME [FIELD=VALUE...] [--in-scene] [--pid N]",
+     "hand events to the started stand-in client, one after another: NAME [FIELD=VALUE...] "
+     "[--then NAME [FIELD=VALUE...]]... [--set MODULE.KEY=VALUE]... [--store MODULE] [--in-scene] [--pid N]",
      rpg::app::cmd_client_event},
     {"client-call",
      "call one client accessor by name on the started stand-in client: NAME [ARG...] [--in-scene] [--pid N]",

@@ -64,6 +64,10 @@ struct AccessState {
   std::vector<RichPiece> rich_pieces;
 };
 
+// The new-player guide's state (client/guide): exactly one is in force; script/guide_fun sets
+// `normal` at every run.
+enum class GuideMode { normal, task, funcConfirm, funcGuide, funcGuideEndNul, funcGuideEnd, gift };
+
 class ClientLayer : public Layer {
  public:
   explicit ClientLayer(NativeClient& host, std::filesystem::path content_root = default_content_root());
@@ -81,10 +85,14 @@ class ClientLayer : public Layer {
 
   AccessState& access() noexcept { return access_; }
 
+  GuideMode& guide_mode() noexcept { return guide_mode_; }
+  GuideMode guide_mode() const noexcept { return guide_mode_; }
+
  private:
   NativeClient& client_;
   StoreState store_;
   AccessState access_;
+  GuideMode guide_mode_ = GuideMode::normal;
   ModuleLoader<ClientModule> loader_;
 };
 

@@ -27,14 +27,44 @@ void Client::start() {
   layer_->require(kLoadedAfterStart);
 }
 
+namespace {
+
+bool is_text(const Value& v, std::string_view s) { return v.is_string() && v.as_string() == s; }
+
+// A copy of a store value as it stands: tables copied entry by entry (a table met again on its
+// own path is not followed: the reader of the copy sees that entry absent).
+Value snapshot(const Value& v, int depth = 0) {
+  if (!v.is_table() || depth > 32) return v.is_table() ? Value() : v;
+  TableRef copy = TableRef::make();
+  for (const auto& [k, item] : gmf::pairs_by_keys(v)) copy->set(k, snapshot(item, depth + 1));
+  return Value(copy);
+}
+
+}  // namespace
+
+Value Client::store_module(std::string_view name) {
+  if (!layer_->store().live) return {};
+  const Value store = layer_->env().get("gdhalvek");
+  return store.is_table() ? store.as_table().get(Value(name)) : Value();
+}
+
 void Client::dispatcher(const Value& name) {
-  ClientEvent e{name, client::event_record(*layer_, name)};
+  ClientEvent e{name, client::event_record(*layer_, name), snapshot(store_module(watched_))};
   const auto& f = e.fields;
-  if (f.target.is_string() && f.target.as_string() == "GameUI" && f.value_1.is_string() &&
-      name.is_string()) {
+  if (is_text(f.target, "GameUI") && f.value_1.is_string() && name.is_string()) {
     std::string panel(f.value_1.as_string());
     if (name.as_string() == "ui_open") open_panels_.insert(panel);
     if (name.as_string() == "ui_close") open_panels_.erase(panel);
+  }
+  // The native client opens its new-function panel on the preview; the panel reads its
+  // feature key from module "guide" now.
+  if (is_text(name, "ui_open") && is_text(f.source, "guide:showNewFuncPre")) {
+    open_panels_.insert("NewFunctionPanel");
+    new_function_key_ = gmf::get_data(*layer_, "guide", "value_1");
+  }
+  if (is_text(name, "lgc_guide") && is_text(f.target, "GuidePanel")) {
+    if (is_text(f.value_1, "show")) guide_panel_ = snapshot(store_module("guide"));
+    if (is_text(f.value_1, "hide")) guide_panel_ = Value();
   }
   events_.push_back(std::move(e));
   if (on_event_) on_event_(events_.back());
@@ -109,6 +139,30 @@ void Client::set_scene(const Value& key, const Value& value) {
   gmf::set_data(*layer_, "scene", key, value);
 }
 void Client::clear_scene() { gmf::clear_module(*layer_, "scene"); }
+
+void Client::set_task(const Value& list, const Value& quest, const Value& key, const Value& value) {
+  gmf::set_sub_data(*layer_, "task", list, quest, key, value);
+}
+void Client::set_user_data(const Value& player, const Value& key, const Value& value) {
+  gmf::set_sub_data(*layer_, "userData", "data_depend_pid", player, key, value);
+}
+
+void Client::touch_guide(bool accepted) {
+  if (guide_panel_.is_nil()) return;
+  native_event("lgc_guide", {.source = "GuidePanel::ccTouchBegan", .value_1 = accepted ? "Yes" : "No"});
+}
+void Client::guide_time_out() {
+  if (guide_panel_.is_nil()) return;
+  native_event("lgc_guide", {.source = "GuidePanel::onTimeOut"});
+}
+
+void Client::close_new_function_panel(const Value& flag) {
+  if (!open_panels_.erase("NewFunctionPanel")) return;
+  native_event("ui_close", {.source = "NewFunctionPanel::close", .value_1 = new_function_key_, .value_2 = flag});
+}
+void Client::close_next_function_panel() {
+  native_event("ui_close", {.source = "NextFunctionPanel::close"});
+}
 
 bool Client::save_modules(const std::filesystem::path& folder,
                           const std::vector<std::string>& names) {

@@ -25,10 +25,13 @@ namespace rpg::sim {
 
 class Server;
 
-// One event the layer raised: its name and a copy of its record at the time of the call.
+// One event the layer raised: its name, a copy of its record and a copy of the watched store
+// module (module "guide" unless `watch_module` names another; nil when the module is absent) at
+// the time of the call: what the overlay and the panels read then.
 struct ClientEvent {
   Value name;
   client::EventFields fields;
+  Value module;
 };
 
 // One request handed to `send`, in the order the host received the values.
@@ -86,8 +89,14 @@ class Client final : public SimHost<client::NativeClient> {
   const std::vector<ClientRequest>& requests() const { return requests_; }
   const std::vector<ClientNote>& notes() const { return notes_; }
   const std::vector<SetterCall>& setter_calls() const { return setter_calls_; }
-  // Panels open now: "ui_open" / "ui_close" with target "GameUI", the panel in `value_1`.
+  // Panels open now: "ui_open" / "ui_close" with target "GameUI", the panel in `value_1`; and
+  // "NewFunctionPanel", which the guide's preview ("ui_open" from "guide:showNewFuncPre") opens.
   const std::set<std::string>& open_panels() const { return open_panels_; }
+  // The store module each recorded event carries a copy of.
+  void watch_module(std::string name) { watched_ = std::move(name); }
+  // The tutorial overlay `GuidePanel`: a copy of module "guide" as it stood at the last "show"
+  // ("lgc_guide" to target "GuidePanel"), nil when nothing shows (at start, after "hide").
+  const Value& guide_panel() const { return guide_panel_; }
   void clear_records();
   // Called with each note and each raised event as it is recorded (the command-line program
   // prints them in call order, beside the log lines of `on_line`).
@@ -107,6 +116,20 @@ class Client final : public SimHost<client::NativeClient> {
   // Hero and scene entries, written through the store's setters.
   void set_hero(const Value& key, const Value& value);
   void set_scene(const Value& key, const Value& value);
+  // A quest of a task list ("current_task_list", "access_task_list") and a player's saved
+  // settings ("userData", sub-module `data_depend_pid`, id the player), through the setters.
+  void set_task(const Value& list, const Value& quest, const Value& key, const Value& value);
+  void set_user_data(const Value& player, const Value& key, const Value& value);
+  // The overlay's answers: a touch while it shows (`value_1` "Yes" when accepted, else "No"),
+  // and its giving up ("GuidePanel::onTimeOut"). Nothing when no overlay shows.
+  void touch_guide(bool accepted);
+  void guide_time_out();
+  // The new-function panel's close: "ui_close" from "NewFunctionPanel::close" with `value_1` the
+  // feature key the panel read from module "guide" when the preview opened it, and `value_2` the
+  // condition flag (nil: not given). Nothing when the panel is not open.
+  void close_new_function_panel(const Value& flag);
+  // The next-function panel's close: "ui_close" from "NextFunctionPanel::close".
+  void close_next_function_panel();
   // Forgets the scene's entries, as the native client does when the player enters another
   // instance.
   void clear_scene();
@@ -135,6 +158,9 @@ class Client final : public SimHost<client::NativeClient> {
   std::vector<ClientNote> notes_;
   std::vector<SetterCall> setter_calls_;
   std::set<std::string> open_panels_;
+  std::string watched_ = "guide";
+  Value guide_panel_;
+  Value new_function_key_;  // what the new-function panel read when it opened
   std::map<int64_t, int64_t> instances_;
   size_t journal_seen_ = 0;
   std::function<void(const ClientNote&)> on_note_;
@@ -142,6 +168,8 @@ class Client final : public SimHost<client::NativeClient> {
   std::function<void(const SetterCall&)> on_setter_;
   std::function<void(const ClientRequest&)> on_request_;
   void record_setter(SetterCall call);
+  // A store module's table as it stands; nil when the store is gone or the module absent.
+  Value store_module(std::string_view name);
 };
 
 }  // namespace rpg::sim

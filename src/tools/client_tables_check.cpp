@@ -1,9 +1,11 @@
 // The client-only content tables: the assistant's guide leads to panels, NPC pages and maps that
 // exist; activity descriptions are keyed by id and name NPCs with pages; every dialog template has
 // a button; the story videos and dialogues lead only to rows that exist.
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "client/guide/guide_fun.h"
 #include "table/text.h"
 #include "tools/check_report.h"
 #include "tools/content_check.h"
@@ -16,6 +18,8 @@ constexpr std::string_view kGuideFile = "data/smallsecretary_data.lua";
 constexpr std::string_view kBigContentFile = "data/bigcontent_data.lua";
 constexpr std::string_view kTipsFile = "data/tips_data.lua";
 constexpr std::string_view kVideoFile = "data/video_data.lua";
+constexpr std::string_view kCopyNotifyFile = "data/copynotify_data.lua";
+constexpr std::string_view kGuideScript = "script/guide_fun";
 
 // Where a story number leads: below this a video of gdVideo, from it a dialogue of gdFeature.
 constexpr double kFirstDialogue = 1000;
@@ -86,6 +90,36 @@ Findings check_client_tables(const Content& content) {
     const Value& buttons = row.get("button");
     if (!buttons.is_table() || buttons.as_table().length() == 0) tips.add(at("gdTips", k), "the dialog has no button");
   });
+  return out;
+}
+
+Findings check_guide_tables(const Content& content) {
+  Findings out;
+  const RecordRefs pages(content, "gdNPC", "NPC page"), maps(content, "gdMaps", "map"),
+      items(content, "gdItems", "item");
+  Report hints(out, kCopyNotifyFile);
+  std::map<double, Value> by_level;  // notify_lvl -> the lowest key holding it
+  if (TableRef t = content.table("gdCopyNotify"))
+    for (const Value& k : t->sorted_keys()) {
+      const Value& v = t->get(k);
+      if (!v.is_table()) continue;
+      const Table& row = v.as_table();
+      const std::string where = at("gdCopyNotify", k);
+      maps.need(hints, where, k);
+      if (!(row.get("id") == k)) hints.add(where, "id " + to_display(row.get("id")) + " differs from its key");
+      pages.need(hints, where + ".flygoal", row.get("flygoal"));
+      const Value& level = row.get("notify_lvl");
+      if (!level.is_number()) continue;
+      auto [at_level, fresh] = by_level.emplace(level.as_number(), k);
+      if (!fresh)
+        hints.add(where + ".notify_lvl", "level " + to_display(level) + " is also the hint level of " +
+                                             to_display(at_level->second));
+    }
+  Report gifts(out, kGuideScript);
+  for (const client::guide::GiftBag& g : client::guide::newGiftBag()) {
+    const double item = g.item < 0 ? -g.item : g.item;
+    items.need(gifts, "newGiftBag[" + std::to_string(g.level) + "]", Value(item));
+  }
   return out;
 }
 

@@ -106,6 +106,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_layouts(content));
   add(check_caption_refs(content));
   add(check_client_tables(content));
+  add(check_guide_tables(content));
   add(check_story_videos(content));
   return out;
 }

@@ -278,6 +278,11 @@ Findings check_caption_refs(const Content& content);
 // `npcid` with a `gdNPC` page. `gdTips`: every row with a button.
 Findings check_client_tables(const Content& content);
 
+// The guide's tables: every `gdCopyNotify` key has a `gdMaps` record, its `id` equals the key,
+// its `flygoal` names a `gdNPC` page, and no two rows share a `notify_lvl`; every item of the
+// guide's level gift packs has a `gdItems` record.
+Findings check_guide_tables(const Content& content);
+
 // The story videos: no `gdVideo` row has both choices and a follow-up; every choice target and
 // follow-up names a row of the table its number picks (below 1000 `gdVideo`, from 1000
 // `gdFeature`); choice backgrounds under "data-a/movie/"; every path one address, "/app/game/" and

@@ -104,3 +104,52 @@ TEST(ClientEventCommand, PrintsNotesEventsAndErrorsInCallOrder) {
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+TEST(ClientEventCommand, SeveralEventsOnOneClientWithTheWatchedModuleAfterEachRaisedOne) {
+  std::string out, err;
+  ASSERT_EQ(run({"ui_open", "source=GameRole::ExitAutoAttack", "--set", "hero.level=20", "--store", "guide",
+                        "--then", "lgc_guide", "source=GuidePanel::ccTouchBegan", "value_1=Yes"},
+                       out, err),
+            0)
+      << err;
+  EXPECT_EQ(out,
+            "event lgc_guide source=hvguide target=GuidePanel value_1=show\n"
+            "store guide arrow_board_h=60 arrow_board_w=120 arrow_board_x=470 arrow_board_y=545 arrow_direction=1 "
+            "arrow_note=点击退出副本 function_area_h=35 function_area_w=68 function_area_x=260 function_area_y=530 "
+            "guide_type=30\n"
+            "event lgc_guide source=hvguide target=GuidePanel value_1=hide\n"
+            "store guide\n");
+}
+
+TEST(ClientEventCommand, StoreEntriesAreWrittenBeforeTheFirstEvent) {
+  std::string out, err;
+  // A first entry at level 1 of player 7: the quest arrow, then the flag saved for that player.
+  ASSERT_EQ(run({"ui_open", "source=Game", "--set", "hero.pid=7", "--set", "hero.level=1", "--store",
+                        "hero"},
+                       out, err),
+            0)
+      << err;
+  EXPECT_NE(out.find("event ui_open source=guide:showTask target=LeftTipsPanel value_1=0\nstore hero level=1 pid=7\n"),
+            std::string::npos)
+      << out;
+}
+
+TEST(ClientEventCommand, RefusesBadEventListsAndStoreEntries) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--then", "a"},         {"a", "--then"},        {"a", "--then", "--then", "b"}, {"a", "--set"},
+      {"a", "--set", "x=1"},   {"a", "--set", ".k=1"}, {"a", "--set", "m.=1"},         {"a", "--store"},
+      {"a", "--set", "m.k=" + std::string(400, '9')},
+  };
+  for (const auto& args : bad) {
+    std::string out, err;
+    EXPECT_EQ(run(args, out, err), 1) << args.back();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(out.empty());
+  }
+}
+
+}  // namespace
+}  // namespace rpg

@@ -13,8 +13,8 @@ void step_layer_data(ClientLayer& layer);  // layer_data
 void step_minimap(ClientLayer& layer);     // minimap
 // Kept through a reload (`init_table_safely`).
 void step_notification(ClientLayer& layer);     // hvnotification and its on_hv_event
-void step_guide_fun(ClientLayer& layer);        // hvguide
-void step_tip_fun(ClientLayer& layer);          // hvtip
+void step_guide_fun(ClientLayer& layer);        // hvguide, its state `normal` (client/guide)
+void step_tip_fun(ClientLayer& layer);          // hvtip (client/tip)
 void step_game_module_fun(ClientLayer& layer);  // gdhalvek
 void step_event_listener(ClientLayer& layer);   // gdeventlistener
 // gdFuncData, its handlers assigned again (client/access/func_data.h); throws ScriptError when

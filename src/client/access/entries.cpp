@@ -20,7 +20,9 @@
 #include "client/access/maps.h"
 #include "client/access/minimap.h"
 #include "client/access/monsters.h"
+#include "client/access/npc_dynamic.h"
 #include "client/access/npc_pages.h"
+#include "client/access/npc_talk.h"
 #include "client/access/parse_prop.h"
 #include "client/access/pets.h"
 #include "client/access/quests.h"
@@ -358,6 +360,14 @@ constexpr EntryRow kEntries[] = {
     {"get_single_recharge_label_data", entry<&af::get_single_recharge_label_data>},
     {"get_single_recharge_label_desc", entry<&af::get_single_recharge_label_desc>},
     {"get_single_recharge_label_property", entry<&af::get_single_recharge_label_property>},
+    // NPC talk panels, statues and dynamic texts
+    {"npc_talk_handler", entry<&npc_fun::npc_talk_handler>},
+    {"get_npc_requestwiddata", entry<&npc_fun::get_npc_requestwiddata>},
+    {"get_npc_talkcontent_sub", entry<&npc_fun::get_npc_talkcontent_sub>},
+    {"get_npc_talkfuncname_sub", entry<&npc_fun::get_npc_talkfuncname_sub>},
+    {"get_npc_talkcontent", entry<&npc_fun::get_npc_talkcontent>},
+    {"get_npc_panelcolse", entry<&npc_fun::get_npc_panelcolse>},
+    {"itemdurablemoney", entry<&npc_fun::itemdurablemoney>},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/access/anim_order.h"
 #include "client/access/anim_paths.h"
 #include "client/access/client_config.h"
+#include "client/access/chat_builder.h"
 #include "client/access/checks.h"
 #include "client/access/default_settings.h"
 #include "client/access/entry_answers.h"
@@ -72,6 +73,13 @@ EntryAnswers ordered_pairs(ClientLayer&, const EntryArgs& a) {
     walk->set(walk->length() + 1, Value(pair));
   }
   return answers(Value(walk));
+}
+
+// A chat line by name always goes to the default receiver: a receiver is no value the native
+// client can pass.
+EntryAnswers build_chat_msg(ClientLayer& layer, const EntryArgs& a) {
+  chat_func::cb_build_chat_msg(layer, a[0], a[1], a[2], a[3], a[4], a[5]);
+  return {};
 }
 
 // ---- rows of accessors that answer a varying number of values
@@ -368,6 +376,11 @@ constexpr EntryRow kEntries[] = {
     {"get_npc_talkcontent", entry<&npc_fun::get_npc_talkcontent>},
     {"get_npc_panelcolse", entry<&npc_fun::get_npc_panelcolse>},
     {"itemdurablemoney", entry<&npc_fun::itemdurablemoney>},
+    // the chat builder
+    {"cb_build_chat_msg", build_chat_msg},
+    {"cb_build_mini_chat_msg", entry<&chat_func::cb_build_mini_chat_msg>},
+    {"cb_test_chat_send_item", entry<&chat_func::cb_test_chat_send_item>},
+    {"cb_convert_top_note_msg", entry<&chat_func::cb_convert_top_note_msg>},
 };
 
 }  // namespace

@@ -174,14 +174,6 @@ void ask_dungeon_counts_129(ClientLayer& layer) {
   request_dungeon_counts(layer);
 }
 
-template <const char* Abbr>
-Values dungeon(ClientLayer& layer) {
-  return {entry_count(layer, Abbr)};
-}
-constexpr char jwxg[] = "jwxg", gzlm[] = "gzlm", mymy[] = "mymy", ygkd[] = "ygkd", hscbd[] = "hscbd",
-               embhs[] = "embhs", ymsm[] = "ymsm", hjhd[] = "hjhd", mjfy[] = "mjfy", syjj[] = "syjj",
-               bwlb[] = "bwlb", tdxm[] = "tdxm", sdmy[] = "sdmy", mhsd[] = "mhsd";
-
 Values jailer(ClientLayer& layer) {
   const double p = compared_size(hero_prop(layer, EntityProp::attr_pkvalue));
   const double money = p > 99 ? (p - 99) * 10000 : 0;
@@ -208,7 +200,13 @@ struct DynamicEntry {
   void (*requestData)(ClientLayer&) = nullptr;
   Values (*replaceTitleName)(ClientLayer&) = nullptr;
   bool (*isclose)(const Value&) = nullptr;
+  // A dungeon page: its title shows the entry count of this event (an EID member).
+  std::string_view counted = {};
 };
+
+constexpr DynamicEntry dungeon_page(int32_t page, std::string_view event) {
+  return {{page}, nullptr, nullptr, nullptr, nullptr, event};
+}
 
 constexpr DynamicEntry kDynamic[] = {
     {{53, 5303, 14301}, board_game},
@@ -226,24 +224,29 @@ constexpr DynamicEntry kDynamic[] = {
     {{1842}, blessing_tree_rank},
     {{126, 127}, nullptr, ask_dungeon_counts},
     {{129}, nullptr, ask_dungeon_counts_129},
-    {{1261}, nullptr, nullptr, dungeon<jwxg>},
-    {{1262}, nullptr, nullptr, dungeon<gzlm>},
-    {{1263}, nullptr, nullptr, dungeon<mymy>},
-    {{1264}, nullptr, nullptr, dungeon<ygkd>},
-    {{1265}, nullptr, nullptr, dungeon<hscbd>},
-    {{1271}, nullptr, nullptr, dungeon<embhs>},
-    {{1272}, nullptr, nullptr, dungeon<ymsm>},
-    {{1273}, nullptr, nullptr, dungeon<hjhd>},
-    {{1274}, nullptr, nullptr, dungeon<mjfy>},
-    {{1275}, nullptr, nullptr, dungeon<syjj>},
-    {{1291}, nullptr, nullptr, dungeon<bwlb>},
-    {{1292}, nullptr, nullptr, dungeon<tdxm>},
-    {{1293}, nullptr, nullptr, dungeon<sdmy>},
-    {{1294}, nullptr, nullptr, dungeon<mhsd>},
+    dungeon_page(1261, "jwxg"),
+    dungeon_page(1262, "gzlm"),
+    dungeon_page(1263, "mymy"),
+    dungeon_page(1264, "ygkd"),
+    dungeon_page(1265, "hscbd"),
+    dungeon_page(1271, "embhs"),
+    dungeon_page(1272, "ymsm"),
+    dungeon_page(1273, "hjhd"),
+    dungeon_page(1274, "mjfy"),
+    dungeon_page(1275, "syjj"),
+    dungeon_page(1291, "bwlb"),
+    dungeon_page(1292, "tdxm"),
+    dungeon_page(1293, "sdmy"),
+    dungeon_page(1294, "mhsd"),
     {{153}, nullptr, nullptr, jailer},
     {{101, 114, 162, 215}, nullptr, nullptr, healer},
     {{3271}, nullptr, nullptr, nullptr, summoning_closes},
 };
+
+bool has_title(const DynamicEntry& e) { return e.replaceTitleName || !e.counted.empty(); }
+Values title_values(ClientLayer& layer, const DynamicEntry& e) {
+  return e.counted.empty() ? e.replaceTitleName(layer) : Values{entry_count(layer, e.counted)};
+}
 
 // The entry of an id as passed (a text "1431" finds none).
 const DynamicEntry* find_dynamic(const Value& id) {
@@ -267,7 +270,14 @@ std::vector<Value> replace_content(ClientLayer& layer, const Value& npc_id) {
 }
 std::vector<Value> replace_title_name(ClientLayer& layer, const Value& page_id) {
   const DynamicEntry* e = find_dynamic(page_id);
-  return e && e->replaceTitleName ? e->replaceTitleName(layer) : Values{};
+  return e && has_title(*e) ? title_values(layer, *e) : Values{};
+}
+
+std::vector<std::string_view> counted_dungeon_events() {
+  std::vector<std::string_view> out;
+  for (const DynamicEntry& e : kDynamic)
+    if (!e.counted.empty()) out.push_back(e.counted);
+  return out;
 }
 
 void get_npc_requestwiddata(ClientLayer& layer, const Value& npc_id) {
@@ -286,8 +296,8 @@ Value get_npc_talkcontent_sub(ClientLayer& layer, const Value& npc_id, const Val
 Value get_npc_talkfuncname_sub(ClientLayer& layer, const Value& page_id, const Value& caption) {
   if (page_id == Value(kOldClientPage) && old_client(layer)) return caption == Value("0") ? Value("") : caption;
   const DynamicEntry* e = find_dynamic(page_id);
-  if (!e || !e->replaceTitleName) return caption;
-  return filled(caption, e->replaceTitleName(layer));
+  if (!e || !has_title(*e)) return caption;
+  return filled(caption, title_values(layer, *e));
 }
 
 Value get_npc_talkcontent(ClientLayer& layer, const Value& npc_id) {

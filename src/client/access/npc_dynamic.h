@@ -8,6 +8,7 @@
 // anything else as 0; a value only shown is shown as stored, its default when absent.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "table/value.h"
@@ -51,6 +52,10 @@ double itemdurablemoney(ClientLayer& layer, const Value& item_id, const Value& d
 // when the id has none.
 std::vector<Value> replace_content(ClientLayer& layer, const Value& npc_id);
 std::vector<Value> replace_title_name(ClientLayer& layer, const Value& page_id);
+
+// The events whose entry count a dungeon page shows (EID members), in page order; each needs a
+// `gdEventData` record with its daily entries in `datax`.
+std::vector<std::string_view> counted_dungeon_events();
 
 }  // namespace npc_fun
 }  // namespace rpg::client

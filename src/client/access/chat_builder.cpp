@@ -1,9 +1,6 @@
 #include "client/access/chat_builder.h"
 
 #include <array>
-#include <charconv>
-#include <limits>
-#include <system_error>
 
 #include "client/access/accessor_row.h"
 #include "client/access/activity_panel.h"
@@ -68,8 +65,17 @@ std::string text_of(const Value& v) {
   return {};
 }
 
-// An id of the token, or nil where its list has none.
-Value id_or_nil(const std::vector<double>& ids, size_t i) { return i < ids.size() ? Value(ids[i]) : Value(); }
+// The first three ids of a token (the steps pass no more), as values: nil where the list has
+// none.
+struct FirstIds {
+  std::array<Value, 3> v;
+  explicit FirstIds(const ChatToken& t) {
+    size_t n = 0;
+    t.each_id([&](double d) {
+      if (n < v.size()) v[n++] = Value(d);
+    });
+  }
+};
 
 void send(const StepReceiver& r, std::initializer_list<Value> values) {
   r(std::span<const Value>(values.begin(), values.size()));
@@ -88,18 +94,18 @@ void send_token(const StepReceiver& r, const Value& type, const ChatToken& t) {
       return;
     }
     case Key::Player: {
-      const std::vector<double> ids = t.ids();
-      send(r, {Value(kPlayerName), type, Value(t.rest), id_or_nil(ids, 0)});
+      const FirstIds ids(t);
+      send(r, {Value(kPlayerName), type, Value(t.rest), ids.v[0]});
       return;
     }
     case Key::Team: {
-      const std::vector<double> ids = t.ids();
-      send(r, {Value(kTeamLink), type, Value(kInviteCaption), id_or_nil(ids, 0)});
+      const FirstIds ids(t);
+      send(r, {Value(kTeamLink), type, Value(kInviteCaption), ids.v[0]});
       return;
     }
     default: {
-      const std::vector<double> ids = t.ids();
-      send(r, {Value(link_step(k)), type, id_or_nil(ids, 0), id_or_nil(ids, 1), id_or_nil(ids, 2)});
+      const FirstIds ids(t);
+      send(r, {Value(link_step(k)), type, ids.v[0], ids.v[1], ids.v[2]});
       return;
     }
   }
@@ -159,21 +165,7 @@ void build_line(ClientLayer& layer, const StepReceiver& r, const Value& chat_typ
 
 std::vector<double> ChatToken::ids() const {
   std::vector<double> out;
-  size_t i = 0;
-  while (i < id_list.size()) {
-    if (!is_digit(id_list[i])) {
-      ++i;
-      continue;
-    }
-    size_t run_end = i;
-    while (run_end < id_list.size() && is_digit(id_list[run_end])) ++run_end;
-    double d = 0;
-    // A run beyond the range of numbers reads as infinity, as a script's number conversion does.
-    if (std::from_chars(id_list.data() + i, id_list.data() + run_end, d).ec == std::errc::result_out_of_range)
-      d = std::numeric_limits<double>::infinity();
-    out.push_back(d);
-    i = run_end;
-  }
+  each_id([&](double d) { out.push_back(d); });
   return out;
 }
 

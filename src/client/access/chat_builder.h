@@ -13,13 +13,16 @@
 // no step for it: it stays, as written, in the label around it.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "table/value.h"
@@ -59,8 +62,26 @@ using StepReceiver = std::function<void(std::span<const Value>)>;
 struct ChatToken {
   size_t begin = 0, end = 0;
   std::string_view key, id_list, rest;
-  // The digit runs of the id list, read as decimal numbers, in order.
+  // The digit runs of the id list, read as decimal numbers, in order (a run beyond the range of
+  // numbers reads as infinity, as a script's number conversion does).
   std::vector<double> ids() const;
+  template <class F>
+  void each_id(F&& f) const {
+    size_t i = 0;
+    while (i < id_list.size()) {
+      if (id_list[i] < '0' || id_list[i] > '9') {
+        ++i;
+        continue;
+      }
+      size_t run_end = i;
+      while (run_end < id_list.size() && id_list[run_end] >= '0' && id_list[run_end] <= '9') ++run_end;
+      double d = 0;
+      if (std::from_chars(id_list.data() + i, id_list.data() + run_end, d).ec == std::errc::result_out_of_range)
+        d = std::numeric_limits<double>::infinity();
+      f(d);
+      i = run_end;
+    }
+  }
 };
 
 // Finds the tokens of one text in order; each search starts where the one before ended.

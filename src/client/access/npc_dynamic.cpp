@@ -54,7 +54,8 @@ Value event_data(ClientLayer& layer, const Value& event, std::string_view key) {
   return gmf::get_sub_data(layer, Value(kStore), Value("ex_data_list"), event, Value(key));
 }
 
-// The entry count of a dungeon event: entered "/" the event's limit plus the extra entries.
+// The entry count of a dungeon event: entered "/" the event's limit plus the extra entries, each
+// count taken by size.
 Value entry_count(ClientLayer& layer, std::string_view abbr) {
   const Value e = event_of(layer, abbr);
   auto count = [&](std::string_view key) {
@@ -62,7 +63,7 @@ Value entry_count(ClientLayer& layer, std::string_view abbr) {
   };
   const TableRef event = find_record(layer.env(), "gdEventData", e);
   const double total = compared_size(field_or(event, "datax", Value(0))) + compared_size(count("instance_enter_allcount"));
-  return Value(to_display(or_default(count("instance_enter_count"), Value(0))) + "/" + number_to_text(total));
+  return Value(number_to_text(compared_size(count("instance_enter_count"))) + "/" + number_to_text(total));
 }
 
 // ---- requests

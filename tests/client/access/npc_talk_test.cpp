@@ -160,6 +160,8 @@ TEST_F(NpcTalk, PagesFillTheirLiveValuesFromTheStore) {
       {"get_npc_talkfuncname_sub", 1293, {entries(112, "instance_enter_count", 1)}, "1/1|X2|X3|X4"},
       {"get_npc_talkfuncname_sub", 1261, {entries(407, "instance_enter_count", 2)}, "2/2|X2|X3|X4"},
       {"get_npc_talkfuncname_sub", 1275, {}, "0/1|X2|X3|X4"},
+      {"get_npc_talkfuncname_sub", 1274,
+       {entries(108, "instance_enter_count", "1"), entries(108, "instance_enter_allcount", "x")}, "1/2|X2|X3|X4"},
       // content and titles stay apart; ids without an entry leave the text as it is
       {"get_npc_talkfuncname_sub", 1431, {}, four},
       {"get_npc_talkcontent_sub", 101, {}, four},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/access/started_client.h"
+#include "client/startup/startup.h"
 #include "client/store/game_module_fun.h"
 
 namespace rpg {
@@ -244,6 +245,10 @@ TEST_F(NpcTalk, AnOldClientSeesPage1294ReplacedAndItsCaptionUnfilled) {
   EXPECT_EQ(line.get("color"), Value("w"));
   EXPECT_EQ(line.get("content"), Value("客户端版本太低，无法进入，请升级到9版本"));
   EXPECT_EQ(call("get_npc_talkcontent", {1294}), std::vector<Value>{page.get("text")});
+  // The design data loaded again bring the design page back.
+  client::reload_script_data(client.layer(), Value("data/npc_data"));
+  EXPECT_EQ(env().table("gdNPC")->get(1294).as_table().get("lvl"), design_page.as_table().get("lvl"));
+  EXPECT_NE(env().table("gdNPC")->get(1294).as_table().get("lvl"), Value(20));
 
   // Version 9: the design page stays and its caption gets the entry count.
   client.start();

@@ -8,6 +8,7 @@
 #include "client/access/npc_dynamic.h"
 #include "client/access/npc_talk.h"
 #include "client/store/game_module_fun.h"
+#include "core/whole.h"
 #include "sim/server.h"
 #include "sim/server_entity.h"
 
@@ -99,9 +100,9 @@ void PlayerLink::answer_requests() {
 }
 
 void PlayerLink::answer_world_request(const Value& key, const Value& text) {
-  if (!key.is_number()) return;
-  const int32_t k = static_cast<int32_t>(key.as_number());
-  if (Value(k) != key) return;
+  const std::optional<int32_t> whole = to_whole<int32_t>(key);
+  if (!whole) return;
+  const int32_t k = *whole;
   const Server::WorldRecord r = server_.world_memory(k);
   client::ClientLayer& layer = client_.layer();
   if (text == Value(1)) {
@@ -133,12 +134,13 @@ void PlayerLink::answer_instance_request() {
       const Value rec = maps->get(map);
       if (rec.is_table() && rec.as_table().get("eventid").is_number()) counted = rec.as_table().get("eventid");
     }
-    const auto ev = static_cast<server::EventId>(counted.as_number());
+    const std::optional<server::EventId> ev = to_whole<server::EventId>(counted);
+    if (!ev) continue;
     client::ClientLayer& layer = client_.layer();
     gmf::set_sub_data(layer, Value(kStore), Value("instance_list"), page_event, Value("instance_enter_count"),
-                      Value(p->getEventDataX(ev)));
+                      Value(p->getEventDataX(*ev)));
     gmf::set_sub_data(layer, Value(kStore), Value("instance_list"), page_event, Value("instance_enter_allcount"),
-                      Value(p->getEventDataY(ev)));
+                      Value(p->getEventDataY(*ev)));
   }
 }
 
@@ -211,12 +213,13 @@ bool PlayerLink::hand_chat(const JournalEntry& entry, LinkDelivery& d) {
   } else {
     const SimEntity* speaker = server_.entity(entry.target);
     if (!speaker || entry.data.empty()) return false;
-    channel = static_cast<int32_t>(entry.data[0].number_or(0));
+    channel = to_whole<int32_t>(entry.data[0]).value_or(0);
     const bool mine = speaker->getID() == entity_;
     const Value partner = entry.data.size() > 1 ? entry.data[1] : Value();
     if (channel == kPrivate || (channel == kGm && !partner.is_nil())) {
       // The partner sees the speaker; the speaker sees whom he spoke to, with the id negative.
-      const SimEntity* other = partner.is_number() ? server_.player(static_cast<server::GlobalId>(partner.as_number())) : nullptr;
+      const std::optional<server::GlobalId> partner_id = to_whole<server::GlobalId>(partner);
+      const SimEntity* other = partner_id ? server_.player(*partner_id) : nullptr;
       if (!other) return false;
       if (mine) from = of(*other, -static_cast<double>(other->getGlobalID()));
       else if (other->getID() == entity_) from = of(*speaker, static_cast<double>(speaker->getGlobalID()));

@@ -266,7 +266,7 @@ int cb_test_chat_send_item(ClientLayer& layer, const Value& chat_text) {
 
 std::string cb_convert_top_note_msg(ClientLayer& layer, const Value& text) {
   std::string out;
-  const StepReceiver piece = [&](std::span<const Value> v) {
+  const StepReceiver fragment = [&](std::span<const Value> v) {
     auto at = [&](size_t i) { return i < v.size() ? v[i] : Value(); };
     const Value code = at(0);
     auto wrap = [&](std::string_view open, const std::string& body, std::string_view close) {
@@ -286,7 +286,7 @@ std::string cb_convert_top_note_msg(ClientLayer& layer, const Value& text) {
       wrap("{w(", coord(2) + "," + coord(3), ")}");
     }
   };
-  send_chat_text(piece, Value(0), text_of(text), true);
+  send_chat_text(fragment, Value(0), text_of(text), true);
   return out;
 }
 

@@ -124,7 +124,7 @@ void cb_build_mini_chat_msg(ClientLayer& layer, const Value& chat_type, const Va
 // `cb_test_chat_send_item` (chatText): 0 when every item token links a held instance (its third
 // id) of the token's item (its first id), otherwise 1.
 int cb_test_chat_send_item(ClientLayer& layer, const Value& chat_text);
-// `cb_convert_top_note_msg` (text): the text in brace colour markup, one piece per step; a
+// `cb_convert_top_note_msg` (text): the text in brace colour markup, one fragment per step; a
 // position with fewer than two ids writes 0 for each missing one.
 std::string cb_convert_top_note_msg(ClientLayer& layer, const Value& text);
 

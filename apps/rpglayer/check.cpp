@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "client/access/npc_dynamic.h"
 #include "commands.h"
 #include "server/func/emigrated_rules.h"
 #include "server/func/func_rules.h"
@@ -74,6 +75,7 @@ int cmd_check(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   rules.rule_loot_names.assign(named.loot_names.begin(), named.loot_names.end());
   rules.scripted_maps = layer.hooks().gdMapExtension.ids();
   rules.convey_npcs = server::scene_convey_npcs();
+  for (std::string_view ev : client::npc_fun::counted_dungeon_events()) rules.counted_events.emplace_back(ev);
   const tools::Findings findings = tools::check_content(tools::Content({&client.env(), &layer.env()}), rules);
   out << tools::format_findings(findings, root);
   if (!findings.empty()) {

@@ -110,6 +110,10 @@ void Demo::print(const sim::LinkDelivery& d) {
       line("server", "change", "code " + shown(d.event.value_1) + " " + shown(d.event.value_2));
       line("client", "takes", event_text(d.event_name, d.event));
       break;
+    case Kind::Chat:
+      line("server", "chat", d.op + " channel " + shown(d.message[0]) + " from " + shown(d.message[1]) + " " +
+                                 shown(d.message[5]));
+      break;
   }
   for (const sim::ClientEvent& e : d.raised) line("client", "raises", event_text(e.name, e.fields));
   for (const sim::ClientNote& n : d.shown)

@@ -113,6 +113,19 @@ gdEventData = {
   [107] = {id = 107, name = "冥魂神殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 35, reborn = 1},
   [120] = {id = 120, name = "转生圣殿", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 70},
   [117] = {id = 117, name = "五行灵域", datax = 1, datay = 0, dataz = 0, dates = {}, requirelvl = 65},
+  -- our own content: the events whose entry count the dungeon pages of NPCs 126, 127 and 129 show
+  -- (the EID names read by the NPC talk); datax is the number of entries a day, as for the
+  -- dungeon of the same name above
+  [407] = {id = 407, name = "初级试炼", datax = 2, datay = 0, dataz = 0, dates = {}},
+  [404] = {id = 404, name = "中级试炼", datax = 2, datay = 0, dataz = 0, dates = {}},
+  [408] = {id = 408, name = "高级试炼", datax = 2, datay = 0, dataz = 0, dates = {}},
+  [412] = {id = 412, name = "精英试炼", datax = 1, datay = 0, dataz = 0, dates = {}},
+  [406] = {id = 406, name = "英雄试炼", datax = 1, datay = 0, dataz = 0, dates = {}},
+  [402] = {id = 402, name = "恶魔保护神", datax = 2, datay = 0, dataz = 0, dates = {}},
+  [413] = {id = 413, name = "神殿传奇", datax = 2, datay = 0, dataz = 0, dates = {}},
+  [405] = {id = 405, name = "龙城", datax = 2, datay = 0, dataz = 0, dates = {}},
+  [410] = {id = 410, name = "地狱结界", datax = 1, datay = 0, dataz = 0, dates = {}},
+  [411] = {id = 411, name = "幽暗密林", datax = 2, datay = 0, dataz = 0, dates = {}},
   -- our own content: the activities and palaces whose NPCs gate by level (requirelvl); the ice
   -- palace's datax is its time allowance in seconds
   [16] = {id = 16, name = "狩猎活动", datax = 0, datay = 0, dataz = 0, dates = {}, requirelvl = 30},

@@ -43,7 +43,10 @@ Error SimInput::chat(SimEntity& player, int32_t channel, std::string_view text, 
       });
   if (c != Error::Success) return s_.core().report(&player, "chat", c);
   player.chat_lines().push_back({channel, s_.unix_time(), std::string(text), partner});
-  s_.journal().add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), {Value(channel)});
+  // The partner of a private line after the channel, for the linked clients.
+  std::vector<Value> data = {Value(channel)};
+  if (partner) data.emplace_back(static_cast<double>(*partner));
+  s_.journal().add(JournalEntry::Kind::Chat, "chat", player.getID(), std::string(text), std::move(data));
   return Error::Success;
 }
 

@@ -16,7 +16,21 @@
 // - a scene value pushed to him ("Scene.syncProps", "Scene.syncString" naming him among the
 //   receivers, or "syncSceneProps", "syncSceneString" of his own entity): "scene", "prop_" + id;
 // - a value of his own entity ("syncProps"): "hero", "prop_" + id;
-// - a convey of him into another instance empties the "scene" module first.
+// - a convey of him into another instance empties the "scene" module first;
+// - a world data record the server pushed to every client ("syncWorldData"): store module
+//   "activity", X, Y and Z in sub-module "world_int_prop_" + key at ids 0 to 2, the text in
+//   "world_string_prop_" + key at id 0, each under key "world_prop";
+// - an event data record of his own ("syncEventData"): "activity", sub-module "ex_data_list",
+//   id the event, keys "ex_data_x" and "ex_data_y".
+//
+// Chat lines the server delivers to him (journal SysChat, TeamChat and Chat) are built through
+// `cb_build_chat_msg` with the channel, the sender's global id, name, gender and VIP level, and
+// the text, as the native client builds every line it shows; the steps are the "lua_change"
+// events the delivery records. Server lines (system, team notices) have no sender: id 0, no name.
+//
+// The NPC pages' requests ("npc_requestdata", "npc_requestinstancedata") are answered after the
+// client's call that raised them returned (the dispatcher never calls back into the layer), by
+// answer_requests, which every request and hand-over of the link also runs at its end.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +60,7 @@ struct LinkDelivery {
     FuncMsg,     // `message`: id, datax, datay, dataz, datas, handed to `FuncHandler`
     ItemChange,  // `event` "msg_change"
     Change,      // `event` "msg_change": a change code the server reported
+    Chat,        // `message`: channel, sender id, name, gender, VIP level, text; `raised` its steps
   };
   Kind kind;
   std::string op;  // the server's operation: the refused one, "sendFuncMsg", or the ledger's kind
@@ -81,6 +96,15 @@ class PlayerLink {
   // a timer, reach him here).
   std::vector<LinkDelivery> deliver();
 
+  // Answers the NPC pages' requests the client raised since the last answer: a world data key's
+  // numbers or text from the server's world data; the dungeon entry counts from the player's
+  // event data.
+  void answer_requests();
+
+  // The host's push of a first-ranked record (a WorldProp key of the first-ranked players):
+  // slot 0 the player's global id, slot 3 the gender.
+  void push_first_ranked(WorldProp record, server::GlobalId gid, int32_t gender);
+
   server::EntityId player_id() const { return entity_; }
   server::GlobalId player_global_id() const { return global_; }
 
@@ -91,6 +115,10 @@ class PlayerLink {
   bool hand(const LedgerEntry& change, LinkDelivery& out);
   // Writes a push or a convey of the player into the client's store (no delivery).
   void mirror(const JournalEntry& entry);
+  // Builds a chat line the server delivered to the player, when it reaches him.
+  bool hand_chat(const JournalEntry& entry, LinkDelivery& out);
+  void answer_world_request(const Value& key, const Value& text);
+  void answer_instance_request();
   // What the client raised and showed since its records held `events` and `notes` entries.
   void record_since(LinkDelivery& d, size_t events, size_t notes) const;
 
@@ -100,6 +128,7 @@ class PlayerLink {
   server::GlobalId global_;
   uint64_t journal_next_;  // the next journal entry to read, counted as SimJournal::added
   size_t ledger_next_;
+  size_t events_answered_ = 0;  // client events already looked at for requests
 };
 
 }  // namespace rpg::sim

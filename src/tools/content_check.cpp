@@ -103,6 +103,7 @@ Findings check_content(const Content& content, const RuleKeys& rules) {
   add(check_reward_refs(content));
   add(check_dungeon_entrances(content, rules.entrances));
   add(check_npc_handlers(content, rules.npc_pages));
+  add(check_counted_events(content, rules.counted_events));
   add(check_layouts(content));
   add(check_caption_refs(content));
   add(check_client_tables(content));

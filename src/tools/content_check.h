@@ -92,6 +92,8 @@ struct RuleKeys {
   std::vector<int64_t> rule_monsters;
   // The skill books the item rules register.
   std::vector<BookSkill> skill_books;
+  // The events (EID members) whose entry count the client's dungeon pages show.
+  std::vector<std::string> counted_events;
 };
 
 // Each dungeon entrance page has a `gdNPC` record; the event its level gate reads (the `EID`
@@ -99,6 +101,10 @@ struct RuleKeys {
 // `reborn` where it has one); each dungeon with a map names a `MapID` member whose `gdMaps` record
 // has an `eventid` with a `gdEventData` record.
 Findings check_dungeon_entrances(const Content& content, const std::vector<DungeonEntrance>& entrances);
+
+// Each event whose entry count a dungeon page shows names an `EID` member whose `gdEventData`
+// record has a whole `datax` (the entries a day) and a text `name`.
+Findings check_counted_events(const Content& content, const std::vector<std::string>& events);
 
 // Each page the NPC rules registered has a `gdNPC` record whose menu holds, at each handler's
 // number, an entry the server answers (`ntype` 4) with that `numid`.

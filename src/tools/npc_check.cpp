@@ -174,6 +174,30 @@ Findings check_npc_quest_refs(const Content& content) {
 
 namespace rpg::tools {
 
+Findings check_counted_events(const Content& content, const std::vector<std::string>& events) {
+  Findings out;
+  Report r(out, kEventFile);
+  const TableRef abbr = content.table("EID");
+  const TableRef records = content.table("gdEventData");
+  for (const std::string& name : events) {
+    const Value ev = abbr ? abbr->get(Value(name)) : Value();
+    if (ev.is_nil()) {
+      r.add(at("gdEventAbbr", Value(name)), "event " + name + " is no EID member (a dungeon page counts its entries)");
+      continue;
+    }
+    const std::string place = at("gdEventData", ev);
+    const Value rec = records && to_whole<int64_t>(ev) ? records->get(ev) : Value();
+    if (!rec.is_table()) {
+      r.add(place, "event " + to_display(ev) + " of " + name + " has no record (a dungeon page counts its entries)");
+      continue;
+    }
+    if (!to_whole<int64_t>(rec.as_table().get("datax")))
+      r.add(place + ".datax", "no whole datax (a dungeon page counts its entries against it)");
+    if (!rec.as_table().get("name").is_string()) r.add(place + ".name", "no name");
+  }
+  return out;
+}
+
 Findings check_dungeon_entrances(const Content& content, const std::vector<DungeonEntrance>& entrances) {
   Findings out;
   Report r(out, kNpcFile);

@@ -102,5 +102,27 @@ TEST(NpcCheck, EachRegisteredHandlerHasAnEntryTheServerAnswers) {
   expect_edits(kPages, edits, [&](const Content& c) { return format_findings(check_npc_handlers(c, pages)); });
 }
 
+// The events whose entry count a dungeon page shows need a record with the entries a day.
+TEST(NpcCheck, CountedEventsHaveTheirDailyEntries) {
+  constexpr const char* kEvents = R"(
+    EID = {jwxg = 407, mjfy = 108}
+    gdEventData = {[407] = {id = 407, name = "初级试炼", datax = 2}, [108] = {id = 108, name = "魔君封印", datax = 2}}
+  )";
+  const std::vector<std::string> counted = {"jwxg", "mjfy"};
+  const Edit edits[] = {
+      {"", ""},
+      {"gdEventData[407] = nil",
+       "data/event_data.lua: gdEventData[407]: event 407 of jwxg has no record (a dungeon page counts its entries)\n"},
+      {"gdEventData[108].datax = nil",
+       "data/event_data.lua: gdEventData[108].datax: no whole datax (a dungeon page counts its entries against it)\n"},
+      {"gdEventData[108].datax = 1.5",
+       "data/event_data.lua: gdEventData[108].datax: no whole datax (a dungeon page counts its entries against it)\n"},
+      {"gdEventData[407].name = nil", "data/event_data.lua: gdEventData[407].name: no name\n"},
+      {"EID.mjfy = nil",
+       "data/event_data.lua: gdEventAbbr[\"mjfy\"]: event mjfy is no EID member (a dungeon page counts its entries)\n"},
+  };
+  expect_edits(kEvents, edits, [&](const Content& c) { return format_findings(check_counted_events(c, counted)); });
+}
+
 }  // namespace
 }  // namespace rpg::tools

@@ -8,6 +8,7 @@
 #include "client/access/anim_order.h"
 #include "client/access/anim_paths.h"
 #include "client/access/client_config.h"
+#include "client/access/chat_builder.h"
 #include "client/access/checks.h"
 #include "client/access/default_settings.h"
 #include "client/access/entry_answers.h"
@@ -20,7 +21,9 @@
 #include "client/access/maps.h"
 #include "client/access/minimap.h"
 #include "client/access/monsters.h"
+#include "client/access/npc_dynamic.h"
 #include "client/access/npc_pages.h"
+#include "client/access/npc_talk.h"
 #include "client/access/parse_prop.h"
 #include "client/access/pets.h"
 #include "client/access/quests.h"
@@ -70,6 +73,13 @@ EntryAnswers ordered_pairs(ClientLayer&, const EntryArgs& a) {
     walk->set(walk->length() + 1, Value(pair));
   }
   return answers(Value(walk));
+}
+
+// A chat line by name always goes to the default receiver: a receiver is no value the native
+// client can pass.
+EntryAnswers build_chat_msg(ClientLayer& layer, const EntryArgs& a) {
+  chat_func::cb_build_chat_msg(layer, a[0], a[1], a[2], a[3], a[4], a[5]);
+  return {};
 }
 
 // ---- rows of accessors that answer a varying number of values
@@ -358,6 +368,19 @@ constexpr EntryRow kEntries[] = {
     {"get_single_recharge_label_data", entry<&af::get_single_recharge_label_data>},
     {"get_single_recharge_label_desc", entry<&af::get_single_recharge_label_desc>},
     {"get_single_recharge_label_property", entry<&af::get_single_recharge_label_property>},
+    // NPC talk panels, statues and dynamic texts
+    {"npc_talk_handler", entry<&npc_fun::npc_talk_handler>},
+    {"get_npc_requestwiddata", entry<&npc_fun::get_npc_requestwiddata>},
+    {"get_npc_talkcontent_sub", entry<&npc_fun::get_npc_talkcontent_sub>},
+    {"get_npc_talkfuncname_sub", entry<&npc_fun::get_npc_talkfuncname_sub>},
+    {"get_npc_talkcontent", entry<&npc_fun::get_npc_talkcontent>},
+    {"get_npc_panelcolse", entry<&npc_fun::get_npc_panelcolse>},
+    {"itemdurablemoney", entry<&npc_fun::itemdurablemoney>},
+    // the chat builder
+    {"cb_build_chat_msg", build_chat_msg},
+    {"cb_build_mini_chat_msg", entry<&chat_func::cb_build_mini_chat_msg>},
+    {"cb_test_chat_send_item", entry<&chat_func::cb_test_chat_send_item>},
+    {"cb_convert_top_note_msg", entry<&chat_func::cb_convert_top_note_msg>},
 };
 
 }  // namespace

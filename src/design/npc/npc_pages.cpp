@@ -57,20 +57,30 @@ std::optional<std::string> npc_caption_by_type(const Env& env, int64_t nid, int6
 }
 
 std::string fill_page_placeholders(std::string_view text, std::span<const Value> values) {
-  std::string out(text);
-  for (size_t i = 0; i < values.size(); ++i) {
-    std::string mark = "X";
-    mark += std::to_string(i + 1);
-    const std::string with = to_display(values[i]);
-    std::string next;
-    size_t from = 0;
-    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, from)) {
-      next.append(out, from, at - from);
-      next += with;
-      from = at + mark.size();
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t digits_at = i + 1;
+    size_t end = digits_at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    // "X" and a digit run without a leading zero, naming one of the values; anything else is
+    // copied as written. Inserted text is never read again.
+    if (text[i] == 'X' && end > digits_at && text[digits_at] != '0' && end - digits_at <= 9) {
+      size_t n = 0;
+      for (size_t d = digits_at; d < end; ++d) n = n * 10 + static_cast<size_t>(text[d] - '0');
+      if (n >= 1 && n <= values.size()) {
+        out += to_display(values[n - 1]);
+        i = end;
+        continue;
+      }
     }
-    next.append(out, from, std::string::npos);
-    out = std::move(next);
+    if (text[i] == 'X' && end > digits_at) {
+      out.append(text, i, end - i);
+      i = end;
+    } else {
+      out += text[i++];
+    }
   }
   return out;
 }

@@ -39,9 +39,11 @@ const Table* menu_entry_by_type(const Table& menu, const Value& ntype, const Val
 std::optional<std::string> npc_caption_by_type(const Env& env, int64_t nid, int64_t ntype,
                                                const Value& nfunc);
 
-// Fills the live values of a page text or title: every "X1" is replaced by the first value,
-// then every "X2" by the second, and so on, each step on the result of the one before (plain
-// text replacement; numbers written as number_to_text, texts inserted as they are).
+// Fills the live values of a page text or title in one pass: "X" followed by a digit run
+// without a leading zero names value i of the run's number, and 1 <= i <= the number of values
+// inserts that value's text (numbers as number_to_text, texts as they are); any other "X" and
+// digits stay as written. Inserted text is never scanned again, so a name holding "X2" stays,
+// and "X10" is value 10, never value 1 followed by "0".
 std::string fill_page_placeholders(std::string_view text, std::span<const Value> values);
 
 // The sub-page rule: `child` is `parent`'s id followed by its own number, one digit (1 to 9)

@@ -126,7 +126,7 @@ TEST_F(NpcPages, CaptionByTypeAndFunction) {
   EXPECT_TRUE(data.client().error_lines().empty());
 }
 
-TEST_F(NpcPages, PlaceholdersAreFilledInOrderAsPlainText) {
+TEST_F(NpcPages, PlaceholdersAreFilledInOnePass) {
   using design::fill_page_placeholders;
   const std::vector<Value> none;
   EXPECT_EQ(fill_page_placeholders("1级灵珠X10", none), "1级灵珠X10");
@@ -134,9 +134,10 @@ TEST_F(NpcPages, PlaceholdersAreFilledInOrderAsPlainText) {
   EXPECT_EQ(fill_page_placeholders("副本(X1) X2金币 X1", two), "副本(1/3) 2000金币 1/3");
   EXPECT_EQ(fill_page_placeholders("X3", two), "X3");  // a number past the values stays
   const std::vector<Value> odd = {Value("X2"), Value(0.5)};
-  EXPECT_EQ(fill_page_placeholders("X1", odd), "0.5");  // each step works on the one before
+  EXPECT_EQ(fill_page_placeholders("X1", odd), "X2");  // inserted text is not scanned again
   const std::vector<Value> one = {Value(7)};
-  EXPECT_EQ(fill_page_placeholders("X10", one), "70");  // plain replacement, X1 inside X10
+  EXPECT_EQ(fill_page_placeholders("X10", one), "X10");  // the whole digit run names the value
+  EXPECT_EQ(fill_page_placeholders("X01 XX1 X1X1 X0 X99999999999999999999", one), "X01 X7 77 X0 X99999999999999999999");
 }
 
 TEST_F(NpcPages, SubPageIdsAreTheParentIdFollowedByOneOrTwoDigits) {

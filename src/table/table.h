@@ -63,8 +63,17 @@ class Table {
     else return get(Value(static_cast<double>(key)));
   }
   Value raw_get(const Value& key) const;
-  const Value* find(const Value& key) const noexcept;
-  const Value* find(std::string_view key) const noexcept;
+  // The finds are inline for the keys rules name: a text key (held, or a literal whose hash
+  // folds at compile time) probes the hash part directly, a position within the array part is
+  // one load.
+  const Value* find(const Value& key) const noexcept {
+    if (key.is_string()) return const_cast<detail::HashPart&>(hash_).find_text(key.str_rep());
+    return find_other(key);
+  }
+  const Value* find(std::string_view key) const noexcept {
+    if (hash_.empty()) return nullptr;
+    return hash_.find(key, detail::text_hash(key));
+  }
   template <class N>
     requires std::is_arithmetic_v<N>
   const Value* find(N key) const noexcept {
@@ -162,7 +171,15 @@ class Table {
 
   Value get_index(int64_t index) const;
   void set_index(int64_t index, Value v);
-  const Value* find_index(int64_t index) const noexcept;
+  const Value* find_index(int64_t index) const noexcept {
+    if (index >= 1 && static_cast<uint64_t>(index) <= arr_.size()) {
+      const Value& v = arr_[static_cast<size_t>(index - 1)];
+      return v.is_nil() ? nullptr : &v;
+    }
+    return find_index_beyond(index);
+  }
+  const Value* find_index_beyond(int64_t index) const noexcept;
+  const Value* find_other(const Value& key) const noexcept;
   static bool array_slot(const Value& key, size_t& slot) noexcept;
   void store(const Value& key, Value v);
   void migrate_from_hash();

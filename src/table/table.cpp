@@ -46,7 +46,11 @@ const Value* Table::find_other(const Value& key) const noexcept {
   return hash_.find(key);
 }
 
-const Value* Table::find_index_beyond(int64_t index) const noexcept {
+const Value* Table::find_index(int64_t index) const noexcept {
+  if (index >= 1 && static_cast<uint64_t>(index) <= arr_.size()) {
+    const Value& v = arr_[static_cast<size_t>(index - 1)];
+    return v.is_nil() ? nullptr : &v;
+  }
   if (hash_.empty()) return nullptr;
   return hash_.find(Value(static_cast<double>(index)));
 }

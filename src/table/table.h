@@ -171,14 +171,7 @@ class Table {
 
   Value get_index(int64_t index) const;
   void set_index(int64_t index, Value v);
-  const Value* find_index(int64_t index) const noexcept {
-    if (index >= 1 && static_cast<uint64_t>(index) <= arr_.size()) {
-      const Value& v = arr_[static_cast<size_t>(index - 1)];
-      return v.is_nil() ? nullptr : &v;
-    }
-    return find_index_beyond(index);
-  }
-  const Value* find_index_beyond(int64_t index) const noexcept;
+  const Value* find_index(int64_t index) const noexcept;
   const Value* find_other(const Value& key) const noexcept;
   static bool array_slot(const Value& key, size_t& slot) noexcept;
   void store(const Value& key, Value v);

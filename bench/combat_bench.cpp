@@ -7,7 +7,11 @@
 // soul-link tick's text kept beside its row. Both sides do the host's share alike: each hit's
 // event line is kept (as its numbers) in the log and journal, traps are scene entities removed
 // after each cast. One table is printed: operation, C++, Lua 5.4 and
-// LuaJIT in ns per operation, and the ratios. Nothing is asserted.
+// LuaJIT (its JIT on: these are the rules' loops) in ns per operation, and the ratios; for the
+// cast, which runs through the stand-in's own cast protocol, a second run with the stand-in's
+// layer clock on gives the layer's share of it apart from the stand-in's. Nothing is asserted.
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -158,6 +162,15 @@ int main() {
     server.input().client_use_skill(w, 121, targets[0]->getID());
   });
   const double cpp_trap = time_ice_trap(server, layer, kTraps);
+  // The cast again with the layer's time clocked: its share of the cast.
+  server.runner().clock_layer(true);
+  const double clocked_cast = time_cpp(kCasts, [&] {
+    w.combat()->setMP(100);
+    server.skills().clear_cooldown(w, 121);
+    server.input().client_use_skill(w, 121, targets[0]->getID());
+  });
+  const double layer_cast = static_cast<double>(server.runner().layer_ns()) / static_cast<double>(kCasts);
+  server.runner().clock_layer(false);
 
   Lua lua54("Lua 5.4", RPG_LUA54_LIBRARY, false), luajit("LuaJIT", RPG_LUAJIT_LIBRARY, true);
   double l54[3] = {0, 0, 0}, ljit[3] = {0, 0, 0};
@@ -173,5 +186,8 @@ int main() {
   const double cpp[3] = {cpp_roll, cpp_cast, cpp_trap};
   for (int i = 0; i < 3; ++i) print_row({names[i], cpp[i], l54[i], ljit[i]});
   print_row(soul_link_tick_row(server, layer, lua54, luajit));
+  std::printf("chain cast, clocked: %.1f ns, of which the layer's code %.1f ns (%.0f %%) and the stand-in's %.1f ns\n"
+              "  (the layer's count includes the host calls it makes; the clock adds two reads per entry)\n",
+              clocked_cast, layer_cast, 100 * layer_cast / clocked_cast, clocked_cast - layer_cast);
   return 0;
 }

@@ -2,7 +2,16 @@
 // memory: the client's content tree, the synthetic item catalogue at 1,000 to 1,000,000 rows, and
 // the teardown of each. Lua 5.4 and LuaJIT are opened from their shared libraries (they export the
 // same names, so they cannot both be linked in); each runs `luaL_loadbufferx` and a call of every
-// file in one shared global table.
+// file in one shared global table, LuaJIT with its JIT off (nothing here loops, and trace
+// recording only slows the load and the collector).
+//
+// Both sides are measured alike. Warm: the first run is a warm-up, and each later run reuses what
+// the one before gave back (ours: the thread's pool; the interpreter: one state, whose globals
+// the run set are cleared and collected as its teardown). Cold: every run starts from nothing
+// (ours: a new thread with a pool of its own; the interpreter: a new state, closed as its
+// teardown). Memory is the live data: ours the heap in use after the load, the interpreter's its
+// own count after a full collection with the chunks dropped. Load and teardown are one run's,
+// the run whose two together took least.
 //
 //   load_bench                  the in-memory comparison
 //   load_bench --tree DIR ROWS  writes a copy of the content with ROWS catalogue rows added, and
@@ -19,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/startup/client_modules.h"
@@ -52,6 +62,8 @@ class Lua {
     settop_ = sym<void (*)(lua_State*, int)>("lua_settop");
     tolstring_ = sym<const char* (*)(lua_State*, int, size_t*)>("lua_tolstring");
     close_ = sym<void (*)(lua_State*)>("lua_close");
+    openlibs_ = sym<void (*)(lua_State*)>("luaL_openlibs");
+    if (jit) setmode_ = sym<int (*)(lua_State*, int, int)>("luaJIT_setmode");
     if (jit) {
       pcall_jit_ = sym<int (*)(lua_State*, int, int, int)>("lua_pcall");
       gc_jit_ = sym<int (*)(lua_State*, int, int)>("lua_gc");
@@ -63,15 +75,35 @@ class Lua {
   ~Lua() {
     if (lib_) dlclose(lib_);
   }
-  bool ok() const { return lib_ && newstate_ && load_ && close_ && (pcall_jit_ || pcall_k_); }
+  bool ok() const {
+    return lib_ && newstate_ && load_ && close_ && openlibs_ && (pcall_jit_ || pcall_k_) && (gc_jit_ || gc_var_) &&
+           (!jit_ || setmode_);
+  }
   const char* name() const { return name_; }
   // LuaJIT holds at most 65,536 constants per function: big catalogues go in pieces.
   bool needs_pieces(int64_t rows) const { return jit_ && rows > 10000; }
 
+  // A state with its libraries, the JIT off, the preamble the content expects, and the names
+  // its globals start with (kept by `clear`).
   lua_State* open() {
     lua_State* L = newstate_();
-    run(L, "function init_table_safely(t) return t or {} end", "preamble");
+    openlibs_(L);
+    if (jit_) setmode_(L, 0, 0);  // LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF
+    run(L,
+        "function init_table_safely(t) return t or {} end\n"
+        "local keep = {}\n"
+        "function clear_run() for k in next, _G do if not keep[k] then _G[k] = nil end end end\n"
+        "for k in next, _G do keep[k] = true end",
+        "preamble");
+    collect(L);
     return L;
+  }
+  // Drops the globals a run set: what they held is garbage from then on.
+  void clear(lua_State* L) { run(L, "clear_run()", "clear"); }
+  void collect(lua_State* L) {
+    constexpr int kCollect = 2;
+    if (jit_) gc_jit_(L, kCollect, 0);
+    else gc_var_(L, kCollect, 0);
   }
   void run(lua_State* L, std::string_view text, const std::string& chunk) {
     int rc = load_(L, text.data(), text.size(), chunk.c_str(), "t");
@@ -104,6 +136,8 @@ class Lua {
   void (*settop_)(lua_State*, int) = nullptr;
   const char* (*tolstring_)(lua_State*, int, size_t*) = nullptr;
   void (*close_)(lua_State*) = nullptr;
+  void (*openlibs_)(lua_State*) = nullptr;
+  int (*setmode_)(lua_State*, int, int) = nullptr;
   int (*pcall_jit_)(lua_State*, int, int, int) = nullptr;
   int (*pcall_k_)(lua_State*, int, int, int, intptr_t, void*) = nullptr;
   int (*gc_jit_)(lua_State*, int, int) = nullptr;
@@ -113,12 +147,20 @@ class Lua {
 // ---- measuring -----------------------------------------------------------------------------
 
 struct Figures {
-  double load_s = 1e99;      // best of the runs
+  double load_s = 1e99;  // of the run whose load and teardown together took least
   double teardown_s = 1e99;
-  size_t held = 0;           // bytes held after the load
+  size_t held = 0;  // live bytes after the load
+  // Keeps a run's figures when it is the best so far.
+  void take(double load, double teardown, size_t bytes) {
+    if (load + teardown < load_s + teardown_s) {
+      load_s = load;
+      teardown_s = teardown;
+    }
+    held = bytes;
+  }
 };
 
-// The system allocator's blocks in use and the table layer's pool.
+// The system allocator's blocks in use and the table layer's pool (of the calling thread).
 size_t heap_in_use() {
   struct mallinfo2 m = mallinfo2();
   return m.uordblks + m.hblkhd + rpg::detail::pool_usage().in_use;
@@ -128,35 +170,55 @@ double seconds_since(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
-Figures measure_ours(const std::vector<File>& files, int runs) {
-  Figures f;
+// One load into a new Env and its teardown, on the calling thread.
+void run_ours(const std::vector<File>& files, Figures& f) {
+  size_t before = heap_in_use();
+  auto env = std::make_unique<rpg::Env>();
+  auto t0 = Clock::now();
+  for (const File& file : files) rpg::run_text(file.text, file.name, *env);
+  const double load = seconds_since(t0);
+  const size_t held = heap_in_use() - before;
+  auto t1 = Clock::now();
+  env.reset();
+  f.take(load, seconds_since(t1), held);
+}
+
+// Warm: a warm-up run, then `runs` on this thread's pool. Cold: each run on a thread of its own,
+// whose pool starts with no pages (and keeps them to the end of the process: see block_pool.h).
+Figures measure_ours(const std::vector<File>& files, int runs, bool cold) {
+  Figures f, warmup;
+  if (!cold) run_ours(files, warmup);
   for (int r = 0; r < runs; ++r) {
-    size_t before = heap_in_use();
-    auto env = std::make_unique<rpg::Env>();
-    auto t0 = Clock::now();
-    for (const File& file : files) rpg::run_text(file.text, file.name, *env);
-    f.load_s = std::min(f.load_s, seconds_since(t0));
-    f.held = heap_in_use() - before;
-    auto t1 = Clock::now();
-    env.reset();
-    f.teardown_s = std::min(f.teardown_s, seconds_since(t1));
+    if (cold) std::thread([&] { run_ours(files, f); }).join();
+    else run_ours(files, f);
   }
   return f;
 }
 
-Figures measure_lua(Lua& lua, const std::vector<File>& files, int runs) {
+// Warm: one state, a warm-up run, then `runs` that each load, collect, and clear and collect
+// again as their teardown. Cold: a new state per run, closed as its teardown.
+Figures measure_lua(Lua& lua, const std::vector<File>& files, int runs, bool cold) {
   Figures f;
-  for (int r = 0; r < runs; ++r) {
-    lua_State* L = lua.open();
+  lua_State* L = cold ? nullptr : lua.open();
+  for (int r = cold ? 0 : -1; r < runs; ++r) {
+    if (cold) L = lua.open();
     size_t before = lua.bytes(L);
     auto t0 = Clock::now();
     for (const File& file : files) lua.run(L, file.text, file.name);
-    f.load_s = std::min(f.load_s, seconds_since(t0));
-    f.held = lua.bytes(L) - before;
+    const double load = seconds_since(t0);
+    lua.collect(L);  // the chunks were dropped by `run`: what stays is the data
+    const size_t held = lua.bytes(L) - before;
     auto t1 = Clock::now();
-    lua.close(L);  // frees everything: a full collection of the whole state
-    f.teardown_s = std::min(f.teardown_s, seconds_since(t1));
+    if (cold) {
+      lua.close(L);  // frees everything
+    } else {
+      lua.clear(L);
+      lua.collect(L);
+    }
+    const double teardown = seconds_since(t1);
+    if (r >= 0) f.take(load, teardown, held);
   }
+  if (!cold) lua.close(L);
   return f;
 }
 
@@ -167,7 +229,7 @@ size_t total_bytes(const std::vector<File>& files) {
 }
 
 void print_header() {
-  std::printf("%-22s %-8s %9s %8s %9s %10s %9s %9s  %s\n", "case", "engine", "load ms", "MB/s",
+  std::printf("%-28s %-8s %9s %8s %9s %10s %9s %9s  %s\n", "case", "engine", "load ms", "MB/s",
               "us/row", "free us/row", "free ms", "KB/row", "ours / this (load, free, memory)");
 }
 
@@ -179,7 +241,7 @@ void print_row(const char* what, const char* engine, const Figures& f, const Fig
     std::snprintf(ratio, sizeof ratio, "%.2fx  %.2fx  %.2fx", ours.load_s / f.load_s,
                   ours.teardown_s / f.teardown_s,
                   static_cast<double>(ours.held) / static_cast<double>(std::max<size_t>(f.held, 1)));
-  std::printf("%-22s %-8s %9.2f %8.1f %9.3f %10.3f %9.2f %9.3f  %s\n", what, engine, f.load_s * 1e3,
+  std::printf("%-28s %-8s %9.2f %8.1f %9.3f %10.3f %9.2f %9.3f  %s\n", what, engine, f.load_s * 1e3,
               static_cast<double>(bytes) / f.load_s / 1e6, f.load_s * 1e6 / r,
               f.teardown_s * 1e6 / r, f.teardown_s * 1e3, static_cast<double>(f.held) / 1024 / r,
               ratio);
@@ -210,7 +272,8 @@ int write_tree(const fs::path& dir, int64_t rows) {
     out << rpg::bench::catalogue_rows(1000000, rows);
   }
   std::ofstream lua(dir / "load.lua", std::ios::binary);
-  lua << "function init_table_safely(t) return t or {} end\n";
+  // LuaJIT runs with its JIT off, as in the in-memory comparison (Lua 5.4 has no `jit`).
+  lua << "if jit then jit.off() end\nfunction init_table_safely(t) return t or {} end\n";
   for (const File& f : client_files(dir)) lua << "dofile(\"" << f.name << "\")\n";
   std::printf("wrote %s (%lld rows added) and %s\n", dir.c_str(), static_cast<long long>(rows),
               (dir / "load.lua").c_str());
@@ -231,15 +294,31 @@ int main(int argc, char** argv) {
   }
   print_header();
 
+  // One case: ours and each peer, warm and then cold (cold runs cost ours a pool per run, kept
+  // to the end of the process, so the largest catalogue runs warm only).
+  auto compare = [&](const char* what, const std::vector<File>& one, const std::vector<File>& pieces,
+                     int64_t rows, int runs, bool with_cold) {
+    const size_t bytes = total_bytes(one);
+    for (bool cold : {false, true}) {
+      if (cold && !with_cold) continue;
+      char label[80];
+      std::snprintf(label, sizeof label, "%s %s", what, cold ? "cold" : "warm");
+      Figures ours = measure_ours(one, runs, cold);
+      print_row(label, "ours", ours, ours, bytes, rows, true);
+      for (Lua* l : peers) {
+        const bool split = l->needs_pieces(rows);
+        print_row(label, split ? "luajit*" : l->name(), measure_lua(*l, split ? pieces : one, runs, cold), ours,
+                  bytes, rows, false);
+      }
+    }
+  };
+
   // The content tree, as `client-start` reads it.
   std::vector<File> tree = client_files(RPG_BENCH_CONTENT);
   {
-    size_t bytes = total_bytes(tree);
     char what[64];
     std::snprintf(what, sizeof what, "content (%zu files)", tree.size());
-    Figures ours = measure_ours(tree, 30);
-    print_row(what, "ours", ours, ours, bytes, 1, true);
-    for (Lua* l : peers) print_row(what, l->name(), measure_lua(*l, tree, 30), ours, bytes, 1, false);
+    compare(what, tree, tree, 1, 30, true);
   }
 
   // The synthetic catalogue.
@@ -249,22 +328,22 @@ int main(int argc, char** argv) {
     std::vector<File> pieces{{"catalogue.lua", rpg::bench::catalogue_header()}};
     for (int64_t first = 1; first <= rows; first += 10000)
       pieces.push_back({"catalogue.lua", rpg::bench::catalogue_rows(first, std::min<int64_t>(10000, rows - first + 1))});
-    int runs = rows >= 1000000 ? 3 : rows >= 100000 ? 4 : 20;
-    size_t bytes = total_bytes(one);
+    pieces_noted |= luajit.ok() && luajit.needs_pieces(rows);
+    const int runs = rows >= 1000000 ? 3 : rows >= 100000 ? 4 : 20;
     char what[64];
     std::snprintf(what, sizeof what, "catalogue %lld rows", static_cast<long long>(rows));
-    Figures ours = measure_ours(one, runs);
-    print_row(what, "ours", ours, ours, bytes, rows, true);
-    for (Lua* l : peers) {
-      bool split = l->needs_pieces(rows);
-      pieces_noted |= split;
-      print_row(what, split ? "luajit*" : l->name(), measure_lua(*l, split ? pieces : one, runs), ours,
-                bytes, rows, false);
-    }
+    compare(what, one, pieces, rows, runs, rows < 1000000);
   }
   if (pieces_noted)
     std::printf("* LuaJIT cannot hold 100,000 rows in one chunk: it reads the catalogue in chunks of 10,000 rows.\n");
-  std::printf("memory: bytes held after the load (ours: the heap in use; Lua: its own count), "
-              "free: ~Env against lua_close\n");
+  std::printf(
+      "load: run_text of every file into one Env, against luaL_loadbufferx and a call of every file in one\n"
+      "  global table (LuaJIT with its JIT off); load and free from the same run, the run where both together\n"
+      "  took least.\n"
+      "warm: a warm-up run first; ours reuses the thread's pool, the interpreter one state whose globals are\n"
+      "  cleared and collected as its free. cold: ours on a new thread (a pool with no pages), the\n"
+      "  interpreter a new state closed with lua_close as its free; 1,000,000 rows run warm only.\n"
+      "memory: live bytes after the load: ours the heap in use, the interpreter its own count after a full\n"
+      "  collection with the chunks dropped.\n");
   return 0;
 }

@@ -40,12 +40,23 @@ constexpr double whole_max() noexcept {
   return hi > kExactWholeLimit ? kExactWholeLimit : hi;
 }
 
-template <std::integral I = int64_t>
-WholeFault whole_fault(double d) noexcept {
+namespace detail {
+// A number outside the range of I (or NaN): which fault it is, out of line.
+template <std::integral I>
+[[gnu::noinline]] WholeFault whole_fault_outside(double d) noexcept {
   if (std::isinf(d)) return WholeFault::OutOfRange;
   if (!(d == std::trunc(d))) return WholeFault::Fraction;
-  if (d < whole_min<I>() || d > whole_max<I>()) return WholeFault::OutOfRange;
-  return WholeFault::None;
+  return WholeFault::OutOfRange;
+}
+}  // namespace detail
+
+// The common case inline: a number within the range of I converts exactly, and it is whole
+// exactly when the integer converts back to it (no call to the library's trunc).
+template <std::integral I = int64_t>
+WholeFault whole_fault(double d) noexcept {
+  if (d >= whole_min<I>() && d <= whole_max<I>()) [[likely]]
+    return static_cast<double>(static_cast<I>(d)) == d ? WholeFault::None : WholeFault::Fraction;
+  return detail::whole_fault_outside<I>(d);
 }
 template <std::integral I = int64_t>
 WholeFault whole_fault(const Value& v) noexcept {
@@ -55,8 +66,11 @@ WholeFault whole_fault(const Value& v) noexcept {
 // The integer the number stands for, or nothing when whole_fault names a fault.
 template <std::integral I = int64_t>
 std::optional<I> to_whole(double d) noexcept {
-  if (whole_fault<I>(d) != WholeFault::None) return std::nullopt;
-  return static_cast<I>(d);
+  if (d >= whole_min<I>() && d <= whole_max<I>()) [[likely]] {
+    const I i = static_cast<I>(d);
+    if (static_cast<double>(i) == d) return i;
+  }
+  return std::nullopt;
 }
 template <std::integral I = int64_t>
 std::optional<I> to_whole(const Value& v) noexcept {

@@ -4,6 +4,7 @@
 // then settles the deaths that happened inside.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -51,6 +52,34 @@ class SimHookRunner {
     bool ok_;
   };
 
+  // The time spent in the layer's code, for the benchmarks that print the layer's share apart
+  // from the stand-in's; off unless switched on (then it costs two clock reads per entry into
+  // the layer). Host calls the layer makes while it runs count as the layer's.
+  void clock_layer(bool on) {
+    clocking_ = on;
+    layer_ns_ = 0;
+  }
+  int64_t layer_ns() const { return layer_ns_; }
+  // Marks a stretch of the layer's code (a hook, or a formula a host step calls): the
+  // outermost one is timed when the clock is on.
+  class InLayer {
+   public:
+    explicit InLayer(SimHookRunner& r, bool layer = true) : r_(r), on_(layer && r.clocking_) {
+      if (on_ && r_.in_layer_++ == 0) t0_ = std::chrono::steady_clock::now();
+    }
+    ~InLayer() {
+      if (on_ && --r_.in_layer_ == 0)
+        r_.layer_ns_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0_).count();
+    }
+    InLayer(const InLayer&) = delete;
+    InLayer& operator=(const InLayer&) = delete;
+
+   private:
+    SimHookRunner& r_;
+    bool on_;
+    std::chrono::steady_clock::time_point t0_{};
+  };
+
   // Hook calls: nested, with the depth guard; nothing without hook tables. The layer's dispatch
   // answers a hook's own fault itself (`server::call`); anything that still throws out of `f` is
   // logged and counts as having done nothing, and a hook whose code was asked for then answers
@@ -60,6 +89,7 @@ class SimHookRunner {
     if (!tables_) return;
     Scope scope(*this);
     if (!scope.ok()) return;
+    InLayer in(*this);
     try {
       f(*tables_);
     } catch (const std::exception& e) {
@@ -71,6 +101,7 @@ class SimHookRunner {
     if (!tables_) return fallback;
     Scope scope(*this);
     if (!scope.ok()) return fallback;
+    InLayer in(*this);
     try {
       return f(*tables_);
     } catch (const std::exception& e) {
@@ -140,6 +171,9 @@ class SimHookRunner {
   const server::HookTables* tables_ = nullptr;
   int depth_ = 0;
   bool settling_ = false;
+  bool clocking_ = false;
+  int in_layer_ = 0;
+  int64_t layer_ns_ = 0;
   std::vector<server::EntityId> pending_deaths_;
   std::vector<std::unique_ptr<SimEntity>> removed_entities_;
   std::vector<std::unique_ptr<SimScene>> closed_scenes_;

@@ -79,27 +79,46 @@ void SimScene::drop_member(server::EntityId id) {
 
 std::vector<SimEntity*> SimScene::live_members() const { return snapshot(&any_kind); }
 
+SimEntity* SimScene::live(server::EntityId id) const {
+  SimEntity* e = server_.entity(id);
+  return e && e->scene_id() == id_ ? e : nullptr;
+}
+
 std::vector<SimEntity*> SimScene::snapshot(bool (*want)(const SimEntity&)) const {
   std::vector<SimEntity*> out;
-  for (server::EntityId id : members_) {
-    SimEntity* e = server_.entity(id);
-    if (e && e->scene_id() == id_ && want(*e)) out.push_back(e);
-  }
+  for_each_live([&](SimEntity& e) {
+    if (want(e)) out.push_back(&e);
+  });
   return out;
 }
 
-int64_t SimScene::getEntityCount() const { return static_cast<int64_t>(snapshot(&counted_kind).size()); }
-int64_t SimScene::getEntityPCount() const { return static_cast<int64_t>(snapshot(&player_kind).size()); }
-int64_t SimScene::getEntityMCount() const { return static_cast<int64_t>(snapshot(&monster_kind).size()); }
+size_t SimScene::count(bool (*want)(const SimEntity&)) const {
+  size_t n = 0;
+  for_each_live([&](SimEntity& e) { n += want(e) ? 1 : 0; });
+  return n;
+}
+
+int64_t SimScene::getEntityCount() const { return static_cast<int64_t>(count(&counted_kind)); }
+int64_t SimScene::getEntityPCount() const { return static_cast<int64_t>(count(&player_kind)); }
+int64_t SimScene::getEntityMCount() const { return static_cast<int64_t>(count(&monster_kind)); }
 
 void SimScene::visit(bool (*want)(const SimEntity&), const server::EntityVisitor& f) {
   SimHookRunner::Scope scope(server_.runner());
-  std::vector<server::EntityId> ids;
-  for (SimEntity* e : snapshot(want)) ids.push_back(e->getID());
+  // The ids as the visit begins, in a list of this depth's kept from the visit before.
+  if (visiting_ == visit_ids_.size()) visit_ids_.emplace_back();
+  std::vector<server::EntityId>& ids = visit_ids_[visiting_];
+  ids.clear();
+  for_each_live([&](SimEntity& e) {
+    if (want(e)) ids.push_back(e.getID());
+  });
+  struct Depth {
+    size_t& n;
+    explicit Depth(size_t& d) : n(++d) {}
+    ~Depth() { --n; }
+  } depth(visiting_);
   for (server::EntityId id : ids) {
     // Skip entities removed or moved out meanwhile.
-    SimEntity* e = server_.entity(id);
-    if (e && e->scene_id() == id_) f(*e);
+    if (SimEntity* e = live(id)) f(*e);
   }
 }
 

@@ -2,6 +2,7 @@
 // strings, cell blocks and timers.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -76,10 +77,20 @@ class SimScene final : public server::Scene {
   void drop_member(server::EntityId id);
   // Live members of this instance, in arrival order.
   std::vector<SimEntity*> live_members() const;
+  // Visits the live members in place, without a copy: `f` must not add, remove or move
+  // entities and runs no hook.
+  template <class F>
+  void for_each_live(F&& f) const {
+    for (server::EntityId id : members_)
+      if (SimEntity* e = live(id)) f(*e);
+  }
 
  private:
   std::vector<SimEntity*> snapshot(bool (*want)(const SimEntity&)) const;
   void visit(bool (*want)(const SimEntity&), const server::EntityVisitor& f);
+  // The member under id while it is in this instance, else null.
+  SimEntity* live(server::EntityId id) const;
+  size_t count(bool (*want)(const SimEntity&)) const;
 
   Server& server_;
   server::InstanceId id_;
@@ -93,6 +104,10 @@ class SimScene final : public server::Scene {
   TimerSet timers_;
   std::map<std::pair<int32_t, int32_t>, int32_t> blocks_;
   std::vector<server::EntityId> members_;
+  // The id lists of visits, one per visit running (visits nest through the hooks they call),
+  // kept for the next visit at that depth.
+  std::deque<std::vector<server::EntityId>> visit_ids_;
+  size_t visiting_ = 0;
 };
 
 }  // namespace rpg::sim

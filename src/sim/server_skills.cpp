@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -124,7 +125,11 @@ bool SimSkills::cooling_family(const SimEntity& e, int32_t family) const {
   return it != ready_at_.end() && it->second > s_.now_ms();
 }
 
-void SimSkills::clear_cooldown(const SimEntity& e, int32_t skill) { ready_at_.erase({e.getID(), family_of(skill)}); }
+// The entry stays, ready at once: a cast clearing and setting it again costs no node.
+void SimSkills::clear_cooldown(const SimEntity& e, int32_t skill) {
+  auto it = ready_at_.find({e.getID(), family_of(skill)});
+  if (it != ready_at_.end()) it->second = std::numeric_limits<int64_t>::min();
+}
 
 Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<server::EntityId> target,
                              std::optional<server::Cell> cell) {
@@ -190,20 +195,18 @@ void SimSkills::cast_monster(SimEntity& monster, int32_t skill) {
   carry_out(monster, *record, skill, main, main ? main->getPosition() : monster.getPosition());
 }
 
-std::vector<server::EntityId> SimSkills::splash_of(SimEntity& caster, SimEntity& around, const Table& record,
-                                                   bool self_aimed) const {
-  std::vector<server::EntityId> out;
+void SimSkills::splash_of(SimEntity& caster, SimEntity& around, const Table& record, bool self_aimed,
+                          std::vector<Target>& out) const {
   const double range = server::field(record, "range").value_or(0);
   SimScene* scene = s_.scene(around.scene_id());
-  if (range <= 0 || !scene) return out;
-  for (SimEntity* e : scene->live_members()) {
-    if (e == &caster || e == &around || !fighter(*e) || !e->combat()) continue;
-    if (cells_apart(e->getPosition(), around.getPosition()) > range) continue;
-    const bool own = e->owner_id() == caster.getID() && (e->isPet() || e->isDog());
-    const bool team = caster.team() != 0 && e->team() == caster.team();
-    if (self_aimed == (own || team)) out.push_back(e->getID());
-  }
-  return out;
+  if (range <= 0 || !scene) return;
+  scene->for_each_live([&](SimEntity& e) {
+    if (&e == &caster || &e == &around || !fighter(e) || !e.combat()) return;
+    if (cells_apart(e.getPosition(), around.getPosition()) > range) return;
+    const bool own = e.owner_id() == caster.getID() && (e.isPet() || e.isDog());
+    const bool team = caster.team() != 0 && e.team() == caster.team();
+    if (self_aimed == (own || team)) out.push_back({e.getID(), kSplash});
+  });
 }
 
 void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill, SimEntity* main, server::Cell cell) {
@@ -213,11 +216,18 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
   const server::SkillEntry entry = tables ? server::find_skill(tables->gdSkillExtension, skills, skill) : server::SkillEntry{};
   if (!entry) return;
   const bool self_aimed = server::field(record, "target").value_or(0) == 3;
-  std::vector<Target> targets;
+  if (casting_ == targets_.size()) targets_.emplace_back();
+  std::vector<Target>& targets = targets_[casting_];
+  targets.clear();
   if (main) {
     targets.push_back({main->getID(), kMain});
-    for (server::EntityId id : splash_of(caster, *main, record, self_aimed)) targets.push_back({id, kSplash});
+    splash_of(caster, *main, record, self_aimed, targets);
   }
+  struct Depth {
+    size_t& n;
+    explicit Depth(size_t& d) : n(++d) {}
+    ~Depth() { --n; }
+  } depth(casting_);
   const int64_t before = target_count_;
   target_count_ = std::max<int64_t>(1, static_cast<int64_t>(targets.size()));
   const server::EntityId caster_id = caster.getID();
@@ -273,6 +283,10 @@ void SimSkills::run_chain(const std::vector<ChainStep>& steps, SimEntity& caster
     if (!c || !t) return;
     server::CombatSys* acs = c->getCombatSys();
     server::CombatSys* tcs = t->getCombatSys();
+    // the steps that run the layer's formulas
+    const SimHookRunner::InLayer in(s_.runner(), st.op == Op::Check || st.op == Op::DamageAttack ||
+                                                     st.op == Op::DamageStable || st.op == Op::DamageDefend ||
+                                                     st.op == Op::GrayName);
     switch (st.op) {
       case Op::Check:
         if (!acs || !tcs) return;

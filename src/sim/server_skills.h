@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -88,7 +89,9 @@ class SimSkills {
     int32_t tag;
   };
   void carry_out(SimEntity& caster, const Table& record, int32_t skill, SimEntity* main, server::Cell cell);
-  std::vector<server::EntityId> splash_of(SimEntity& caster, SimEntity& around, const Table& record, bool self_aimed) const;
+  // Adds the splash targets around `around` to `out`.
+  void splash_of(SimEntity& caster, SimEntity& around, const Table& record, bool self_aimed,
+                 std::vector<Target>& out) const;
   void run_chain(const std::vector<ChainStep>& steps, SimEntity& caster, SimEntity& target, const Table& record,
                  int32_t skill, int32_t tag);
   void burn(server::EntityId wall, uint64_t arming);
@@ -107,6 +110,10 @@ class SimSkills {
   std::map<server::EntityId, Wall> walls_;
   double wall_base_ = 0, wall_percent_ = 100;
   int64_t target_count_ = 0;
+  // The target lists of the casts being carried out (a hook may cast in turn), kept for the
+  // next cast at that depth.
+  std::deque<std::vector<Target>> targets_;
+  size_t casting_ = 0;
   // family_of's index of `families_` (skill -> family).
   mutable TableRef families_;
   mutable std::unordered_map<int32_t, int32_t> family_index_;

@@ -43,10 +43,32 @@ class HashPart {
 
   Value* find(const Value& key) noexcept {
     if (count_ == 0) return nullptr;
+    if (key.type_ == Type::String) return find_text(key.u_.str);
     size_t i = locate(key, key.hash());
     return i == kNone ? nullptr : &slots_[i].value;
   }
   const Value* find(const Value& key) const noexcept { return const_cast<HashPart*>(this)->find(key); }
+
+  // A text key, probed inline: the same text (an interned key, the common case) is a pointer
+  // compare; two texts of which one is not interned compare by hash and bytes.
+  Value* find_text(const StrRep* key) noexcept {
+    if (count_ == 0) return nullptr;
+    const size_t mask = cap_ - 1;
+    size_t i = key->hash & mask;
+    for (size_t n = cap_; n != 0; --n, i = (i + 1) & mask) {
+      Slot& s = slots_[i];
+      if (s.key.type_ == Type::String) {
+        const StrRep* r = s.key.u_.str;
+        if (r == key) return &s.value;
+        if (!(r->interned && key->interned) && r->hash == key->hash && r->size == key->size &&
+            same_bytes(r->data, key->data, key->size))
+          return &s.value;
+      } else if (s.key.type_ == Type::Nil && !dead(s)) {
+        return nullptr;
+      }
+    }
+    return nullptr;
+  }
 
   const Value* find(std::string_view key, size_t hash) const noexcept {
     if (count_ == 0) return nullptr;

@@ -37,7 +37,7 @@ bool Table::array_slot(const Value& key, size_t& slot) noexcept {
   return true;
 }
 
-const Value* Table::find(const Value& key) const noexcept {
+const Value* Table::find_other(const Value& key) const noexcept {
   size_t slot;
   if (array_slot(key, slot)) {
     if (slot < arr_.size()) return arr_[slot].is_nil() ? nullptr : &arr_[slot];
@@ -46,17 +46,13 @@ const Value* Table::find(const Value& key) const noexcept {
   return hash_.find(key);
 }
 
-const Value* Table::find(std::string_view key) const noexcept {
-  if (hash_.empty()) return nullptr;
-  return hash_.find(key, detail::text_hash(key));
-}
-
 const Value* Table::find_index(int64_t index) const noexcept {
   if (index >= 1 && static_cast<uint64_t>(index) <= arr_.size()) {
     const Value& v = arr_[static_cast<size_t>(index - 1)];
     return v.is_nil() ? nullptr : &v;
   }
-  return find(Value(static_cast<double>(index)));
+  if (hash_.empty()) return nullptr;
+  return hash_.find(Value(static_cast<double>(index)));
 }
 
 Value Table::raw_get(const Value& key) const {

@@ -63,8 +63,17 @@ class Table {
     else return get(Value(static_cast<double>(key)));
   }
   Value raw_get(const Value& key) const;
-  const Value* find(const Value& key) const noexcept;
-  const Value* find(std::string_view key) const noexcept;
+  // The finds are inline for the keys rules name: a text key (held, or a literal whose hash
+  // folds at compile time) probes the hash part directly, a position within the array part is
+  // one load.
+  const Value* find(const Value& key) const noexcept {
+    if (key.is_string()) return const_cast<detail::HashPart&>(hash_).find_text(key.str_rep());
+    return find_other(key);
+  }
+  const Value* find(std::string_view key) const noexcept {
+    if (hash_.empty()) return nullptr;
+    return hash_.find(key, detail::text_hash(key));
+  }
   template <class N>
     requires std::is_arithmetic_v<N>
   const Value* find(N key) const noexcept {
@@ -163,6 +172,7 @@ class Table {
   Value get_index(int64_t index) const;
   void set_index(int64_t index, Value v);
   const Value* find_index(int64_t index) const noexcept;
+  const Value* find_other(const Value& key) const noexcept;
   static bool array_slot(const Value& key, size_t& slot) noexcept;
   void store(const Value& key, Value v);
   void migrate_from_hash();

@@ -208,47 +208,7 @@ int64_t Value::int_or(int64_t fallback) const noexcept {
   return static_cast<int64_t>(u_.num);
 }
 
-bool operator==(const Value& a, const Value& b) noexcept {
-  if (a.type_ != b.type_) return false;
-  switch (a.type_) {
-    case Type::Nil: return true;
-    case Type::Boolean: return a.u_.b == b.u_.b;
-    case Type::Number: return a.u_.num == b.u_.num;
-    case Type::String:
-      if (a.u_.str == b.u_.str) return true;
-      if (a.u_.str->interned && b.u_.str->interned) return false;  // one text, one StrRep
-      return a.u_.str->hash == b.u_.str->hash && a.as_string() == b.as_string();
-    case Type::Table: return a.u_.tab == b.u_.tab;
-  }
-  return false;
-}
-
-size_t Value::hash() const noexcept {
-  switch (type_) {
-    case Type::Nil: return 0;
-    case Type::Boolean: return u_.b ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
-    case Type::Number: {
-      double d = u_.num == 0 ? 0.0 : u_.num;  // -0 and 0 are one key
-      uint64_t i;
-      if (d >= -9.0e15 && d <= 9.0e15 && std::trunc(d) == d) {
-        i = static_cast<uint64_t>(static_cast<int64_t>(d));
-      } else {
-        // Fractions and large numbers hash by their bits, whose low bits are mostly zero: the
-        // mix below spreads the high bits down to the ones the table masks with.
-        std::memcpy(&i, &d, sizeof i);
-      }
-      i ^= i >> 33;
-      i *= 0xff51afd7ed558ccdULL;
-      i ^= i >> 33;
-      i *= 0xc4ceb9fe1a85ec53ULL;
-      i ^= i >> 33;
-      return static_cast<size_t>(i);
-    }
-    case Type::String: return u_.str->hash;
-    case Type::Table: return std::hash<const void*>{}(u_.tab);
-  }
-  return 0;
-}
+size_t Value::table_hash() const noexcept { return std::hash<const void*>{}(u_.tab); }
 
 bool key_less(const Value& a, const Value& b) noexcept {
   auto rank = [](Type t) {

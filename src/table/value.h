@@ -52,7 +52,7 @@ inline uint64_t load_half(const char* p) noexcept {
   std::memcpy(&w, p, sizeof w);
   return w;
 }
-inline size_t text_hash(std::string_view s) noexcept {
+[[gnu::always_inline]] inline size_t text_hash(std::string_view s) noexcept {
   constexpr uint64_t k1 = 0xa0761d6478bd642fULL, k2 = 0xe7037ed1a0b428dbULL;
   const char* p = s.data();
   size_t n = s.size();
@@ -83,7 +83,7 @@ inline size_t text_hash(std::string_view s) noexcept {
 
 // Equality of n bytes at a and b, inline for the short texts keys are: up to 16 bytes compare as
 // two overlapping words, reading nothing past either end.
-inline bool same_bytes(const char* a, const char* b, size_t n) noexcept {
+[[gnu::always_inline]] inline bool same_bytes(const char* a, const char* b, size_t n) noexcept {
   if (n >= 8) {
     if (n > 16) return std::memcmp(a, b, n) == 0;
     return ((load_word(a) ^ load_word(b)) | (load_word(a + n - 8) ^ load_word(b + n - 8))) == 0;
@@ -219,12 +219,57 @@ class Value {
     return is_string() ? as_string() : fallback;
   }
 
-  // Raw equality: same type and value; tables by identity; integral numbers by value.
-  friend bool operator==(const Value& a, const Value& b) noexcept;
-  size_t hash() const noexcept;
+  // Raw equality: same type and value; tables by identity; integral numbers by value. Inline,
+  // as every probe of a hash part compares keys with it.
+  friend bool operator==(const Value& a, const Value& b) noexcept {
+    if (a.type_ != b.type_) return false;
+    switch (a.type_) {
+      case Type::Nil: return true;
+      case Type::Boolean: return a.u_.b == b.u_.b;
+      case Type::Number: return a.u_.num == b.u_.num;
+      case Type::String:
+        if (a.u_.str == b.u_.str) return true;
+        if (a.u_.str->interned && b.u_.str->interned) return false;  // one text, one StrRep
+        return a.u_.str->hash == b.u_.str->hash && a.as_string() == b.as_string();
+      case Type::Table: return a.u_.tab == b.u_.tab;
+    }
+    return false;
+  }
+  size_t hash() const noexcept {
+    switch (type_) {
+      case Type::Nil: return 0;
+      case Type::Boolean: return u_.b ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
+      case Type::Number: return number_hash(u_.num);
+      case Type::String: return u_.str->hash;
+      case Type::Table: return table_hash();
+    }
+    return 0;
+  }
+  // The hash of a number key: whole numbers (up to 9e15) by their value, so that 3 and 3.0 are
+  // one key, others by their bits; both mixed so that the low bits a table masks with vary.
+  static size_t number_hash(double num) noexcept {
+    const double d = num == 0 ? 0.0 : num;  // -0 and 0 are one key
+    uint64_t i;
+    const int64_t whole = d >= -9.0e15 && d <= 9.0e15 ? static_cast<int64_t>(d) : 0;
+    if (d >= -9.0e15 && d <= 9.0e15 && static_cast<double>(whole) == d) {
+      i = static_cast<uint64_t>(whole);
+    } else {
+      // Fractions and large numbers hash by their bits, whose low bits are mostly zero: the
+      // mix below spreads the high bits down to the ones the table masks with.
+      std::memcpy(&i, &d, sizeof i);
+    }
+    i ^= i >> 33;
+    i *= 0xff51afd7ed558ccdULL;
+    i ^= i >> 33;
+    i *= 0xc4ceb9fe1a85ec53ULL;
+    i ^= i >> 33;
+    return static_cast<size_t>(i);
+  }
 
   // Precomputed hash of a string value (valid only for strings).
   size_t string_hash() const noexcept { return u_.str->hash; }
+  // The text's shared bytes (valid only for strings).
+  const detail::StrRep* str_rep() const noexcept { return u_.str; }
 
  private:
   friend class detail::HashPart;  // marks removed slots in a nil key's payload
@@ -237,6 +282,7 @@ class Value {
   }
 
   static Table* take(TableRef t) noexcept;
+  size_t table_hash() const noexcept;
   // Only texts and tables hold a reference: the others cost a compare here.
   bool holds_ref() const noexcept { return type_ >= Type::String; }
   void retain() noexcept {

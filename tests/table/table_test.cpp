@@ -157,6 +157,25 @@ TEST(Table, TextsStayEqualAcrossEnvsAndAfterOneIsGone) {
   EXPECT_EQ(Value("sword").as_string(), "sword");  // made afresh once every holder is gone
 }
 
+// A text key made outside the intern set and an interned one of the same bytes are one key,
+// whichever of the two the table holds and whichever the lookup gives.
+TEST(Table, PlainAndInternedTextKeysAreOneKey) {
+  for (bool plain_stored : {true, false}) {
+    TableRef t = TableRef::make();
+    for (const char* other : {"a", "b", "c", "d", "e"}) t->set(other, Value(0));  // probes that pass other keys
+    const Value interned("type"), plain = Value::plain_text("type");
+    t->set(plain_stored ? plain : interned, Value(1));
+    const Value& probe = plain_stored ? interned : plain;
+    ASSERT_NE(t->find(probe), nullptr);
+    EXPECT_EQ(*t->find(probe), Value(1));
+    EXPECT_EQ(t->get("type"), Value(1));
+    t->set(probe, Value(2));
+    EXPECT_EQ(t->size(), 6u);
+    EXPECT_EQ(t->get(plain_stored ? interned : plain), Value(2));
+    EXPECT_EQ(t->find(Value::plain_text("typf")), nullptr);
+  }
+}
+
 TEST(Table, ReserveWithWrongCountsStillHoldsEverything) {
   struct Case {
     size_t narr, nhash;

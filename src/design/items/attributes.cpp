@@ -19,30 +19,29 @@ constexpr std::array<std::string_view, 6> kEntryFields = {"type", "typetable", "
 enum EntryField : size_t { kType, kTypeTable, kData, kMin, kMax, kIsStone };
 using EntryMembers = std::array<const Value*, kEntryFields.size()>;
 
-// The codes an entry names, into `codes`: `type`, else every member of `typetable`; none when it
-// has neither.
-void entry_codes(const RecordReader& r, const EntryMembers& m, std::vector<int64_t>& codes) {
-  codes.clear();
+// Runs `code(c)` for each code an entry names: `type`, else every member of `typetable`; none
+// when it has neither.
+template <class F>
+void entry_codes(const RecordReader& r, const EntryMembers& m, F&& code) {
   if (m[kType]) {
-    codes.push_back(r.integer_or(kEntryFields[kType], m[kType], 0));
+    code(r.integer_or(kEntryFields[kType], m[kType], 0));
     return;
   }
   if (const Table* list = r.subtable_or_null(kEntryFields[kTypeTable], m[kTypeTable])) {
     for (int64_t i = 1, n = list->length(); i <= n; ++i) {
-      std::optional<int64_t> code = to_whole(*list->find(i));
-      if (!code) r.fail("typetable", "member " + std::to_string(i) + " is not a whole number in range");
-      codes.push_back(*code);
+      std::optional<int64_t> c = to_whole(*list->find(i));
+      if (!c) r.fail("typetable", "member " + std::to_string(i) + " is not a whole number in range");
+      code(*c);
     }
   }
 }
 
-}  // namespace
-
-std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where) {
+// Reads an attribute list in list order, giving each entry it adds to `add`; the reads, and so
+// the faults and their order, are the same whatever `add` does.
+template <class F>
+void walk_attr_list(const Table& list, std::string_view where, F&& add) {
   thread_local const FieldKeys keys(kEntryFields);
-  std::vector<AttrEntry> out;
   const std::string entry_where = std::string(where) + " entry";
-  std::vector<int64_t> codes;  // of one entry at a time
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
     const Value* v = list.find(i);
     if (!v->is_table())
@@ -52,8 +51,13 @@ std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where)
     EntryMembers m;
     keys.gather(entry, m);
     RecordReader r(entry_where, Value(i), entry);
-    entry_codes(r, m, codes);
-    if (codes.empty()) continue;  // no code: nothing to add
+    // The codes are read first: an entry without one adds nothing and reads nothing more.
+    int64_t first = 0;
+    size_t count = 0;
+    entry_codes(r, m, [&](int64_t c) {
+      if (count++ == 0) first = c;
+    });
+    if (count == 0) continue;
     AttrEntry e;
     if (m[kData]) {
       e.data = r.number_or(kEntryFields[kData], m[kData], 0);
@@ -66,12 +70,29 @@ std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where)
     }
     // An absent flag is read through get, so that a strict entry runs its hook as before.
     e.isstone = m[kIsStone] ? m[kIsStone]->truthy() : entry.get(kEntryFields[kIsStone]).truthy();
-    for (int64_t code : codes) {
-      e.type = code;
-      out.push_back(e);
+    if (count == 1) {
+      e.type = first;
+      add(e);
+    } else {
+      // several codes (a `typetable`): read again, now that they are known to be whole
+      entry_codes(r, m, [&](int64_t c) {
+        e.type = c;
+        add(e);
+      });
     }
   }
+}
+
+}  // namespace
+
+std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where) {
+  std::vector<AttrEntry> out;
+  walk_attr_list(list, where, [&](const AttrEntry& e) { out.push_back(e); });
   return out;
+}
+
+void check_attr_list(const Table& list, std::string_view where) {
+  walk_attr_list(list, where, [](const AttrEntry&) {});
 }
 
 std::vector<AttrAmount> attr_amounts(const std::vector<AttrEntry>& entries, double factor) {

@@ -42,6 +42,8 @@ struct AttrAmount {
 // `type` nor `typetable` is skipped. A field of the wrong type, or an entry with none of `data`,
 // `min` and `max`, raises DataError naming `where`, the entry's position and the field.
 std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where);
+// The same reads and the same first fault, keeping nothing (a load check).
+void check_attr_list(const Table& list, std::string_view where);
 
 // What the entries add, in their order, each amount times `factor`.
 std::vector<AttrAmount> attr_amounts(const std::vector<AttrEntry>& entries, double factor = 1);

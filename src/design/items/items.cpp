@@ -59,7 +59,7 @@ void ItemView::check() const {
     // Read first without the text naming the place, which only a fault needs: a fault is read
     // again with it.
     try {
-      read_attr_list(*list, {});
+      check_attr_list(*list, {});
     } catch (const DataError&) {
       attr_list(list);
       throw;

@@ -58,22 +58,38 @@ struct LinkAmounts {
 // shape answers false before anything is set, and the full reader (with its errors) takes over,
 // so both give the same amounts. Kept apart because it runs for every linked monster each tick.
 bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
-  // field names as interned keys (texts are interned per thread): found by identity, not by text
+  // field names as interned keys (texts are interned per thread): an entry's fields are found
+  // in one walk over its few members, by identity (by bytes for a key outside the set)
   thread_local const Value kAttr("attr"), kType("type"), kData("data"), kMin("min"), kMax("max");
   const Value* attr = record.find(kAttr);
   if (!attr || !attr->is_table()) return false;
   const Table& list = attr->as_table();
+  const Value* keys[4] = {&kType, &kData, &kMin, &kMax};
+  const Value* found[4];
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
     const Value* v = list.find(i);
     if (!v || !v->is_table()) return false;
     const Table& e = v->as_table();
     if (e.is_strict()) return false;
-    const Value* type = e.find(kType);
+    found[0] = found[1] = found[2] = found[3] = nullptr;
+    e.visit([&](const Value& key, const Value& value) {
+      if (!key.is_string()) return;
+      const rpg::detail::StrRep* r = key.str_rep();
+      for (int k = 0; k < 4; ++k)
+        if (r == keys[k]->str_rep()) {
+          found[k] = &value;
+          return;
+        }
+      if (!r->interned)
+        for (int k = 0; k < 4; ++k)
+          if (key == *keys[k]) found[k] = &value;
+    });
+    const Value* type = found[0];
     const std::optional<int64_t> code = type ? to_whole<int64_t>(*type) : std::nullopt;
     if (!code) return false;
-    const Value* data = e.find(kData);
-    const Value* min = data ? nullptr : e.find(kMin);
-    const Value* max = data ? nullptr : e.find(kMax);
+    const Value* data = found[1];
+    const Value* min = data ? nullptr : found[2];
+    const Value* max = data ? nullptr : found[3];
     if (data ? !data->is_number() : (!min && !max) || (min && !min->is_number()) || (max && !max->is_number()))
       return false;
     if (*code < kLinkCodeMin || *code > kLinkCodeMax) continue;

@@ -151,6 +151,16 @@ TEST_F(ActivityPanel, ReadsByViewAndRow) {
   expect_calls(cases);
 }
 
+// A boss row whose id has no record is named by its row, the miss logged by the record read.
+TEST_F(ActivityPanel, ABossRowWithoutARecordIsNamedByItsRow) {
+  apply("gdWorldBoss[2] = 98765");
+  const test::CallCase cases[] = {
+      {"activity_get_activity_name", {3, 2}, {"Boss2"}, {"get_boss_data, unknown bossID:98765"}},
+      {"activity_get_activity_name", {3, 1}, {"牛魔王"}},
+  };
+  expect_calls(cases);
+}
+
 // The icons belong to the row last counted, whatever view and row the icon call names; the list
 // is emptied by every count and by a new run of the activity scripts.
 TEST_F(ActivityPanel, RewardIconsFollowTheLastCountedRow) {

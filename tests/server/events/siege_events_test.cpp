@@ -233,6 +233,18 @@ TEST_F(SiegeEvents, WeeklyResetClearsTheCityOnlyOnceFourDaysWereWon) {
     // Its stop does nothing.
     f.server.stop_event(f.eid("gczzs"));
     EXPECT_EQ(g.getProps(kApply), four_days ? 0 : 1);
+    // The next siege's walls and towers stand for the holder left: none (guild 0) after a reset.
+    f.on(Saturday);
+    f.start_siege();
+    server::Scene* city = f.server.gdScnMgr().getSceneBySid(7);
+    ASSERT_NE(city, nullptr);
+    int defences = 0;
+    city->forEachEntityM([&](server::Entity& m) {
+      if (m.getStaticID() != 500 && m.getStaticID() != 2141) return;
+      ++defences;
+      EXPECT_EQ(m.getProps(value_of(EntityProp::attr_guild_id)), four_days ? 0 : 3) << m.getStaticID();
+    });
+    EXPECT_EQ(defences, 8);
   }
 }
 

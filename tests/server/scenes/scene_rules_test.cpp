@@ -197,7 +197,9 @@ TEST_F(Rules, BonfireLivesTheRunAndSurvivesAReload) {
   ASSERT_EQ(points.size(), 8u);
   EXPECT_EQ(points[0]->getProps(value_of(EntityProp::attr_time_to_live)), 600);
   EXPECT_EQ(points[0]->getProps(value_of(EntityProp::attr_s_skill_ex_data)), 3);
-  EXPECT_EQ(city.block_flags(99, 67), 0x4000);
+  // Each of the eight exp point cells takes one player while the fire burns, and none after.
+  const int32_t cells[8][2] = {{99, 67}, {95, 63}, {99, 63}, {95, 67}, {97, 67}, {97, 63}, {99, 65}, {95, 65}};
+  for (const auto& cell : cells) EXPECT_EQ(city.block_flags(cell[0], cell[1]), 0x4000) << cell[0] << "," << cell[1];
   sim::SimEntity& a = server.add_player({.map = 3});
   sim::SimEntity& b = server.add_player({.map = 3});
   EXPECT_EQ(server.input().walk(a, 99, 67), Error::Success);
@@ -207,7 +209,10 @@ TEST_F(Rules, BonfireLivesTheRunAndSurvivesAReload) {
   int left = 0;
   city.forEachEntity([&](server::Entity& e) { left += e.isP() ? 0 : 1; });
   EXPECT_EQ(left, 0);
-  EXPECT_EQ(city.block_flags(99, 67), 0);
+  for (const auto& cell : cells) EXPECT_EQ(city.block_flags(cell[0], cell[1]), 0) << cell[0] << "," << cell[1];
+  // The layout forgets the exp points it removed.
+  layer.env().table("gdfirePos")->get("exppos").as_table().for_each(
+      [](const Value&, const Value& e) { EXPECT_EQ(e.as_table().raw_get("id").as_number(), 0); });
 }
 
 TEST_F(Rules, GeneratorsAndTheRoamingBoss) {
@@ -228,21 +233,28 @@ TEST_F(Rules, GeneratorsAndTheRoamingBoss) {
   server.start_event(eid("chdd"), server.unix_time() + 600);
   EXPECT_FALSE(server.Event().isActive(eid("chdd")));
   // Roaming boss with 10, 4 and 0 alive.
+  // Only living bosses count: a dead one and other monsters do not.
   struct Case {
     int alive;
     int added;
+    int dead = 0;    // bosses that are no longer alive
+    int others = 0;  // monsters of another id
   };
-  for (const Case& c : {Case{10, 0}, Case{4, 7}, Case{0, 11}}) {
+  for (const Case& c : {Case{10, 0}, Case{4, 7}, Case{0, 11}, Case{12, 0}, Case{9, 2, 2, 3}}) {
     sim::SimScene& city = only(3);
     city.forEachEntityM([&](server::Entity& m) { city.rmvEntity(m.getID()); });
     for (int i = 0; i < c.alive; ++i) city.addM(5315, 50, 50);
+    for (int i = 0; i < c.others; ++i) city.addM(19, 50, 50);
+    for (int i = 0; i < c.dead; ++i) static_cast<sim::SimEntity*>(city.addM(5315, 50, 50))->set_alive(false);
     server.start_event(eid("xrboss"), server.unix_time() + 60);
     EXPECT_FALSE(server.Event().isActive(eid("xrboss")));
     server.stop_event(eid("xrboss"));
-    EXPECT_EQ(city.getEntityMCount(), c.alive + c.added) << c.alive;
+    int bosses = 0;
+    city.forEachEntityM([&](server::Entity& m) { bosses += m.isAlive() && m.getStaticID() == 5315 ? 1 : 0; });
+    EXPECT_EQ(bosses, c.alive + c.added) << c.alive;
     const std::string text = server.journal().of(JournalEntry::Kind::Float).back().text;
-    EXPECT_EQ(text, c.alive >= 10 ? "还有10只亢金龙残影藏在曼戈城野外， 大家快去寻找！"
-                                  : "亢金龙残影已在曼戈城多出刷新,各位勇士速速前往消灭");
+    EXPECT_EQ(text, c.alive >= 10 ? "还有" + std::to_string(c.alive) + "只亢金龙残影藏在曼戈城野外， 大家快去寻找！"
+                                  : std::string("亢金龙残影已在曼戈城多出刷新,各位勇士速速前往消灭"));
   }
 }
 

@@ -63,11 +63,12 @@ MapId map_of(const ServerLayer& layer, std::string_view dungeon) {
   return static_cast<MapId>(design::find_map_id(layer.env(), dungeon).value_or(0));
 }
 
-// The entries allowed: `datax` of the event's record, or 1 without one.
-int64_t allowance(const Table* record) {
+// The entries allowed: `datax` of the event's record, or 1 without one. Only compared, never
+// made an integer: a fraction or a value past any integer range compares as written.
+double allowance(const Table* record) {
   if (!record) return 1;
   const Value v = record->raw_get("datax");
-  return v.is_number() ? static_cast<int64_t>(v.as_number()) : 0;
+  return v.is_number() ? v.as_number() : 0;
 }
 
 // A text of chat link markup takes the name without brackets, so that it can neither close the
@@ -94,10 +95,10 @@ Error enter(ServerLayer& layer, Entity& player, MapId map, Party party) {
   } else if (party == Party::Team) {
     host.log_error("failed to get event data, eid: " + std::to_string(event));
   }
-  const int64_t allowed = allowance(record);
+  const double allowed = allowance(record);
   if (isProtectGirl(player)) return Error::Meinvhusong_is_begin;
   const EventData d = player.getEventData(event);
-  if (d.x >= static_cast<double>(allowed) + d.y) return Error::TooManyTimes;
+  if (d.x >= allowed + d.y) return Error::TooManyTimes;
   const Error conveyed = party == Party::Team ? host.scene_table().conveyTeamtoNewInstance(player, map)
                                               : host.scene_table().conveyentitytoNewInstance(player, map);
   if (conveyed != Error::Success) return conveyed;
@@ -158,9 +159,10 @@ Error rescuitTeam(ServerLayer& layer, Entity& player, MapId map) {
   // The recruiting line names the map: a dungeon without one cannot recruit.
   if (map == 0 || !design::find_map(layer.env(), map)) return Error::InvalidStaticData;
   const PropId cd = value_of(EntityProp::attr_teamcall_cd);
-  const auto t = static_cast<int64_t>(player.getProps(cd));
+  // The last call's time compares as it is held (never cast, so no stored value can overflow).
+  const double t = player.getProps(cd);
   const int64_t now = host.unix_time();
-  if (!(t == 0 || now - t > 30)) return Error::StillInCD;
+  if (!(t == 0 || static_cast<double>(now) - t > 30)) return Error::StillInCD;
   player.setProps(cd, static_cast<double>(now));
   const std::string gid = std::to_string(player.getGlobalID());
   host.syncsysChatMsg("玩家[player:" + gid + "," + link_safe(player.getName()) + "]邀请您一同参加[scene:" +

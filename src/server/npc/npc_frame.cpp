@@ -16,9 +16,10 @@ double prop(const Entity& e, EntityProp id) { return e.getProps(value_of(id)); }
 }  // namespace
 
 bool meetRequiredLvl(const Entity& player, int64_t lvl, int64_t reborn) {
-  const auto r = static_cast<int64_t>(prop(player, EntityProp::attr_reborn));
-  if (r > reborn) return true;
-  return r == reborn && player.getLevel() >= lvl;
+  // The rebirth count compares as it is held: a fraction is not cut and no value is cast.
+  const double r = prop(player, EntityProp::attr_reborn);
+  if (r > static_cast<double>(reborn)) return true;
+  return r == static_cast<double>(reborn) && player.getLevel() >= lvl;
 }
 
 bool meetRequiredLvlEID(ServerLayer& layer, const Entity& player, EventId event) {

@@ -51,11 +51,14 @@ struct Entrances : ::testing::Test {
 
 TEST_F(Entrances, LevelGateOverRebirthAndLevel) {
   struct Case {
-    int32_t reborn, level, req_level, req_reborn;
+    double reborn;
+    int32_t level, req_level, req_reborn;
     bool meets;
   };
+  // A count held as a fraction compares as held, not cut to the whole below it.
   const Case cases[] = {
-      {1, 1, 80, 0, true}, {0, 99, 1, 1, false}, {0, 80, 80, 0, true}, {0, 79, 80, 0, false}, {1, 34, 35, 1, false},
+      {1, 1, 80, 0, true},    {0, 99, 1, 1, false},  {0, 80, 80, 0, true}, {0, 79, 80, 0, false}, {1, 34, 35, 1, false},
+      {0.5, 1, 80, 0, true}, {1.5, 99, 1, 2, false},
   };
   for (const Case& c : cases) {
     sim::SimEntity& p = player(c.level);
@@ -166,6 +169,26 @@ TEST_F(Entrances, AllowanceAndPurchases) {
   q.addItem(40051, 5);
   EXPECT_EQ(menu(q, 1272, 4), Error::Success);
   EXPECT_EQ(q.getItemCount(40051), 2);
+}
+
+// The allowance compares as the record writes it: a fraction is not cut, and a count past any
+// integer range is no fault.
+TEST_F(Entrances, AllowanceComparesAsWritten) {
+  struct Case {
+    double datax, x;
+    Error answer;
+  };
+  const Case cases[] = {{2.5, 2, Error::Success}, {2.5, 3, Error::TooManyTimes}, {1e300, 1e6, Error::Success},
+                        {0, 0, Error::TooManyTimes}};
+  const server::EventId yyxg = eid("yyxg");
+  const TableRef rec = layer.env().table("gdEventData")->get(Value(yyxg)).table_ref();
+  ASSERT_TRUE(rec);
+  for (const Case& c : cases) {
+    rec->set("datax", Value(c.datax));
+    sim::SimEntity& p = player();
+    p.setEventData(yyxg, c.x, 0, 0);
+    EXPECT_EQ(menu(p, 1261, 1), c.answer) << c.datax << " " << c.x;
+  }
 }
 
 TEST_F(Entrances, EnteringCountsOnlyASuccessfulConveyance) {

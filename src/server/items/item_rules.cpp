@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/whole.h"
 #include "server/api/entity.h"
 #include "server/api/services.h"
 #include "server/hooks/server_layer.h"
@@ -84,9 +85,10 @@ Error addRandomReward(ServerLayer& layer, Entity& entity, double /*rid*/, int64_
   }
   const std::optional<Value> threshold = floor_key(lucky.as_table(), kHuntLuck);
   if (!threshold) return Error::Script;
-  const Value loot = lucky.as_table().get(*threshold);
-  if (!loot.is_number()) return Error::Script;
-  layer.server().Loot().callReward(entity, static_cast<int32_t>(loot.as_number()), value_of(Opcode::Op_UseItem));
+  // A loot id that is no whole number is a data fault, not a loot of a cut id.
+  const std::optional<int32_t> loot = to_whole<int32_t>(lucky.as_table().get(*threshold));
+  if (!loot) return Error::Script;
+  layer.server().Loot().callReward(entity, *loot, value_of(Opcode::Op_UseItem));
   return Error::Success;
 }
 

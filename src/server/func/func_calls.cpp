@@ -29,16 +29,6 @@ using Kind = FuncCalls::Kind;
 
 int64_t now(ServerLayer& layer) { return layer.server().unix_time(); }
 
-// The shared cooldown: `StillInCD` within 30 s of the last call; else the call's time is stored.
-bool cooling(ServerLayer& layer, Entity& e) {
-  const PropId cd = value_of(EntityProp::attr_teamcall_cd);
-  const double last = e.getProps(cd);
-  const int64_t t = now(layer);
-  if (last != 0 && static_cast<double>(t) - last <= kCallCooldownSeconds) return true;
-  e.setProps(cd, static_cast<double>(t));
-  return false;
-}
-
 // True when `map` has a `gdMaps` record of a type other than a field map.
 bool closed_map(ServerLayer& layer, MapId map) {
   const std::optional<design::MapView> rec = design::find_map(layer.env(), map);
@@ -65,13 +55,23 @@ Value maybe(const std::optional<double>& v) { return v ? Value(*v) : Value(); }
 
 }  // namespace
 
+// The last call's time compares as it is held (never cast, so no stored value can overflow).
+bool call_cooling(ServerLayer& layer, Entity& e) {
+  const PropId cd = value_of(EntityProp::attr_teamcall_cd);
+  const double last = e.getProps(cd);
+  const int64_t t = now(layer);
+  if (last != 0 && static_cast<double>(t) - last <= kCallCooldownSeconds) return true;
+  e.setProps(cd, static_cast<double>(t));
+  return false;
+}
+
 void team_call_handlers(ServerLayer& layer, FuncHooks& entry) {
   entry.ClientRequest = [&layer](Entity& e, const FuncData&) -> HookResult {
     Entity* leader = e.getTeamLeader();
     if (!leader) return Error::Player_GetNoTeam;
     const GlobalId leader_id = leader->getGlobalID();
     if (e.getGlobalID() != leader_id) return Error::Not_Team_Leader;
-    if (cooling(layer, e)) return Error::StillInCD;
+    if (call_cooling(layer, e)) return Error::StillInCD;
     const int64_t t = now(layer);
     e.forEachTeamMember([&](Entity& member) {
       if (member.getGlobalID() == leader_id) return;
@@ -105,7 +105,7 @@ void team_call_handlers(ServerLayer& layer, FuncHooks& entry) {
 void guild_call_handlers(ServerLayer& layer, FuncHooks& entry) {
   entry.ClientRequest = [&layer](Entity& e, const FuncData& d) -> HookResult {
     // The cooldown is stored before the guild test: a guildless call also starts it.
-    if (cooling(layer, e)) return Error::StillInCD;
+    if (call_cooling(layer, e)) return Error::StillInCD;
     Guild* guild = e.getGuild();
     if (!guild) return Error::err_guild_noguild;
     const GlobalId caller = e.getGlobalID();

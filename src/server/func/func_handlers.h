@@ -14,7 +14,11 @@ namespace rpg::server {
 
 class ServerLayer;
 
-// Gathering calls (func_calls.cpp).
+// Gathering calls (func_calls.cpp). The calls' shared cooldown in `attr_teamcall_cd` (the team and guild calls and the dungeon
+// entrances' recruiting line): true within 30 s of the last call; otherwise the call's time is
+// stored and the answer is false.
+bool call_cooling(ServerLayer& layer, Entity& entity);
+
 void team_call_handlers(ServerLayer& layer, FuncHooks& entry);
 void guild_call_handlers(ServerLayer& layer, FuncHooks& entry);
 

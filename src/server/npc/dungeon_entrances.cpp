@@ -7,6 +7,7 @@
 #include "design/events/events.h"
 #include "design/maps/maps.h"
 #include "server/api/server_host.h"
+#include "server/func/func_handlers.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
 
@@ -158,12 +159,7 @@ Error rescuitTeam(ServerLayer& layer, Entity& player, MapId map) {
   ServerHost& host = layer.server();
   // The recruiting line names the map: a dungeon without one cannot recruit.
   if (map == 0 || !design::find_map(layer.env(), map)) return Error::InvalidStaticData;
-  const PropId cd = value_of(EntityProp::attr_teamcall_cd);
-  // The last call's time compares as it is held (never cast, so no stored value can overflow).
-  const double t = player.getProps(cd);
-  const int64_t now = host.unix_time();
-  if (!(t == 0 || static_cast<double>(now) - t > 30)) return Error::StillInCD;
-  player.setProps(cd, static_cast<double>(now));
+  if (call_cooling(layer, player)) return Error::StillInCD;
   const std::string gid = std::to_string(player.getGlobalID());
   host.syncsysChatMsg("玩家[player:" + gid + "," + link_safe(player.getName()) + "]邀请您一同参加[scene:" +
                       std::to_string(map) + "]副本，是否同意邀请？[team:" + gid + "]");

@@ -4,6 +4,7 @@
 
 #include "core/whole.h"
 #include "server/api/server_host.h"
+#include "server/events/generators.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
 #include "server/scenes/scene_frame.h"
@@ -15,15 +16,10 @@ namespace {
 constexpr int32_t kImpassable = 0x8000;
 constexpr int32_t kSiegeLevel = 35;
 
-// A guard generator of `scswj`, configured in the order the server reads its properties.
-struct Guard {
-  std::string_view map;
-  int32_t x, y;
-  double interval, range, waves, refresh_type, kinds, monster, count, limit;
-};
-constexpr Guard kGuards[] = {
-    {"sc", 299, 148, 300000, 14, 6, 5, 1, kCityGuard, 12, 72},   // G1: the city guards, kept in X
-    {"gczshg", 12, 15, 600000, 1, 3, 5, 1, kPalaceCommander, 1, 3},   // G2: the palace commander, kept in Y
+// The guard generators of `scswj`: G1 the city guards, kept in X; G2 the palace commander, kept in Y.
+constexpr Generator kGuards[] = {
+    {"G1", "sc", 299, 148, 1, 300000, 14, 6, 5, kCityGuard, 12, 72},
+    {"G2", "gczshg", 12, 15, 1, 600000, 1, 3, 5, kPalaceCommander, 1, 3},
 };
 
 // The records the weekly reset clears.
@@ -51,21 +47,6 @@ void apply_all(ServerLayer& layer, double value) {
     g.setProps(value_of(GuildProp::guild_apply_gcz), value);
     g.saveProps(value_of(GuildProp::guild_apply_gcz));
   });
-}
-
-EntityId place_guard(Scene& scene, const Guard& g) {
-  Entity* e = scene.addMG(1, g.x, g.y);
-  if (!e) return 0;
-  auto set = [e](EntityProp p, double v) { e->setProps(value_of(p), v); };
-  set(EntityProp::attr_mg_refresh_interval, g.interval);
-  set(EntityProp::attr_mg_refresh_range, g.range);
-  set(EntityProp::attr_mg_refresh_wave, g.waves);
-  set(EntityProp::attr_mg_refresh_type, g.refresh_type);
-  set(EntityProp::attr_mg_monster_type_cnt, g.kinds);
-  set(EntityProp::attr_mg_refresh_sid_begin, g.monster);
-  set(EntityProp::attr_mg_refresh_count_begin, g.count);
-  set(EntityProp::attr_mg_refresh_limit_begin, g.limit);
-  return e->getID();
 }
 
 bool gcz_start(ServerLayer& layer) {
@@ -117,10 +98,10 @@ bool scswj_start(ServerLayer& layer, EventId id) {
   const int32_t day = host.local_time().weekday;
   if (host.isCrossServer() ? day != kThursday : host.ServerData().beginday() < 3) return false;
   for (size_t slot = 0; slot < std::size(kGuards); ++slot) {
-    const Guard& g = kGuards[slot];
+    const Generator& g = kGuards[slot];
     Scene* scene = scene_of(layer, g.map);
     if (!scene) continue;
-    const EntityId placed = place_guard(*scene, g);
+    const EntityId placed = place_generator(*scene, g);
     if (placed == 0) {
       host.log_error("failed to add monster generators");
       continue;

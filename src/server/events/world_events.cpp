@@ -8,6 +8,7 @@
 #include "core/whole.h"
 #include "design/maps/maps.h"
 #include "server/api/server_host.h"
+#include "server/events/generators.h"
 #include "server/events/siege_events.h"
 #include "server/hooks/server_layer.h"
 #include "server/npc/npc_frame.h"
@@ -26,42 +27,16 @@ Scene* main_city(ServerLayer& layer) {
   return id ? host.gdScnMgr().getScene(*id) : nullptr;
 }
 
-// A monster generator as the events configure it; count 0 leaves its count unset.
-struct Generator {
-  std::string_view name;
-  std::string_view map;
-  int32_t x, y;
-  int32_t kind;
-  double interval, range, refresh_type;
-  double monster, count, limit;
-};
-
 constexpr Generator kDemons[] = {
-    {"T1", "tc", 128, 144, 1, 1000, 15, 1, 19, 0, 10},
-    {"T2", "tc", 128, 144, 1, 1000, 15, 1, 20, 0, 6},
-    {"T3", "tc", 128, 144, 1, 1000, 15, 1, 21, 0, 3},
+    {"T1", "tc", 128, 144, 1, 1000, 15, 0, 1, 19, 0, 10},
+    {"T2", "tc", 128, 144, 1, 1000, 15, 0, 1, 20, 0, 6},
+    {"T3", "tc", 128, 144, 1, 1000, 15, 0, 1, 21, 0, 3},
 };
 constexpr Generator kThieves[] = {
-    {"C1", "wc", 230, 200, 10, 2000, 18, 2, 2016, 3, 10},
-    {"C2", "wc", 230, 200, 10, 2000, 18, 2, 2017, 1, 1},
-    {"C3", "wc", 230, 200, 10, 2000, 18, 1, 2016, 3, 10},
+    {"C1", "wc", 230, 200, 10, 2000, 18, 0, 2, 2016, 3, 10},
+    {"C2", "wc", 230, 200, 10, 2000, 18, 0, 2, 2017, 1, 1},
+    {"C3", "wc", 230, 200, 10, 2000, 18, 0, 1, 2016, 3, 10},
 };
-
-// Adds the generator and configures it in the property order the server expects; its id, or 0
-// when it could not be added.
-EntityId place(Scene& scene, const Generator& g) {
-  Entity* e = scene.addMG(g.kind, g.x, g.y);
-  if (!e) return 0;
-  auto set = [e](EntityProp p, double v) { e->setProps(value_of(p), v); };
-  set(EntityProp::attr_mg_refresh_interval, g.interval);
-  set(EntityProp::attr_mg_refresh_range, g.range);
-  set(EntityProp::attr_mg_refresh_type, g.refresh_type);
-  set(EntityProp::attr_mg_monster_type_cnt, 1);
-  set(EntityProp::attr_mg_refresh_sid_begin, g.monster);
-  if (g.count != 0) set(EntityProp::attr_mg_refresh_count_begin, g.count);
-  set(EntityProp::attr_mg_refresh_limit_begin, g.limit);
-  return e->getID();
-}
 
 void failed_generator(ServerLayer& layer, std::string_view event, const Generator& g) {
   layer.server().print({Value("failed to add monster generator"), Value(event), Value(g.name)});
@@ -176,7 +151,7 @@ void step_event_extension_data(ServerLayer& layer) {
       [l](EventId id, const Table&) {
         Scene* city = main_city(*l);
         for (int i = 0; i < 3; ++i) {
-          const EntityId g = city ? place(*city, kDemons[i]) : 0;
+          const EntityId g = city ? place_generator(*city, kDemons[i]) : 0;
           if (g == 0) failed_generator(*l, "tckm", kDemons[i]);
           set_slot(l->server().Event(), id, i, static_cast<double>(g));
         }
@@ -242,7 +217,7 @@ void step_event_extension_data(ServerLayer& layer) {
         EventTable& ev = l->server().Event();
         remove_slots(*wc, ev, id);
         for (int i = 0; i < 3; ++i) {
-          const EntityId g = place(*wc, kThieves[i]);
+          const EntityId g = place_generator(*wc, kThieves[i]);
           if (g == 0) {
             failed_generator(*l, "chdd", kThieves[i]);
             return false;

@@ -16,7 +16,10 @@ namespace cf = client::chat_func;
 
 std::string shown(std::span<const Value> v) {
   std::string out;
-  for (size_t i = 0; i < v.size(); ++i) out += (i ? "|" : "") + (v[i].is_nil() ? std::string("nil") : to_display(v[i]));
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (i) out += '|';
+    out += v[i].is_nil() ? std::string("nil") : to_display(v[i]);
+  }
   return out;
 }
 

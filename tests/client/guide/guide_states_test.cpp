@@ -313,7 +313,8 @@ TEST_F(GuideStates, LevelUpsOpenTheirPanels) {
   const std::string pre = "ui_open guide:showNewFuncPre 0", hide(kHide);
   const std::string gift_panel = "ui_open guide:showNewGift GameUI NewGiftPanel";
   const auto hint = [](int key) {
-    return "ui_open guide:showDungeonNoteIfNeed GameUI CopyNotifyTipPanel " + std::to_string(key);
+    std::string line = "ui_open guide:showDungeonNoteIfNeed GameUI CopyNotifyTipPanel ";
+    return line.append(std::to_string(key));
   };
   struct Case {
     double level;

@@ -41,7 +41,10 @@ void entry_codes(const RecordReader& r, const EntryMembers& m, F&& code) {
 template <class F>
 void walk_attr_list(const Table& list, std::string_view where, CheckOrder order, F&& add) {
   thread_local const FieldKeys keys(kEntryFields);
-  const std::string entry_where = std::string(where) + " entry";
+  // The entries' place in errors; a load check names no place (it reads a fault again with one).
+  constexpr std::string_view kEntry = " entry";
+  const std::string named = where.empty() ? std::string() : std::string(where) + std::string(kEntry);
+  const std::string_view entry_where = where.empty() ? kEntry : std::string_view(named);
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
     const Value* v = list.find(i);
     if (!v->is_table())

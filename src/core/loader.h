@@ -72,7 +72,12 @@ class ModuleLoader : public ModuleLoaderBase {
     // when the run fails.
     ChangeLog changes(layer.env());
     try {
-      if (row->has_content) run_content(row->path, text, layer.env());
+      if (row->has_content) {
+        run_content(row->path, text, layer.env());
+        // The tables hold what the step reads: the text goes first, so that a big file's text
+        // and what its step allocates are not held at once.
+        std::string().swap(text);
+      }
       if (row->step) run_step(row->path, row->step, layer);
     } catch (...) {
       changes.undo();

@@ -1,6 +1,8 @@
 #include "core/record.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/whole.h"
 
@@ -11,9 +13,10 @@ std::string got(const Value& v) { return std::string("got a ") + type_name(v.typ
 }  // namespace
 
 RecordReader::RecordReader(const RecordReader& parent, Step step, const Table& table)
-    : where_(parent.where_), key_(parent.key_), rec_(table), steps_(parent.steps_), depth_(parent.depth_),
+    : where_(parent.where_), key_(parent.key_), rec_(table), depth_(parent.depth_),
       entry_field_(parent.entry_field_), owner_key_(parent.owner_key_) {
   if (depth_ == kMaxDepth) throw std::logic_error("a record read nests deeper than the reader holds");
+  std::copy_n(parent.steps_.begin(), depth_, steps_.begin());
   steps_[depth_++] = step;
 }
 
@@ -29,13 +32,13 @@ void RecordReader::append_where(std::string& out) const {
 void RecordReader::append_path(std::string& out) const {
   for (size_t i = 0; i < depth_; ++i) {
     const Step& s = steps_[i];
-    if (s.field.empty()) {
+    if (s.field_size == 0) {
       out += '[';
       out += std::to_string(s.index);
       out += ']';
     } else {
       if (!out.empty()) out += '.';
-      out += s.field;
+      out += s.name();
     }
   }
 }
@@ -62,6 +65,14 @@ void RecordReader::fail_with(std::string_view path, std::string_view problem) co
   text += "': ";
   text += problem;
   throw DataError(text);
+}
+
+void RecordReader::fail_type(std::string_view field, std::string_view expected, const Value& v) const {
+  fail(field, std::string(expected) + got(v));
+}
+
+void RecordReader::fail_whole(std::string_view field, const Value& v) const {
+  fail(field, whole_problem(v, whole_fault(v)));
 }
 
 void RecordReader::fail(std::string_view field, std::string_view problem) const {
@@ -127,49 +138,19 @@ double RecordReader::number_or(std::string_view f, double fallback) const {
   return number_or(f, rec_.find(f), fallback);
 }
 
-double RecordReader::number_or(std::string_view f, const Value* v, double fallback) const {
-  if (!v) return fallback;
-  if (!v->is_number()) fail(f, "expected a number, " + got(*v));
-  return v->as_number();
-}
-
 int64_t RecordReader::integer_or(std::string_view f, int64_t fallback) const {
   return integer_or(f, rec_.find(f), fallback);
-}
-
-int64_t RecordReader::integer_or(std::string_view f, const Value* v, int64_t fallback) const {
-  if (!v) return fallback;
-  Value n(number_or(f, v, 0));
-  if (std::optional<int64_t> whole = to_whole(n)) return *whole;
-  fail(f, whole_problem(n, whole_fault(n)));
 }
 
 std::string_view RecordReader::text_or(std::string_view f, std::string_view fallback) const {
   return text_or(f, rec_.find(f), fallback);
 }
 
-std::string_view RecordReader::text_or(std::string_view f, const Value* v, std::string_view fallback) const {
-  if (!v) return fallback;
-  if (!v->is_string()) fail(f, "expected a text, " + got(*v));
-  return v->as_string();
-}
-
 const Table* RecordReader::subtable_or_null(std::string_view f) const {
   return subtable_or_null(f, rec_.find(f));
 }
 
-const Table* RecordReader::subtable_or_null(std::string_view f, const Value* v) const {
-  if (!v) return nullptr;
-  if (!v->is_table()) fail(f, "expected a table, " + got(*v));
-  return &v->as_table();
-}
-
 // ---- whole-number wording
-
-int64_t RecordReader::whole_value(const Value& v, std::string_view field) const {
-  if (std::optional<int64_t> n = to_whole(v)) return *n;
-  fail(field, whole_problem(v, whole_fault(v)));
-}
 
 int64_t RecordReader::whole(std::string_view f) const {
   const Value* v = rec_.find(f);
@@ -179,10 +160,6 @@ int64_t RecordReader::whole(std::string_view f) const {
 
 int64_t RecordReader::whole_or(std::string_view f, int64_t fallback) const {
   return whole_or(f, rec_.find(f), fallback);
-}
-
-int64_t RecordReader::whole_or(std::string_view f, const Value* v, int64_t fallback) const {
-  return v ? whole_value(*v, f) : fallback;
 }
 
 std::optional<int64_t> RecordReader::optional_whole(std::string_view f) const {
@@ -204,18 +181,18 @@ RecordReader RecordReader::element(int64_t index) const {
   const Value* v = rec_.find(index);
   if (!v) fail_at(index, "missing (a table is required)");
   if (!v->is_table()) fail_at(index, "expected a table, " + got(*v));
-  return RecordReader(*this, Step{{}, index}, v->as_table());
+  return RecordReader(*this, Step{nullptr, 0, index}, v->as_table());
 }
 
 RecordReader RecordReader::child(std::string_view field) const {
   const Value* v = rec_.find(field);
   if (!v) fail(field, "missing (a table is required)");
   if (!v->is_table()) fail(field, "expected a table, " + got(*v));
-  return RecordReader(*this, Step{field, 0}, v->as_table());
+  return RecordReader(*this, Step{field.data(), field.size(), 0}, v->as_table());
 }
 
 RecordReader RecordReader::nested(std::string_view field, const Table& table) const {
-  return RecordReader(*this, Step{field, 0}, table);
+  return RecordReader(*this, Step{field.data(), field.size(), 0}, table);
 }
 
 // ---- field keys
@@ -240,16 +217,41 @@ void FieldKeys::gather(const Table& record, std::span<const Value*> found) const
   if (found.size() != keys_.size()) throw std::logic_error("a field list gathered into a list of another size");
   for (const Value*& f : found) f = nullptr;
   record.visit([&](const Value& key, const Value& value) {
-    if (!key.is_string()) return;
-    for (size_t i = key.string_hash() & mask_; by_hash_[i] != 0; i = (i + 1) & mask_) {
-      const size_t n = by_hash_[i] - 1u;
-      // The same text is the same bytes; a key made on no intern set still compares by bytes.
-      if (keys_[n].as_string().data() == key.as_string().data() || keys_[n] == key) {
-        found[n] = &value;
-        return;
-      }
+    const size_t n = index_of(key);
+    if (n < found.size()) found[n] = &value;
+  });
+}
+
+std::vector<RowAt> rows_in_memory_order(const Table& rows) {
+  std::vector<RowAt> out;
+  out.reserve(rows.size());
+  uintptr_t lo = UINTPTR_MAX, hi = 0;
+  rows.visit([&](const Value& key, const Value& value) {
+    const auto at = reinterpret_cast<uintptr_t>(value.table_ptr());
+    out.push_back({at, key, &value});
+    if (at != 0) {
+      lo = std::min(lo, at);
+      hi = std::max(hi, at);
     }
   });
+  if (lo >= hi) return out;
+  // A radix sort from the low digit up, of the places in units of a cache line (tables in one
+  // line need no order among them); values that are no table come first.
+  constexpr unsigned kLine = 6, kDigit = 11;
+  constexpr size_t kBuckets = size_t{1} << kDigit;
+  const uintptr_t span = (hi - lo) >> kLine;
+  auto place = [lo](const RowAt& r) -> uintptr_t { return r.at == 0 ? 0 : ((r.at - lo) >> kLine) + 1; };
+  std::vector<RowAt> other(out.size());
+  std::vector<uint32_t> start(kBuckets);
+  for (unsigned shift = 0; ((span + 1) >> shift) != 0; shift += kDigit) {
+    std::fill(start.begin(), start.end(), 0);
+    for (const RowAt& r : out) ++start[(place(r) >> shift) & (kBuckets - 1)];
+    uint32_t sum = 0;
+    for (uint32_t& c : start) sum += std::exchange(c, sum);
+    for (RowAt& r : out) other[start[(place(r) >> shift) & (kBuckets - 1)]++] = std::move(r);
+    out.swap(other);
+  }
+  return out;
 }
 
 void fail_row(std::string_view where, const std::string& key, std::string_view problem) {

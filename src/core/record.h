@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/host.h"
+#include "core/whole.h"
 #include "table/table.h"
 
 namespace rpg {
@@ -50,12 +51,32 @@ class RecordReader {
   const Table* subtable_or_null(std::string_view field) const;
 
   // The same optional reads of a member already found (by FieldKeys::gather), null when absent;
-  // `field` names it in errors.
-  double number_or(std::string_view field, const Value* v, double fallback) const;
-  int64_t integer_or(std::string_view field, const Value* v, int64_t fallback) const;
-  int64_t whole_or(std::string_view field, const Value* v, int64_t fallback) const;
-  std::string_view text_or(std::string_view field, const Value* v, std::string_view fallback) const;
-  const Table* subtable_or_null(std::string_view field, const Value* v) const;
+  // `field` names it in errors. Inline: a load check makes them for every field of every row.
+  double number_or(std::string_view field, const Value* v, double fallback) const {
+    if (!v) return fallback;
+    if (!v->is_number()) [[unlikely]] fail_type(field, "expected a number, ", *v);
+    return v->as_number();
+  }
+  int64_t integer_or(std::string_view field, const Value* v, int64_t fallback) const {
+    if (!v) return fallback;
+    const double d = number_or(field, v, 0);
+    if (std::optional<int64_t> whole = to_whole(d)) [[likely]]
+      return *whole;
+    fail_whole(field, Value(d));
+  }
+  int64_t whole_or(std::string_view field, const Value* v, int64_t fallback) const {
+    return v ? whole_value(*v, field) : fallback;
+  }
+  std::string_view text_or(std::string_view field, const Value* v, std::string_view fallback) const {
+    if (!v) return fallback;
+    if (!v->is_string()) [[unlikely]] fail_type(field, "expected a text, ", *v);
+    return v->as_string();
+  }
+  const Table* subtable_or_null(std::string_view field, const Value* v) const {
+    if (!v) return nullptr;
+    if (!v->is_table()) [[unlikely]] fail_type(field, "expected a table, ", *v);
+    return &v->as_table();
+  }
 
   // Nested tables, read with the same row key and the field path grown ("monsters[2]",
   // "area.corners"). A nested reader holds the path as views of the field names it was given.
@@ -84,10 +105,13 @@ class RecordReader {
 
  private:
   // One step of the path inside the row: under `field`, or at list position `index` when `field`
-  // is empty.
+  // is empty. Trivial, so that a reader leaves the steps past its depth unset (a load check makes
+  // a reader per row and per entry).
   struct Step {
-    std::string_view field;
-    int64_t index = 0;
+    const char* field;
+    size_t field_size;
+    int64_t index;
+    std::string_view name() const noexcept { return {field, field_size}; }
   };
   static constexpr size_t kMaxDepth = 8;
 
@@ -96,12 +120,19 @@ class RecordReader {
   void append_where(std::string& out) const;
   void append_path(std::string& out) const;
   [[noreturn]] void fail_with(std::string_view path, std::string_view problem) const;
-  int64_t whole_value(const Value& v, std::string_view field) const;
+  int64_t whole_value(const Value& v, std::string_view field) const {
+    if (std::optional<int64_t> n = to_whole(v)) [[likely]]
+      return *n;
+    fail_whole(field, v);
+  }
+  // "<expected>got a <type>", and the wording of a value that is no whole number.
+  [[noreturn, gnu::cold]] void fail_type(std::string_view field, std::string_view expected, const Value& v) const;
+  [[noreturn, gnu::cold]] void fail_whole(std::string_view field, const Value& v) const;
 
   std::string_view where_;
   Value key_;
   const Table& rec_;
-  std::array<Step, kMaxDepth> steps_{};
+  std::array<Step, kMaxDepth> steps_;  // [0, depth_) are set
   size_t depth_ = 0;
   // For an entry of a list: the field of the list and the key of the row holding it.
   std::string_view entry_field_;
@@ -123,6 +154,17 @@ class FieldKeys {
   // found[i] is the member of `record` under name i, or null; found holds size() entries.
   void gather(const Table& record, std::span<const Value*> found) const;
 
+  // The place of `key` in the list, or size() for a key that is not one of the names.
+  size_t index_of(const Value& key) const noexcept {
+    if (!key.is_string()) return names_.size();
+    for (size_t i = key.string_hash() & mask_; by_hash_[i] != 0; i = (i + 1) & mask_) {
+      const size_t n = by_hash_[i] - 1u;
+      // The same text is the same bytes; a key made on no intern set still compares by bytes.
+      if (keys_[n].as_string().data() == key.as_string().data() || keys_[n] == key) return n;
+    }
+    return names_.size();
+  }
+
  private:
   std::span<const std::string_view> names_;
   std::vector<Value> keys_;
@@ -143,6 +185,54 @@ void check_rows(const Table& rows, F&& check) {
     rows.for_each(check);
     throw;
   }
+}
+
+// A member of a table of rows, with the place of its value's table in memory (0 for a value that
+// is no table).
+struct RowAt {
+  uintptr_t at = 0;
+  Value key;
+  const Value* value = nullptr;
+};
+// The members of `rows` in the order of their tables' places in memory. Rows that were made one
+// after another lie one after another, so a walk in this order reads memory forward, where the
+// storage order of a big table jumps across it at random.
+std::vector<RowAt> rows_in_memory_order(const Table& rows);
+
+// How a check reads a row. `Reported`: in the order its faults are reported in, running the hooks
+// of strict tables as reads do. `Free`: for a walk whose order is not observable, in any order and
+// running no hook: a read that would run one throws HookAhead instead.
+enum class CheckOrder : bool { Reported, Free };
+struct HookAhead {};
+
+// check_rows for a check that takes the order as a third argument. The members are first checked
+// in memory order with CheckOrder::Free, the next ones fetched ahead: with no fault and no hook
+// that walk has nothing to report, and its order is not observable. After a fault or a hook
+// ahead the rows are checked as check_rows does, with CheckOrder::Reported, so that the same
+// fault escapes and the same hooks run as without the first walk.
+//
+// A row's nested tables were made just before it, so they lie between the row before it in memory
+// and itself: a few rows ahead, the memory from a row's table up to the next row's table (up to
+// 2 KB) is fetched, which holds the row's slots and the next row's nested tables.
+template <class F>
+void check_rows_in_memory_order(const Table& rows, F&& check) {
+  try {
+    const std::vector<RowAt> order = rows_in_memory_order(rows);
+    constexpr size_t kAhead = 4;
+    constexpr uintptr_t kLine = 64, kMostAhead = 2048;
+    for (size_t i = 0, n = order.size(); i < n; ++i) {
+      if (i + kAhead + 1 < n) {
+        __builtin_prefetch(order[i + kAhead].value);
+        const uintptr_t from = order[i + kAhead].at, next = order[i + kAhead + 1].at;
+        const uintptr_t to = from == 0 ? 0 : next - from <= kMostAhead ? next : from + 2 * kLine;
+        for (uintptr_t p = from; p < to; p += kLine) __builtin_prefetch(reinterpret_cast<const void*>(p));
+      }
+      check(order[i].key, *order[i].value, CheckOrder::Free);
+    }
+    return;
+  } catch (...) {
+  }
+  check_rows(rows, [&](const Value& key, const Value& value) { check(key, value, CheckOrder::Reported); });
 }
 
 // Errors of a row as a whole rather than of one of its fields: "<where>, key <key>: <problem>".

@@ -39,9 +39,12 @@ void entry_codes(const RecordReader& r, const EntryMembers& m, F&& code) {
 // Reads an attribute list in list order, giving each entry it adds to `add`; the reads, and so
 // the faults and their order, are the same whatever `add` does.
 template <class F>
-void walk_attr_list(const Table& list, std::string_view where, F&& add) {
+void walk_attr_list(const Table& list, std::string_view where, CheckOrder order, F&& add) {
   thread_local const FieldKeys keys(kEntryFields);
-  const std::string entry_where = std::string(where) + " entry";
+  // The entries' place in errors; a load check names no place (it reads a fault again with one).
+  constexpr std::string_view kEntry = " entry";
+  const std::string named = where.empty() ? std::string() : std::string(where) + std::string(kEntry);
+  const std::string_view entry_where = where.empty() ? kEntry : std::string_view(named);
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
     const Value* v = list.find(i);
     if (!v->is_table())
@@ -68,8 +71,14 @@ void walk_attr_list(const Table& list, std::string_view where, F&& add) {
     } else {
       r.fail("data", "missing (an entry holds data, or min and max)");
     }
-    // An absent flag is read through get, so that a strict entry runs its hook as before.
-    e.isstone = m[kIsStone] ? m[kIsStone]->truthy() : entry.get(kEntryFields[kIsStone]).truthy();
+    // An absent flag reads as false; on a strict entry it is read through get, which runs the
+    // entry's hook as before.
+    if (m[kIsStone]) {
+      e.isstone = m[kIsStone]->truthy();
+    } else if (entry.is_strict()) {
+      if (order == CheckOrder::Free) throw HookAhead{};
+      e.isstone = entry.get(kEntryFields[kIsStone]).truthy();
+    }
     if (count == 1) {
       e.type = first;
       add(e);
@@ -87,12 +96,12 @@ void walk_attr_list(const Table& list, std::string_view where, F&& add) {
 
 std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where) {
   std::vector<AttrEntry> out;
-  walk_attr_list(list, where, [&](const AttrEntry& e) { out.push_back(e); });
+  walk_attr_list(list, where, CheckOrder::Reported, [&](const AttrEntry& e) { out.push_back(e); });
   return out;
 }
 
-void check_attr_list(const Table& list, std::string_view where) {
-  walk_attr_list(list, where, [](const AttrEntry&) {});
+void check_attr_list(const Table& list, std::string_view where, CheckOrder order) {
+  walk_attr_list(list, where, order, [](const AttrEntry&) {});
 }
 
 std::vector<AttrAmount> attr_amounts(const std::vector<AttrEntry>& entries, double factor) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/record.h"
 #include "table/env.h"
 
 namespace rpg::design {
@@ -42,8 +43,9 @@ struct AttrAmount {
 // `type` nor `typetable` is skipped. A field of the wrong type, or an entry with none of `data`,
 // `min` and `max`, raises DataError naming `where`, the entry's position and the field.
 std::vector<AttrEntry> read_attr_list(const Table& list, std::string_view where);
-// The same reads and the same first fault, keeping nothing (a load check).
-void check_attr_list(const Table& list, std::string_view where);
+// The same reads and the same first fault, keeping nothing (a load check). With CheckOrder::Free
+// an entry whose `isstone` would be read through a strict table's hook throws HookAhead instead.
+void check_attr_list(const Table& list, std::string_view where, CheckOrder order = CheckOrder::Reported);
 
 // What the entries add, in their order, each amount times `factor`.
 std::vector<AttrAmount> attr_amounts(const std::vector<AttrEntry>& entries, double factor = 1);

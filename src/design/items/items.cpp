@@ -26,6 +26,44 @@ constexpr std::array<std::string_view, 19> kCheckedFields = {
 constexpr size_t kCheckedTexts = 6;
 constexpr size_t kCheckedAttr = kCheckedFields.size() - 1;
 
+// The place of a record's attribute list in errors.
+std::string attr_where(int64_t sid) {
+  return std::string(kItemsWhere) + ", key " + std::to_string(sid) + ", field 'attr'";
+}
+
+// Reads every checked field of record `sid` once (the module's load check). In the reported order
+// every checked member is found in one walk over the record and the reads then go in the order of
+// the list, so that a record with several faults reports the same one first; in the free order
+// each member is read as the walk meets it.
+void check_item(int64_t sid, const Table& rec, CheckOrder order) {
+  thread_local const FieldKeys keys(kCheckedFields);
+  const RecordReader r(kItemsWhere, Value(sid), rec);
+  const Table* list = nullptr;
+  auto read = [&](size_t n, const Value* v) {
+    if (n < kCheckedTexts) r.text_or(kCheckedFields[n], v, "");
+    else if (n < kCheckedAttr) r.whole_or(kCheckedFields[n], v, 0);
+    else list = r.subtable_or_null(kCheckedFields[n], v);
+  };
+  if (order == CheckOrder::Reported) {
+    std::array<const Value*, kCheckedFields.size()> found;
+    keys.gather(rec, found);
+    for (size_t n = 0; n < found.size(); ++n) read(n, found[n]);
+  } else {
+    rec.visit([&](const Value& key, const Value& value) {
+      if (const size_t n = keys.index_of(key); n < keys.size()) read(n, &value);
+    });
+  }
+  if (!list) return;
+  // Read first without the text naming the place, which only a fault needs: a fault is read
+  // again with it.
+  try {
+    check_attr_list(*list, {}, order);
+  } catch (const DataError&) {
+    read_attr_list(*list, attr_where(sid));
+    throw;
+  }
+}
+
 }  // namespace
 
 std::string_view ItemView::text(std::string_view field) const {
@@ -42,30 +80,10 @@ std::vector<AttrEntry> ItemView::attr() const {
 
 std::vector<AttrEntry> ItemView::attr_list(const Table* list) const {
   if (!list) return {};
-  return read_attr_list(*list, std::string(kItemsWhere) + ", key " + std::to_string(sid_) + ", field 'attr'");
+  return read_attr_list(*list, attr_where(sid_));
 }
 
-void ItemView::check() const {
-  // Every checked member is found in one walk over the record; the reads then go in the order of
-  // the list, so that a record with several faults reports the same one first.
-  thread_local const FieldKeys keys(kCheckedFields);
-  std::array<const Value*, kCheckedFields.size()> found;
-  keys.gather(*rec_, found);
-  const RecordReader r(kItemsWhere, Value(sid_), *rec_);
-  size_t i = 0;
-  for (; i < kCheckedTexts; ++i) r.text_or(kCheckedFields[i], found[i], "");
-  for (; i < kCheckedAttr; ++i) r.whole_or(kCheckedFields[i], found[i], 0);
-  if (const Table* list = r.subtable_or_null(kCheckedFields[kCheckedAttr], found[kCheckedAttr])) {
-    // Read first without the text naming the place, which only a fault needs: a fault is read
-    // again with it.
-    try {
-      check_attr_list(*list, {});
-    } catch (const DataError&) {
-      attr_list(list);
-      throw;
-    }
-  }
-}
+void ItemView::check() const { check_item(sid_, *rec_, CheckOrder::Reported); }
 
 std::optional<ItemView> find_item(const Env& env, int64_t sid) {
   TableRef items = env.table("gdItems");
@@ -102,12 +120,12 @@ bool item_operation_allowed(const Env& env, int64_t kind, EquipOperation op) {
 void step_item_data(Layer& layer) {
   const Env& env = layer.env();
   if (TableRef items = env.table("gdItems")) {
-    check_rows(*items, [](const Value& key, const Value& rec) {
+    check_rows_in_memory_order(*items, [](const Value& key, const Value& rec, CheckOrder order) {
       const int64_t sid = whole_key(kItemsWhere, key);
       if (!rec.is_table())
         throw DataError(std::string(kItemsWhere) + ", key " + to_display(key) +
                         ": expected a record table, got a " + type_name(rec.type()));
-      ItemView(sid, rec.table_ref()).check();
+      check_item(sid, rec.as_table(), order);
     });
   }
   if (TableRef rows = env.table("gdItemOperaByCate")) {

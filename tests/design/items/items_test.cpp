@@ -173,6 +173,50 @@ TEST(ItemData, LoadCheckReportsTheFirstFaultInKeyAndFieldOrder) {
   }
 }
 
+// A broken attribute list stops the load with the fault the list's reader reports, whichever row
+// holds it among sound ones.
+TEST(ItemData, LoadCheckReportsTheFirstFaultOfAnAttributeList) {
+  std::string head = "gdItems = init_table_safely(gdItems)\n";
+  for (int i = 1; i <= 50; ++i)
+    head += "gdItems[" + std::to_string(i) + "] = {name = \"n\", attr = {{type = 5, min = 1, max = 2}}}\n";
+  const std::string where = "gdItems, key 7, field 'attr'";
+  const std::pair<std::string, std::string> cases[] = {
+      {"{{type = 1, data = 2}, 5}", ", entry 2: expected an attribute entry table, got a number"},
+      {"{{type = 1.5, data = 2}}", " entry, key 1, field 'type': expected a whole number, got 1.5"},
+      {"{{typetable = 3, data = 2}}", " entry, key 1, field 'typetable': expected a table, got a number"},
+      {"{{typetable = {1, 2.5}, data = 2}}",
+       " entry, key 1, field 'typetable': member 2 is not a whole number in range"},
+      {"{{type = 5, data = \"x\", min = 1}}", " entry, key 1, field 'data': expected a number, got a string"},
+      {"{{type = 5, min = 1, max = true}}", " entry, key 1, field 'max': expected a number, got a boolean"},
+      {"{{data = \"x\"}, {type = 5}}",
+       " entry, key 2, field 'data': missing (an entry holds data, or min and max)"},
+  };
+  for (const auto& [list, fault] : cases) {
+    ScratchContent dir("items-attr-fault");
+    dir.write("data/item_data", head + "gdItems[7].attr = " + list + "\n");
+    EXPECT_EQ(dir.load_failure("data/item_data"), "data/item_data: data/item_data " + where + fault) << list;
+  }
+}
+
+// An attribute entry that is a strict table reads its absent `isstone` through the table's hook
+// once per load check, and a hook that fails stops the check.
+TEST(ItemData, LoadCheckRunsAStrictEntrysHookOnce) {
+  ClientData data({"data/item_data"});
+  TableRef entry = TableRef::make();
+  entry->set("type", Value(5));
+  entry->set("data", Value(1));
+  disableTableNewIndexing(*entry, data.layer().host());
+  TableRef list = TableRef::make();
+  list->append(Value(entry));
+  data.env().table("gdItems")->get(2).as_table().set("attr", Value(list));
+
+  design::step_item_data(data.layer());
+  EXPECT_EQ(data.client().output_lines().back(), "###try to access index: \tisstone");
+  EXPECT_EQ(data.client().index_forbidden_calls(), 1);
+  data.client().set_index_forbidden(sim::IndexForbidden::Fail);
+  EXPECT_THROW(design::step_item_data(data.layer()), ScriptError);
+}
+
 TEST(ItemData, ReloadKeepsTheTablesRewritesRowsAndReplacesItemID) {
   ClientData data({"data/item_data"});
   Env& env = data.env();

@@ -9,7 +9,10 @@
 // after each cast. One table is printed: operation, C++, Lua 5.4 and
 // LuaJIT (its JIT on: these are the rules' loops) in ns per operation, and the ratios; for the
 // cast, which runs through the stand-in's own cast protocol, a second run with the stand-in's
-// layer clock on gives the layer's share of it apart from the stand-in's. Nothing is asserted.
+// layer clock on gives the layer's share of it apart from the stand-in's. The soul-link tick of
+// the layer keeps the amounts it read off a record between ticks (a cache: it checks the stamp of
+// the record, its list and each entry every tick and reads the record again after any change);
+// the Lua forms read the record on every tick. Nothing is asserted.
 
 #include <chrono>
 #include <cstdio>
@@ -186,6 +189,8 @@ int main() {
   const double cpp[3] = {cpp_roll, cpp_cast, cpp_trap};
   for (int i = 0; i < 3; ++i) print_row({names[i], cpp[i], l54[i], ljit[i]});
   print_row(soul_link_tick_row(server, layer, lua54, luajit));
+  std::printf("soul-link tick: the layer keeps each record's amounts between ticks, checking the stamps of the\n"
+              "  record, its list and its entries on every tick (read again after any change); Lua reads them each tick\n");
   std::printf("chain cast, clocked: %.1f ns, of which the layer's code %.1f ns (%.0f %%) and the stand-in's %.1f ns\n"
               "  (the layer's count includes the host calls it makes; the clock adds two reads per entry)\n",
               clocked_cast, layer_cast, 100 * layer_cast / clocked_cast, clocked_cast - layer_cast);

@@ -101,7 +101,7 @@ class SimHost : public Base {
   void record(LogLine::Kind kind, std::string_view text) {
     if (!queued_.empty()) {
       if (!listener_) {
-        queued_.push_back({{}, kind, later_.size()});
+        queued_.push_back({nullptr, later_.size(), kind});
         later_.push_back(LogLine{kind, std::string(text)});
         return;
       }
@@ -111,26 +111,29 @@ class SimHost : public Base {
     if (listener_) listener_(log_.back());
   }
   // A line whose text is written when the log is read (at once when a listener wants each line).
-  // From the first such line on, lines queue behind it, in order, until the log is read.
+  // From the first such line on, lines queue behind it, in order, until the log is read. The log
+  // holds `text` by its place: the caller keeps it there while `log_waiting()`.
   void record_deferred(LogLine::Kind kind, const DeferredText& text) {
     if (listener_) return record(kind, text.text());
-    queued_.push_back({text, kind, 0});
+    queued_.push_back({&text, 0, kind});
   }
+  // True while lines wait to be written (read or clear the log, and none does).
+  bool log_waiting() const noexcept { return !queued_.empty(); }
 
  private:
-  // A queued line: its numbers and routine, or (no routine) a complete line waiting in later_.
+  // A queued line: its numbers and routine, or (none) a complete line waiting in later_.
   struct Queued {
-    DeferredText text;
-    LogLine::Kind kind;
+    const DeferredText* text;
     size_t later;
+    LogLine::Kind kind;
   };
   void write_pending() const {
     if (queued_.empty()) return;
     reserve_more(log_, queued_.size());
     queued_.drain([this](Queued& q) {
-      if (!q.text.write) return log_.push_back(std::move(later_[q.later]));
+      if (!q.text) return log_.push_back(std::move(later_[q.later]));
       log_.push_back({q.kind, {}});
-      q.text.write(log_.back().text, q.text.n.data());
+      if (q.text->write) q.text->write(log_.back().text, q.text->n.data());
     });
     later_.clear();
   }

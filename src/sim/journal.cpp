@@ -8,14 +8,14 @@ void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, st
   if (queued_.empty()) {
     journal_.push_back(std::move(e));
   } else {
-    queued_.push_back({{}, static_cast<int64_t>(later_.size()), 0, nullptr, kind});
+    queued_.push_back({nullptr, static_cast<int64_t>(later_.size()), 0, nullptr, kind});
     later_.push_back(std::move(e));
   }
   ++added_;
 }
 
 void SimJournal::add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text) {
-  queued_.push_back({text, target, ledger_.size(), op, kind});
+  queued_.push_back({&text, target, ledger_.size(), op, kind});
   ++added_;
 }
 
@@ -23,9 +23,9 @@ void SimJournal::write_pending() const {
   if (queued_.empty()) return;
   reserve_more(journal_, queued_.size());
   queued_.drain([this](Queued& q) {
-    if (!q.text.write) return journal_.push_back(std::move(later_[static_cast<size_t>(q.target)]));
+    if (!q.text) return journal_.push_back(std::move(later_[static_cast<size_t>(q.target)]));
     journal_.push_back({q.kind, q.op, q.target, {}, {}, q.ledger_at});
-    q.text.write(journal_.back().text, q.text.n.data());
+    if (q.text->write) q.text->write(journal_.back().text, q.text->n.data());
   });
   later_.clear();
 }

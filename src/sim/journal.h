@@ -56,8 +56,11 @@ class SimJournal {
   void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
            std::vector<Value> data = {});
   // An entry whose text is written when the journal is read.
-  // `op` is a text that lives for the run (a literal).
+  // `op` is a text that lives for the run (a literal). The journal holds `text` by its place: the
+  // caller keeps it there while `waiting()`.
   void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text);
+  // True while entries wait for their text (read or clear the journal, and none does).
+  bool waiting() const noexcept { return !queued_.empty(); }
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
                   server::ReasonCode reason, int64_t detail, server::ItemIid iid = 0);
 
@@ -84,7 +87,7 @@ class SimJournal {
   // Entries are written into journal_ as they come while none waits for its text; from the first
   // deferred one on, they queue behind it (in order) until the journal is read.
   struct Queued {
-    DeferredText text;  // no routine: the entry waits complete in later_[target]
+    const DeferredText* text;  // none: the entry waits complete in later_[target]
     int64_t target;
     size_t ledger_at;
     const char* op;

@@ -47,9 +47,14 @@ void Server::log_info(std::string_view text) {
   SimHost::log_info(text);
   journal().add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
 }
+// One copy of the line serves the log and the journal (both hold it by its place); the copies
+// go once neither waits on any.
 void Server::log_info_deferred(const DeferredText& text) {
-  SimHost::record_deferred(LogLine::Kind::Info, text);
-  journal().add_deferred(JournalEntry::Kind::Log, "log.info", 0, text);
+  if (!log_waiting() && !journal_.waiting()) deferred_lines_.clear();
+  deferred_lines_.push_back(DeferredText(text));
+  const DeferredText& kept = deferred_lines_.back();
+  SimHost::record_deferred(LogLine::Kind::Info, kept);
+  journal_.add_deferred(JournalEntry::Kind::Log, "log.info", 0, kept);
 }
 void Server::log_error(std::string_view text) {
   SimHost::log_error(text);

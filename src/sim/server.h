@@ -276,6 +276,8 @@ class Server final : public SimHost<server::ServerHost> {
 
   SimControls controls_;
   SimJournal journal_;
+  // The deferred log lines the log and the journal wait on (see log_info_deferred).
+  BlockQueue<DeferredText> deferred_lines_;
   SimHookRunner runner_;
   SimInput input_{*this};
 

@@ -57,6 +57,30 @@ double non_negative(const Table& rec, const char* name) {
   return std::max(0.0, server::field(rec, name).value_or(0));
 }
 
+// The numbers a cast reads off its skill record, read once and kept with the record's stamp (read
+// again when the record changed). A few records are kept; a table made where a freed one was has
+// a new stamp, so a kept entry never stands for another table.
+struct CastNumbers {
+  const Table* record = nullptr;
+  uint64_t stamp = 0;
+  double mana = 0, distance = 0, cooldown = 0, range = 0;
+  bool self_aimed = false;
+};
+const CastNumbers& cast_numbers(const Table& rec) {
+  constexpr size_t kKept = 4;
+  thread_local CastNumbers kept[kKept];
+  CastNumbers& k = kept[(reinterpret_cast<uintptr_t>(&rec) / alignof(Table)) % kKept];
+  if (k.record != &rec || k.stamp != rec.stamp())
+    k = {&rec,
+         rec.stamp(),
+         non_negative(rec, "mana"),
+         non_negative(rec, "distance"),
+         non_negative(rec, "cooldown"),
+         server::field(rec, "range").value_or(0),
+         server::field(rec, "target").value_or(0) == 3};
+  return k;
+}
+
 }  // namespace
 
 void SimSkills::build_chains() {
@@ -144,12 +168,12 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
                                                scene->getStaticID(), &server::MapHooks::isskillallow, skill);
     if (c != Error::Success) return s_.core().report(&player, "isskillallow", c);
   }
-  const double mana = non_negative(*record, "mana");
+  const double mana = cast_numbers(*record).mana;
   if (player.combat()->getMP() < mana) return s_.core().report(&player, kOp, Error::Combat_OutOfMana);
   const int32_t family = family_of(skill);
   if (cooling_family(player, family)) return s_.core().report(&player, kOp, Error::Combat_InCoolDown);
 
-  const bool self_aimed = server::field(*record, "target").value_or(0) == 3;
+  const bool self_aimed = cast_numbers(*record).self_aimed;
   SimEntity* main = nullptr;
   server::Cell at = player.getPosition();
   if (self_aimed) {
@@ -164,12 +188,12 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   } else {
     return s_.core().report(&player, kOp, Error::InvalidEntity);
   }
-  if (!self_aimed && cells_apart(player.getPosition(), at) > non_negative(*record, "distance"))
+  if (!self_aimed && cells_apart(player.getPosition(), at) > cast_numbers(*record).distance)
     return s_.core().report(&player, kOp, Error::Combat_NotInRange);
 
   s_.journal().add(JournalEntry::Kind::Service, "castSkill", player.getID(), {}, {Value(skill)});
   if (mana > 0) player.combat()->updateMP(-mana);
-  const double cooldown = non_negative(*record, "cooldown");
+  const double cooldown = cast_numbers(*record).cooldown;
   if (cooldown > 0) ready_at_[{player.getID(), family}] = s_.now_ms() + static_cast<int64_t>(cooldown);
   carry_out(player, *record, skill, main, cell.value_or(at));
   return Error::Success;
@@ -191,13 +215,13 @@ void SimSkills::cast_monster(SimEntity& monster, int32_t skill) {
         best = cells_apart(e->getPosition(), monster.getPosition());
       }
   }
-  if (server::field(*record, "target").value_or(0) == 3) main = &monster;
+  if (cast_numbers(*record).self_aimed) main = &monster;
   carry_out(monster, *record, skill, main, main ? main->getPosition() : monster.getPosition());
 }
 
 void SimSkills::splash_of(SimEntity& caster, SimEntity& around, const Table& record, bool self_aimed,
                           std::vector<Target>& out) const {
-  const double range = server::field(record, "range").value_or(0);
+  const double range = cast_numbers(record).range;
   SimScene* scene = s_.scene(around.scene_id());
   if (range <= 0 || !scene) return;
   scene->for_each_live([&](SimEntity& e) {
@@ -215,7 +239,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
   const Table* skills = s_.core().design_table("gdSkills");
   const server::SkillEntry entry = tables ? server::find_skill(tables->gdSkillExtension, skills, skill) : server::SkillEntry{};
   if (!entry) return;
-  const bool self_aimed = server::field(record, "target").value_or(0) == 3;
+  const bool self_aimed = cast_numbers(record).self_aimed;
   if (casting_ == targets_.size()) targets_.emplace_back();
   std::vector<Target>& targets = targets_[casting_];
   targets.clear();

@@ -8,14 +8,20 @@ void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, st
   if (queued_.empty()) {
     journal_.push_back(std::move(e));
   } else {
-    queued_.push_back({nullptr, static_cast<int64_t>(later_.size()), 0, nullptr, kind});
+    queued_.push_back({nullptr, static_cast<int64_t>(later_.size()), 0, nullptr, 0, kind});
     later_.push_back(std::move(e));
   }
   ++added_;
 }
 
 void SimJournal::add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text) {
-  queued_.push_back({&text, target, ledger_.size(), op, kind});
+  queued_.push_back({&text, target, ledger_.size(), op, 0, kind});
+  ++added_;
+}
+
+void SimJournal::add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number) {
+  if (queued_.empty()) journal_.push_back({kind, op, target, {}, {Value(number)}, ledger_.size()});
+  else queued_.push_back({nullptr, target, ledger_.size(), op, number, kind});
   ++added_;
 }
 
@@ -23,7 +29,8 @@ void SimJournal::write_pending() const {
   if (queued_.empty()) return;
   reserve_more(journal_, queued_.size());
   queued_.drain([this](Queued& q) {
-    if (!q.text) return journal_.push_back(std::move(later_[static_cast<size_t>(q.target)]));
+    if (!q.text && !q.op) return journal_.push_back(std::move(later_[static_cast<size_t>(q.target)]));
+    if (!q.text) return journal_.push_back({q.kind, q.op, q.target, {}, {Value(q.number)}, q.ledger_at});
     journal_.push_back({q.kind, q.op, q.target, {}, {}, q.ledger_at});
     if (q.text->write) q.text->write(journal_.back().text, q.text->n.data());
   });

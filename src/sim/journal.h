@@ -59,6 +59,8 @@ class SimJournal {
   // `op` is a text that lives for the run (a literal). The journal holds `text` by its place: the
   // caller keeps it there while `waiting()`.
   void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text);
+  // An entry with no text and one number as its data (`op` a literal): kept without allocating.
+  void add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number);
   // True while entries wait for their text (read or clear the journal, and none does).
   bool waiting() const noexcept { return !queued_.empty(); }
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
@@ -87,10 +89,11 @@ class SimJournal {
   // Entries are written into journal_ as they come while none waits for its text; from the first
   // deferred one on, they queue behind it (in order) until the journal is read.
   struct Queued {
-    const DeferredText* text;  // none: the entry waits complete in later_[target]
+    const DeferredText* text;  // none: the entry is its number, or (no op) waits complete in later_[target]
     int64_t target;
     size_t ledger_at;
     const char* op;
+    double number;
     JournalEntry::Kind kind;
   };
   mutable std::vector<JournalEntry> journal_;

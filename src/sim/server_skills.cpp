@@ -191,7 +191,7 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   if (!self_aimed && cells_apart(player.getPosition(), at) > cast_numbers(*record).distance)
     return s_.core().report(&player, kOp, Error::Combat_NotInRange);
 
-  s_.journal().add(JournalEntry::Kind::Service, "castSkill", player.getID(), {}, {Value(skill)});
+  s_.journal().add_number(JournalEntry::Kind::Service, "castSkill", player.getID(), skill);
   if (mana > 0) player.combat()->updateMP(-mana);
   const double cooldown = cast_numbers(*record).cooldown;
   if (cooldown > 0) ready_at_[{player.getID(), family}] = s_.now_ms() + static_cast<int64_t>(cooldown);
@@ -200,7 +200,7 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
 }
 
 void SimSkills::cast_monster(SimEntity& monster, int32_t skill) {
-  s_.journal().add(JournalEntry::Kind::Service, "castSkill", monster.getID(), {}, {Value(skill)});
+  s_.journal().add_number(JournalEntry::Kind::Service, "castSkill", monster.getID(), skill);
   const Table* record = s_.core().record("gdSkills", skill);
   if (!record || !monster.isAlive() || !s_.scene(monster.scene_id())) return;
   SimEntity* main = nullptr;

@@ -61,6 +61,8 @@ class SimJournal {
   void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text);
   // An entry with no text and one number as its data (`op` a literal): kept without allocating.
   void add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number);
+  // An entry whose text the caller keeps in place while `waiting()` (only while entries wait).
+  void add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const std::string& text);
   // True while entries wait for their text (read or clear the journal, and none does).
   bool waiting() const noexcept { return !queued_.empty(); }
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
@@ -89,12 +91,18 @@ class SimJournal {
   // Entries are written into journal_ as they come while none waits for its text; from the first
   // deferred one on, they queue behind it (in order) until the journal is read.
   struct Queued {
-    const DeferredText* text;  // none: the entry is its number, or (no op) waits complete in later_[target]
+    enum class Form : uint8_t { Later, Deferred, Number, Kept };
+    union {
+      size_t later;  // the entry waits complete in later_[later]
+      const DeferredText* deferred;
+      double number;  // the entry's one number, no text
+      const std::string* kept;
+    };
     int64_t target;
     size_t ledger_at;
     const char* op;
-    double number;
     JournalEntry::Kind kind;
+    Form form;
   };
   mutable std::vector<JournalEntry> journal_;
   mutable BlockQueue<Queued> queued_;

@@ -114,11 +114,28 @@ const std::vector<ChainStep>* SimSkills::chain(int32_t record, int32_t tag) cons
   return it == chains_.end() ? nullptr : &it->second;
 }
 
-int32_t SimSkills::family_of(int32_t skill) const {
+void SimSkills::refresh_globals() const {
   const Env* env = s_.core().layer_env();
+  if (env && env == globals_of_ && env->stamp() == globals_stamp_) return;
+  globals_of_ = env;
+  globals_stamp_ = env ? env->stamp() : 0;
+  const TableRef skills = env ? env->table("gdSkills") : TableRef();
+  skills_ = skills ? skills.get() : nullptr;
   const TableRef families = env ? env->table("gdPlayerSkill") : TableRef();
-  if (!families) return skill;
-  if (families != families_) index_families(families);
+  has_families_ = static_cast<bool>(families);
+  if (families && families != families_) index_families(families);
+}
+
+// The record of `skill` in the layer's `gdSkills` (see SimCore::record).
+const Table* SimSkills::skill_record(int32_t skill) const {
+  refresh_globals();
+  const Value* v = skills_ ? skills_->find(static_cast<int64_t>(skill)) : nullptr;
+  return v && v->is_table() ? v->table_ptr() : nullptr;
+}
+
+int32_t SimSkills::family_of(int32_t skill) const {
+  refresh_globals();
+  if (!has_families_) return skill;
   auto it = family_index_.find(skill);
   return it == family_index_.end() ? skill : it->second;
 }
@@ -158,7 +175,7 @@ void SimSkills::clear_cooldown(const SimEntity& e, int32_t skill) {
 Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<server::EntityId> target,
                              std::optional<server::Cell> cell) {
   constexpr std::string_view kOp = "client_use_skill";
-  const Table* record = s_.core().record("gdSkills", skill);
+  const Table* record = skill_record(skill);
   if (!record) return s_.core().report(&player, kOp, Error::Combat_InvalidSkill);
   for (const auto& [id, g] : player.genes())
     if (g.gene_class == kBoundClass) return s_.core().report(&player, kOp, Error::Combat_PlayerIsDaze);
@@ -201,7 +218,7 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
 
 void SimSkills::cast_monster(SimEntity& monster, int32_t skill) {
   s_.journal().add_number(JournalEntry::Kind::Service, "castSkill", monster.getID(), skill);
-  const Table* record = s_.core().record("gdSkills", skill);
+  const Table* record = skill_record(skill);
   if (!record || !monster.isAlive() || !s_.scene(monster.scene_id())) return;
   SimEntity* main = nullptr;
   if (SimEntity* last = s_.core().entity(monster.last_attacker());
@@ -236,8 +253,8 @@ void SimSkills::splash_of(SimEntity& caster, SimEntity& around, const Table& rec
 void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill, SimEntity* main, server::Cell cell) {
   SimHookRunner::Scope scope(s_.runner());
   const server::HookTables* tables = s_.runner().tables();
-  const Table* skills = s_.core().design_table("gdSkills");
-  const server::SkillEntry entry = tables ? server::find_skill(tables->gdSkillExtension, skills, skill) : server::SkillEntry{};
+  refresh_globals();
+  const server::SkillEntry entry = tables ? server::find_skill(tables->gdSkillExtension, skills_, skill) : server::SkillEntry{};
   if (!entry) return;
   const bool self_aimed = cast_numbers(record).self_aimed;
   if (casting_ == targets_.size()) targets_.emplace_back();

@@ -130,6 +130,19 @@ bool plain_link_bases(const Table& record, LinkBases& out, LinkSources& sources)
 // no pointer to a freed table is followed. A table made where a freed one was has a new stamp.
 class LinkCache {
  public:
+  // The `gdMonsters` table of `env` (null when it is no table), looked up again only when `env`
+  // has set a global since (its stamp moved) or is another Env: while no global was set, the
+  // global still holds the table found.
+  const Table* monsters(const Env& env) {
+    if (&env != env_ || env.stamp() != env_stamp_) {
+      const TableRef t = env.table("gdMonsters");
+      env_ = &env;
+      env_stamp_ = env.stamp();
+      monsters_ = t ? t.get() : nullptr;
+    }
+    return monsters_;
+  }
+
   // The bases of `record`, read again when anything they came from changed; null when the
   // record is not plain (the full reader decides).
   const LinkBases* bases(const Table& record) {
@@ -163,6 +176,9 @@ class LinkCache {
   }
   std::vector<Kept> kept_;
   size_t next_ = 0;
+  const Env* env_ = nullptr;
+  uint64_t env_stamp_ = 0;
+  const Table* monsters_ = nullptr;
 };
 
 HookResult soul_link_tick(ServerLayer& layer, LinkCache& cache, Entity& holder) {
@@ -178,7 +194,7 @@ HookResult soul_link_tick(ServerLayer& layer, LinkCache& cache, Entity& holder) 
   CombatSys* cs = holder.getCombatSys();
   if (!cs) return Error::Success;
   if (holder.isM()) {
-    const TableRef monsters = layer.env().table("gdMonsters");
+    const Table* monsters = cache.monsters(layer.env());
     const Value* rec = monsters ? monsters->find(static_cast<int64_t>(holder.getStaticID())) : nullptr;
     if (!rec) return Error::Success;
     if (rec->is_table())

@@ -10,12 +10,13 @@
 // LuaJIT (its JIT on: these are the rules' loops) in ns per operation, and the ratios; for the
 // cast, which runs through the stand-in's own cast protocol, a second run with the stand-in's
 // layer clock on gives the layer's share of it apart from the stand-in's. Every row is timed in
-// five rounds, the C++ side and both interpreters in turn, and each side's best round is printed
-// (the machine is shared: a round may meet a burst of other work). The soul-link tick of
+// five rounds, the C++ side and both interpreters in turn; each side's best round is printed
+// (the machine is shared: a round may meet a burst of other work), then each side's median. The soul-link tick of
 // the layer keeps the amounts it read off a record between ticks (a cache: it checks the stamp of
 // the record, its list and each entry every tick and reads the record again after any change);
 // the Lua forms read the record on every tick. Nothing is asserted.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench_lua.h"
 #include "defs/ids.h"
@@ -137,10 +139,22 @@ rpg::sim::SimEntity& soul_link_holder(rpg::sim::Server& server) {
   return a;
 }
 
-// The best of a few timings: the machine is shared, and a round may meet a burst of other work.
-void keep_best(double& best, double t) {
-  if (t > 0 && (best == 0 || t < best)) best = t;
-}
+// The timings of one row over the rounds: the best (the machine is shared, and a round may meet
+// a burst of other work) and the median (an interpreter's collector may do its work in another
+// row's round, which flatters that side's best).
+struct Rounds {
+  std::vector<double> t;
+  void add(double v) {
+    if (v > 0) t.push_back(v);
+  }
+  double best() const { return t.empty() ? 0 : *std::min_element(t.begin(), t.end()); }
+  double median() const {
+    if (t.empty()) return 0;
+    std::vector<double> s = t;
+    std::sort(s.begin(), s.end());
+    return s[s.size() / 2];
+  }
+};
 
 }  // namespace
 
@@ -181,26 +195,26 @@ int main() {
 
   // Every row in rounds, the layer and the two interpreters in turn; each side's best round.
   constexpr int kRounds = 5;
-  double cpp[4] = {0, 0, 0, 0}, l54[4] = {0, 0, 0, 0}, ljit[4] = {0, 0, 0, 0};
+  Rounds cpp[4], l54[4], ljit[4];
   const char* lua_fns[4] = {"bench_damage", "bench_cast", "bench_icetrap", "bench_soul_link"};
   const int64_t ops[4] = {kRolls, kCasts, kTraps, kTicks};
   for (int round = 0; round < kRounds; ++round) {
-    keep_best(cpp[0], time_cpp(kRolls, [&] {
+    cpp[0].add(time_cpp(kRolls, [&] {
       const double d = server::getAttackP(server, *w.combat(), 1) - server::getDefendP(server, *targets[0]->combat());
       server::damagelastchange(server, layer.env(), d, w, *targets[0], record);
     }));
-    keep_best(cpp[1], time_cpp(kCasts, [&] {
+    cpp[1].add(time_cpp(kCasts, [&] {
       w.combat()->setMP(100);
       server.skills().clear_cooldown(w, 121);
       server.input().client_use_skill(w, 121, targets[0]->getID());
     }));
-    keep_best(cpp[2], time_ice_trap(server, trap, kTraps));
-    keep_best(cpp[3], time_cpp(kTicks, [&] {
+    cpp[2].add(time_ice_trap(server, trap, kTraps));
+    cpp[3].add(time_cpp(kTicks, [&] {
       (void)server::call(layer.hooks().gdGeneExtension, 20200, &server::GeneHooks::onUpdate, holder);
     }));
     for (int i = 0; i < 4; ++i) {
-      if (lua_ok[0]) keep_best(l54[i], lua54.time(lua_fns[i], ops[i]));
-      if (lua_ok[1]) keep_best(ljit[i], luajit.time(lua_fns[i], ops[i]));
+      if (lua_ok[0]) l54[i].add(lua54.time(lua_fns[i], ops[i]));
+      if (lua_ok[1]) ljit[i].add(luajit.time(lua_fns[i], ops[i]));
     }
   }
   // The cast again with the layer's time clocked: its share of the cast.
@@ -216,8 +230,9 @@ int main() {
   std::printf("%-34s %12s %12s %12s %10s %10s\n", "operation", "C++ ns/op", "Lua 5.4", "LuaJIT", "5.4/C++", "JIT/C++");
   const char* names[4] = {"damage roll", "three-target chain cast", "ice-trap cast among five players",
                           "soul-link tick"};
-  for (int i = 0; i < 4; ++i) print_row({names[i], cpp[i], l54[i], ljit[i]});
-  std::printf("each figure: the best of %d rounds, the layer and both interpreters timed in turn\n", kRounds);
+  for (int i = 0; i < 4; ++i) print_row({names[i], cpp[i].best(), l54[i].best(), ljit[i].best()});
+  std::printf("each figure: the best of %d rounds, the layer and both interpreters timed in turn; the medians:\n", kRounds);
+  for (int i = 0; i < 4; ++i) print_row({names[i], cpp[i].median(), l54[i].median(), ljit[i].median()});
   std::printf("soul-link tick: the layer keeps each record's amounts between ticks, checking the stamps of the\n"
               "  record, its list and its entries on every tick (read again after any change); Lua reads them each tick\n");
   std::printf("chain cast, clocked: %.1f ns, of which the layer's code %.1f ns (%.0f %%) and the stand-in's %.1f ns\n"

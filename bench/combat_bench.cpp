@@ -9,8 +9,14 @@
 // after each cast. One table is printed: operation, C++, Lua 5.4 and
 // LuaJIT (its JIT on: these are the rules' loops) in ns per operation, and the ratios; for the
 // cast, which runs through the stand-in's own cast protocol, a second run with the stand-in's
-// layer clock on gives the layer's share of it apart from the stand-in's. Nothing is asserted.
+// layer clock on gives the layer's share of it apart from the stand-in's. Every row is timed in
+// five rounds, the C++ side and both interpreters in turn; each side's best round is printed
+// (the machine is shared: a round may meet a burst of other work), then each side's median. The soul-link tick of
+// the layer keeps the amounts it read off a record between ticks (a cache: it checks the stamp of
+// the record, its list and each entry every tick and reads the record again after any change);
+// the Lua forms read the record on every tick. Nothing is asserted.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench_lua.h"
 #include "defs/ids.h"
@@ -41,9 +48,15 @@ void fighter(rpg::sim::SimEntity& e) {
     e.combat()->setProps(code, v);
 }
 
-// ns per ice-trap cast of a boss among five players on a map of their own (map 3), each cast's
-// traps removed after it.
-double time_ice_trap(rpg::sim::Server& server, rpg::server::ServerLayer& layer, int64_t n) {
+// A boss among five players on a map of their own (map 3), for the ice-trap cast.
+struct IceTrapScene {
+  rpg::sim::SimScene* map = nullptr;
+  rpg::sim::SimEntity* boss = nullptr;
+  rpg::TableRef record;
+  const rpg::server::SkillHooks* ice = nullptr;
+};
+
+IceTrapScene ice_trap_scene(rpg::sim::Server& server, rpg::server::ServerLayer& layer) {
   using namespace rpg;
   sim::SimScene& map = server.open_map(3);
   for (int i = 1; i <= 5; ++i) {
@@ -58,12 +71,19 @@ double time_ice_trap(rpg::sim::Server& server, rpg::server::ServerLayer& layer, 
   record->set("id", Value(9100));
   record->set("datax", Value(12));
   const server::SkillHooks* ice = layer.hooks().gdSkillExtension.find("iceTrap");
-  if (!ice || !ice->onExecuteArea) return 0;
+  if (!ice || !ice->onExecuteArea) ice = nullptr;
+  return {&map, &boss, record, ice};
+}
+
+// ns per ice-trap cast, each cast's traps removed after it.
+double time_ice_trap(rpg::sim::Server& server, IceTrapScene& s, int64_t n) {
+  using namespace rpg;
+  if (!s.ice) return 0;
   return time_cpp(n, [&] {
     const server::EntityId first = server.core().peek_entity_id();
-    (void)ice->onExecuteArea(boss, map, 20, 20, *record, server::kTagMain);
+    (void)s.ice->onExecuteArea(*s.boss, *s.map, 20, 20, *s.record, server::kTagMain);
     const server::EntityId last = server.core().peek_entity_id();
-    for (server::EntityId id = first; id < last; ++id) map.rmvEntity(id);
+    for (server::EntityId id = first; id < last; ++id) s.map->rmvEntity(id);
   });
 }
 
@@ -106,24 +126,35 @@ function bench_soul_link(n)
 end
 )lua";
 
-// One soul-link tick (gene 20200's `onUpdate`) on a twin boss linked to its partner 4 cells away.
-BenchRow soul_link_tick_row(rpg::sim::Server& server, rpg::server::ServerLayer& layer, Lua& lua54, Lua& luajit) {
+// A twin boss linked to its partner 4 cells away, holding the soul link (gene 20200), on a map of
+// their own (map 4: the cast's splash on map 2 does not meet them).
+rpg::sim::SimEntity& soul_link_holder(rpg::sim::Server& server) {
   using namespace rpg;
-  sim::SimScene& map = server.open_map(2);
+  sim::SimScene& map = server.open_map(4);
   sim::SimEntity& a = sim::sim_of(*map.addM(2200, 10, 10));
   sim::SimEntity& b = sim::sim_of(*map.addM(2200, 14, 13));
   a.setProps(value_of(EntityProp::attr_link_entity), static_cast<double>(b.getID()));
   b.setProps(value_of(EntityProp::attr_link_entity), static_cast<double>(a.getID()));
   a.addGene(20200);
-  constexpr int64_t kTicks = 200000;
-  BenchRow row{"soul-link tick", 0, 0, 0};
-  row.cpp = time_cpp(kTicks, [&] {
-    (void)server::call(layer.hooks().gdGeneExtension, 20200, &server::GeneHooks::onUpdate, a);
-  });
-  if (lua54.ok() && lua54.run(kSoulLinkReference, "soul_link_reference")) row.l54 = lua54.time("bench_soul_link", kTicks);
-  if (luajit.ok() && luajit.run(kSoulLinkReference, "soul_link_reference")) row.jit = luajit.time("bench_soul_link", kTicks);
-  return row;
+  return a;
 }
+
+// The timings of one row over the rounds: the best (the machine is shared, and a round may meet
+// a burst of other work) and the median (an interpreter's collector may do its work in another
+// row's round, which flatters that side's best).
+struct Rounds {
+  std::vector<double> t;
+  void add(double v) {
+    if (v > 0) t.push_back(v);
+  }
+  double best() const { return t.empty() ? 0 : *std::min_element(t.begin(), t.end()); }
+  double median() const {
+    if (t.empty()) return 0;
+    std::vector<double> s = t;
+    std::sort(s.begin(), s.end());
+    return s[s.size() / 2];
+  }
+};
 
 }  // namespace
 
@@ -151,17 +182,41 @@ int main() {
   }
   const Table& record = *server.core().record("gdSkills", 121);
 
-  constexpr int64_t kRolls = 200000, kCasts = 50000, kTraps = 20000;
-  const double cpp_roll = time_cpp(kRolls, [&] {
-    const double d = server::getAttackP(server, *w.combat(), 1) - server::getDefendP(server, *targets[0]->combat());
-    server::damagelastchange(server, layer.env(), d, w, *targets[0], record);
-  });
-  const double cpp_cast = time_cpp(kCasts, [&] {
-    w.combat()->setMP(100);
-    server.skills().clear_cooldown(w, 121);
-    server.input().client_use_skill(w, 121, targets[0]->getID());
-  });
-  const double cpp_trap = time_ice_trap(server, layer, kTraps);
+  constexpr int64_t kRolls = 200000, kCasts = 50000, kTraps = 20000, kTicks = 200000;
+  IceTrapScene trap = ice_trap_scene(server, layer);
+  sim::SimEntity& holder = soul_link_holder(server);
+  Lua lua54("Lua 5.4", RPG_LUA54_LIBRARY, false), luajit("LuaJIT", RPG_LUAJIT_LIBRARY, true);
+  bool lua_ok[2] = {false, false};
+  int li = 0;
+  for (Lua* lua : {&lua54, &luajit}) {
+    lua_ok[li] = lua->start(reference.str(), "combat_reference") && lua->run(kSoulLinkReference, "soul_link_reference");
+    ++li;
+  }
+
+  // Every row in rounds, the layer and the two interpreters in turn; each side's best round.
+  constexpr int kRounds = 5;
+  Rounds cpp[4], l54[4], ljit[4];
+  const char* lua_fns[4] = {"bench_damage", "bench_cast", "bench_icetrap", "bench_soul_link"};
+  const int64_t ops[4] = {kRolls, kCasts, kTraps, kTicks};
+  for (int round = 0; round < kRounds; ++round) {
+    cpp[0].add(time_cpp(kRolls, [&] {
+      const double d = server::getAttackP(server, *w.combat(), 1) - server::getDefendP(server, *targets[0]->combat());
+      server::damagelastchange(server, layer.env(), d, w, *targets[0], record);
+    }));
+    cpp[1].add(time_cpp(kCasts, [&] {
+      w.combat()->setMP(100);
+      server.skills().clear_cooldown(w, 121);
+      server.input().client_use_skill(w, 121, targets[0]->getID());
+    }));
+    cpp[2].add(time_ice_trap(server, trap, kTraps));
+    cpp[3].add(time_cpp(kTicks, [&] {
+      (void)server::call(layer.hooks().gdGeneExtension, 20200, &server::GeneHooks::onUpdate, holder);
+    }));
+    for (int i = 0; i < 4; ++i) {
+      if (lua_ok[0]) l54[i].add(lua54.time(lua_fns[i], ops[i]));
+      if (lua_ok[1]) ljit[i].add(luajit.time(lua_fns[i], ops[i]));
+    }
+  }
   // The cast again with the layer's time clocked: its share of the cast.
   server.runner().clock_layer(true);
   const double clocked_cast = time_cpp(kCasts, [&] {
@@ -172,20 +227,14 @@ int main() {
   const double layer_cast = static_cast<double>(server.runner().layer_ns()) / static_cast<double>(kCasts);
   server.runner().clock_layer(false);
 
-  Lua lua54("Lua 5.4", RPG_LUA54_LIBRARY, false), luajit("LuaJIT", RPG_LUAJIT_LIBRARY, true);
-  double l54[3] = {0, 0, 0}, ljit[3] = {0, 0, 0};
-  for (auto [lua, out] : {std::pair{&lua54, l54}, std::pair{&luajit, ljit}}) {
-    if (!lua->start(reference.str(), "combat_reference")) continue;
-    out[0] = lua->time("bench_damage", kRolls);
-    out[1] = lua->time("bench_cast", kCasts);
-    out[2] = lua->time("bench_icetrap", kTraps);
-  }
-
   std::printf("%-34s %12s %12s %12s %10s %10s\n", "operation", "C++ ns/op", "Lua 5.4", "LuaJIT", "5.4/C++", "JIT/C++");
-  const char* names[3] = {"damage roll", "three-target chain cast", "ice-trap cast among five players"};
-  const double cpp[3] = {cpp_roll, cpp_cast, cpp_trap};
-  for (int i = 0; i < 3; ++i) print_row({names[i], cpp[i], l54[i], ljit[i]});
-  print_row(soul_link_tick_row(server, layer, lua54, luajit));
+  const char* names[4] = {"damage roll", "three-target chain cast", "ice-trap cast among five players",
+                          "soul-link tick"};
+  for (int i = 0; i < 4; ++i) print_row({names[i], cpp[i].best(), l54[i].best(), ljit[i].best()});
+  std::printf("each figure: the best of %d rounds, the layer and both interpreters timed in turn; the medians:\n", kRounds);
+  for (int i = 0; i < 4; ++i) print_row({names[i], cpp[i].median(), l54[i].median(), ljit[i].median()});
+  std::printf("soul-link tick: the layer keeps each record's amounts between ticks, checking the stamps of the\n"
+              "  record, its list and its entries on every tick (read again after any change); Lua reads them each tick\n");
   std::printf("chain cast, clocked: %.1f ns, of which the layer's code %.1f ns (%.0f %%) and the stand-in's %.1f ns\n"
               "  (the layer's count includes the host calls it makes; the clock adds two reads per entry)\n",
               clocked_cast, layer_cast, 100 * layer_cast / clocked_cast, clocked_cast - layer_cast);

@@ -54,6 +54,7 @@ class BlockQueue {
   }
   void clear() noexcept { blocks_.clear(); }
   T& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  const T& back() const { return blocks_.back().back(); }
 
  private:
   std::vector<std::vector<T>> blocks_;

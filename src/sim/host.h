@@ -101,7 +101,11 @@ class SimHost : public Base {
   void record(LogLine::Kind kind, std::string_view text) {
     if (!queued_.empty()) {
       if (!listener_) {
-        queued_.push_back({{}, kind, later_.size()});
+        Queued q;
+        q.later = later_.size();
+        q.kind = kind;
+        q.form = Queued::Form::Later;
+        queued_.push_back(std::move(q));
         later_.push_back(LogLine{kind, std::string(text)});
         return;
       }
@@ -111,26 +115,54 @@ class SimHost : public Base {
     if (listener_) listener_(log_.back());
   }
   // A line whose text is written when the log is read (at once when a listener wants each line).
-  // From the first such line on, lines queue behind it, in order, until the log is read.
+  // From the first such line on, lines queue behind it, in order, until the log is read. The log
+  // holds `text` by its place: the caller keeps it there while `log_waiting()`.
   void record_deferred(LogLine::Kind kind, const DeferredText& text) {
     if (listener_) return record(kind, text.text());
-    queued_.push_back({text, kind, 0});
+    Queued q;
+    q.deferred = &text;
+    q.kind = kind;
+    q.form = Queued::Form::Deferred;
+    queued_.push_back(std::move(q));
   }
+  // A complete line that would queue (`log_queues()`), held by its place like a deferred one.
+  void record_kept(LogLine::Kind kind, const std::string& text) {
+    Queued q;
+    q.kept = &text;
+    q.kind = kind;
+    q.form = Queued::Form::Kept;
+    queued_.push_back(std::move(q));
+  }
+  // True while lines wait to be written (read or clear the log, and none does).
+  bool log_waiting() const noexcept { return !queued_.empty(); }
+  // True when a complete line would queue behind waiting ones (no listener takes it at once).
+  bool log_queues() const noexcept { return !queued_.empty() && !listener_; }
 
  private:
-  // A queued line: its numbers and routine, or (no routine) a complete line waiting in later_.
+  // A queued line: its numbers and routine, a complete line the caller keeps, or a complete line
+  // waiting in later_.
   struct Queued {
-    DeferredText text;
+    enum class Form : uint8_t { Later, Deferred, Kept };
+    union {
+      size_t later;
+      const DeferredText* deferred;
+      const std::string* kept;
+    };
     LogLine::Kind kind;
-    size_t later;
+    Form form;
   };
   void write_pending() const {
     if (queued_.empty()) return;
     reserve_more(log_, queued_.size());
     queued_.drain([this](Queued& q) {
-      if (!q.text.write) return log_.push_back(std::move(later_[q.later]));
-      log_.push_back({q.kind, {}});
-      q.text.write(log_.back().text, q.text.n.data());
+      switch (q.form) {
+        case Queued::Form::Later: return log_.push_back(std::move(later_[q.later]));
+        case Queued::Form::Kept: return log_.push_back({q.kind, *q.kept});
+        case Queued::Form::Deferred:
+          log_.push_back({q.kind, {}});
+          if (q.deferred->write) q.deferred->write(log_.back().text, q.deferred->n.data());
+          return;
+      }
     });
     later_.clear();
   }

@@ -56,8 +56,15 @@ class SimJournal {
   void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
            std::vector<Value> data = {});
   // An entry whose text is written when the journal is read.
-  // `op` is a text that lives for the run (a literal).
+  // `op` is a text that lives for the run (a literal). The journal holds `text` by its place: the
+  // caller keeps it there while `waiting()`.
   void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text);
+  // An entry with no text and one number as its data (`op` a literal): kept without allocating.
+  void add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number);
+  // An entry whose text the caller keeps in place while `waiting()` (only while entries wait).
+  void add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const std::string& text);
+  // True while entries wait for their text (read or clear the journal, and none does).
+  bool waiting() const noexcept { return !queued_.empty(); }
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
                   server::ReasonCode reason, int64_t detail, server::ItemIid iid = 0);
 
@@ -84,11 +91,18 @@ class SimJournal {
   // Entries are written into journal_ as they come while none waits for its text; from the first
   // deferred one on, they queue behind it (in order) until the journal is read.
   struct Queued {
-    DeferredText text;  // no routine: the entry waits complete in later_[target]
+    enum class Form : uint8_t { Later, Deferred, Number, Kept };
+    union {
+      size_t later;  // the entry waits complete in later_[later]
+      const DeferredText* deferred;
+      double number;  // the entry's one number, no text
+      const std::string* kept;
+    };
     int64_t target;
     size_t ledger_at;
     const char* op;
     JournalEntry::Kind kind;
+    Form form;
   };
   mutable std::vector<JournalEntry> journal_;
   mutable BlockQueue<Queued> queued_;

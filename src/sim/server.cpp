@@ -44,12 +44,33 @@ Server::~Server() {
 // --- Host
 
 void Server::log_info(std::string_view text) {
+  if (log_queues() && journal_.waiting()) {
+    // both queue it: one copy serves both, as a deferred line does
+    kept_texts_.push_back(std::string(text));
+    const std::string& kept = kept_texts_.back();
+    SimHost::record_kept(LogLine::Kind::Info, kept);
+    journal_.add_kept(JournalEntry::Kind::Log, "log.info", 0, kept);
+    return;
+  }
+  drop_kept_lines();
   SimHost::log_info(text);
   journal().add(JournalEntry::Kind::Log, "log.info", 0, std::string(text));
 }
+
+void Server::drop_kept_lines() {
+  if (log_waiting() || journal_.waiting()) return;
+  deferred_lines_.clear();
+  kept_texts_.clear();
+}
+
+// One copy of the line serves the log and the journal (both hold it by its place); the copies
+// go once neither waits on any.
 void Server::log_info_deferred(const DeferredText& text) {
-  SimHost::record_deferred(LogLine::Kind::Info, text);
-  journal().add_deferred(JournalEntry::Kind::Log, "log.info", 0, text);
+  drop_kept_lines();
+  deferred_lines_.push_back(DeferredText(text));
+  const DeferredText& kept = deferred_lines_.back();
+  SimHost::record_deferred(LogLine::Kind::Info, kept);
+  journal_.add_deferred(JournalEntry::Kind::Log, "log.info", 0, kept);
 }
 void Server::log_error(std::string_view text) {
   SimHost::log_error(text);

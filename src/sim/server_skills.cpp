@@ -57,6 +57,30 @@ double non_negative(const Table& rec, const char* name) {
   return std::max(0.0, server::field(rec, name).value_or(0));
 }
 
+// The numbers a cast reads off its skill record, read once and kept with the record's stamp (read
+// again when the record changed). A few records are kept; a table made where a freed one was has
+// a new stamp, so a kept entry never stands for another table.
+struct CastNumbers {
+  const Table* record = nullptr;
+  uint64_t stamp = 0;
+  double mana = 0, distance = 0, cooldown = 0, range = 0;
+  bool self_aimed = false;
+};
+const CastNumbers& cast_numbers(const Table& rec) {
+  constexpr size_t kKept = 4;
+  thread_local CastNumbers kept[kKept];
+  CastNumbers& k = kept[(reinterpret_cast<uintptr_t>(&rec) / alignof(Table)) % kKept];
+  if (k.record != &rec || k.stamp != rec.stamp())
+    k = {&rec,
+         rec.stamp(),
+         non_negative(rec, "mana"),
+         non_negative(rec, "distance"),
+         non_negative(rec, "cooldown"),
+         server::field(rec, "range").value_or(0),
+         server::field(rec, "target").value_or(0) == 3};
+  return k;
+}
+
 }  // namespace
 
 void SimSkills::build_chains() {
@@ -90,11 +114,28 @@ const std::vector<ChainStep>* SimSkills::chain(int32_t record, int32_t tag) cons
   return it == chains_.end() ? nullptr : &it->second;
 }
 
-int32_t SimSkills::family_of(int32_t skill) const {
+void SimSkills::refresh_globals() const {
   const Env* env = s_.core().layer_env();
+  if (env && env == globals_of_ && env->stamp() == globals_stamp_) return;
+  globals_of_ = env;
+  globals_stamp_ = env ? env->stamp() : 0;
+  const TableRef skills = env ? env->table("gdSkills") : TableRef();
+  skills_ = skills ? skills.get() : nullptr;
   const TableRef families = env ? env->table("gdPlayerSkill") : TableRef();
-  if (!families) return skill;
-  if (families != families_) index_families(families);
+  has_families_ = static_cast<bool>(families);
+  if (families && families != families_) index_families(families);
+}
+
+// The record of `skill` in the layer's `gdSkills` (see SimCore::record).
+const Table* SimSkills::skill_record(int32_t skill) const {
+  refresh_globals();
+  const Value* v = skills_ ? skills_->find(static_cast<int64_t>(skill)) : nullptr;
+  return v && v->is_table() ? v->table_ptr() : nullptr;
+}
+
+int32_t SimSkills::family_of(int32_t skill) const {
+  refresh_globals();
+  if (!has_families_) return skill;
   auto it = family_index_.find(skill);
   return it == family_index_.end() ? skill : it->second;
 }
@@ -134,7 +175,7 @@ void SimSkills::clear_cooldown(const SimEntity& e, int32_t skill) {
 Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<server::EntityId> target,
                              std::optional<server::Cell> cell) {
   constexpr std::string_view kOp = "client_use_skill";
-  const Table* record = s_.core().record("gdSkills", skill);
+  const Table* record = skill_record(skill);
   if (!record) return s_.core().report(&player, kOp, Error::Combat_InvalidSkill);
   for (const auto& [id, g] : player.genes())
     if (g.gene_class == kBoundClass) return s_.core().report(&player, kOp, Error::Combat_PlayerIsDaze);
@@ -144,12 +185,12 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
                                                scene->getStaticID(), &server::MapHooks::isskillallow, skill);
     if (c != Error::Success) return s_.core().report(&player, "isskillallow", c);
   }
-  const double mana = non_negative(*record, "mana");
+  const double mana = cast_numbers(*record).mana;
   if (player.combat()->getMP() < mana) return s_.core().report(&player, kOp, Error::Combat_OutOfMana);
   const int32_t family = family_of(skill);
   if (cooling_family(player, family)) return s_.core().report(&player, kOp, Error::Combat_InCoolDown);
 
-  const bool self_aimed = server::field(*record, "target").value_or(0) == 3;
+  const bool self_aimed = cast_numbers(*record).self_aimed;
   SimEntity* main = nullptr;
   server::Cell at = player.getPosition();
   if (self_aimed) {
@@ -164,20 +205,20 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   } else {
     return s_.core().report(&player, kOp, Error::InvalidEntity);
   }
-  if (!self_aimed && cells_apart(player.getPosition(), at) > non_negative(*record, "distance"))
+  if (!self_aimed && cells_apart(player.getPosition(), at) > cast_numbers(*record).distance)
     return s_.core().report(&player, kOp, Error::Combat_NotInRange);
 
-  s_.journal().add(JournalEntry::Kind::Service, "castSkill", player.getID(), {}, {Value(skill)});
+  s_.journal().add_number(JournalEntry::Kind::Service, "castSkill", player.getID(), skill);
   if (mana > 0) player.combat()->updateMP(-mana);
-  const double cooldown = non_negative(*record, "cooldown");
+  const double cooldown = cast_numbers(*record).cooldown;
   if (cooldown > 0) ready_at_[{player.getID(), family}] = s_.now_ms() + static_cast<int64_t>(cooldown);
   carry_out(player, *record, skill, main, cell.value_or(at));
   return Error::Success;
 }
 
 void SimSkills::cast_monster(SimEntity& monster, int32_t skill) {
-  s_.journal().add(JournalEntry::Kind::Service, "castSkill", monster.getID(), {}, {Value(skill)});
-  const Table* record = s_.core().record("gdSkills", skill);
+  s_.journal().add_number(JournalEntry::Kind::Service, "castSkill", monster.getID(), skill);
+  const Table* record = skill_record(skill);
   if (!record || !monster.isAlive() || !s_.scene(monster.scene_id())) return;
   SimEntity* main = nullptr;
   if (SimEntity* last = s_.core().entity(monster.last_attacker());
@@ -191,13 +232,13 @@ void SimSkills::cast_monster(SimEntity& monster, int32_t skill) {
         best = cells_apart(e->getPosition(), monster.getPosition());
       }
   }
-  if (server::field(*record, "target").value_or(0) == 3) main = &monster;
+  if (cast_numbers(*record).self_aimed) main = &monster;
   carry_out(monster, *record, skill, main, main ? main->getPosition() : monster.getPosition());
 }
 
 void SimSkills::splash_of(SimEntity& caster, SimEntity& around, const Table& record, bool self_aimed,
                           std::vector<Target>& out) const {
-  const double range = server::field(record, "range").value_or(0);
+  const double range = cast_numbers(record).range;
   SimScene* scene = s_.scene(around.scene_id());
   if (range <= 0 || !scene) return;
   scene->for_each_live([&](SimEntity& e) {
@@ -212,10 +253,10 @@ void SimSkills::splash_of(SimEntity& caster, SimEntity& around, const Table& rec
 void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill, SimEntity* main, server::Cell cell) {
   SimHookRunner::Scope scope(s_.runner());
   const server::HookTables* tables = s_.runner().tables();
-  const Table* skills = s_.core().design_table("gdSkills");
-  const server::SkillEntry entry = tables ? server::find_skill(tables->gdSkillExtension, skills, skill) : server::SkillEntry{};
+  refresh_globals();
+  const server::SkillEntry entry = tables ? server::find_skill(tables->gdSkillExtension, skills_, skill) : server::SkillEntry{};
   if (!entry) return;
-  const bool self_aimed = server::field(record, "target").value_or(0) == 3;
+  const bool self_aimed = cast_numbers(record).self_aimed;
   if (casting_ == targets_.size()) targets_.emplace_back();
   std::vector<Target>& targets = targets_[casting_];
   targets.clear();

@@ -96,6 +96,10 @@ class SimSkills {
                  int32_t skill, int32_t tag);
   void burn(server::EntityId wall, uint64_t arming);
   void index_families(const TableRef& families) const;
+  // The layer's `gdSkills` and `gdPlayerSkill`, looked up again only when the layer's Env has
+  // set a global since (its stamp moved) or is another Env.
+  void refresh_globals() const;
+  const Table* skill_record(int32_t skill) const;
   bool cooling_family(const SimEntity& e, int32_t family) const;
 
   Server& s_;
@@ -117,6 +121,11 @@ class SimSkills {
   // family_of's index of `families_` (skill -> family).
   mutable TableRef families_;
   mutable std::unordered_map<int32_t, int32_t> family_index_;
+  // What refresh_globals found, and in which Env at which stamp.
+  mutable const Env* globals_of_ = nullptr;
+  mutable uint64_t globals_stamp_ = 0;
+  mutable const Table* skills_ = nullptr;
+  mutable bool has_families_ = false;
 };
 
 }  // namespace rpg::sim

@@ -55,7 +55,7 @@ int64_t Server::getPlayerRankInChart(int32_t chart, server::GlobalId player) con
 void Server::cleanLastGCZData() { journal().add(JournalEntry::Kind::Service, "cleanLastGCZData", 0); }
 
 void Server::recordCrossGCZResult(server::GuildId guild) {
-  journal().add(JournalEntry::Kind::Service, "recordCrossGCZResult", guild, {}, {Value(guild)});
+  journal().add_number(JournalEntry::Kind::Service, "recordCrossGCZResult", guild, guild);
 }
 
 void Server::gczRecord(server::GuildId winner, server::GuildId previous, std::string_view winner_name,
@@ -66,7 +66,7 @@ void Server::gczRecord(server::GuildId winner, server::GuildId previous, std::st
 
 void Server::setGCZApply(server::GuildId guild_id) {
   if (SimGuild* g = guild(guild_id)) g->setProps(value_of(GuildProp::guild_apply_gcz), 1);
-  journal().add(JournalEntry::Kind::Service, "setGCZApply", guild_id, {}, {Value(guild_id)});
+  journal().add_number(JournalEntry::Kind::Service, "setGCZApply", guild_id, guild_id);
 }
 
 void Server::onInitLuckyPercent(int32_t luck, double min, double max) { lucky_percent_[luck] = {min, max}; }

@@ -121,6 +121,7 @@ Value Env::get(std::string_view name) const {
 }
 
 void Env::set(std::string_view name, Value v) {
+  stamp_ = ++detail::log_epoch;
   auto it = globals_.find(name);
   if (ChangeLog* log = detail::active_log) log->save_global(*this, name, it == globals_.end() ? Value() : it->second);
   if (v.is_nil()) {

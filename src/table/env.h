@@ -35,6 +35,9 @@ class Env {
   // Global names in bytewise order.
   std::vector<std::string> names() const;
   size_t size() const { return globals_.size(); }
+  // A stamp of the globals, taken like a table's (`Table::stamp`): a new one at the making and
+  // at every `set`, so an Env seen again with the stamp it had holds the same globals.
+  uint64_t stamp() const noexcept { return stamp_; }
 
  private:
   struct NameHash {
@@ -47,6 +50,7 @@ class Env {
 
   // The tables this Env owns; each knows its place, so that one leaves in constant time.
   std::vector<Table*> tables_;
+  uint64_t stamp_ = ++detail::log_epoch;
 };
 
 }  // namespace rpg

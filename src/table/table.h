@@ -21,8 +21,9 @@ class ChangeLog;
 
 namespace detail {
 // The open ChangeLog of this thread (null when none), the epoch it opened at (0 when none), and
-// the newest epoch. A table whose mark is below the open log's epoch existed before that log and
-// was not saved by it yet.
+// the newest epoch (a log's opening and a table's making or change each take the next one). A
+// table whose mark is below the open log's epoch existed before that log and was not saved by it
+// yet.
 extern thread_local constinit ChangeLog* active_log;
 extern thread_local constinit uint64_t log_start;
 extern thread_local constinit uint64_t log_epoch;
@@ -139,6 +140,11 @@ class Table {
   void set_strict(std::shared_ptr<const StrictHook> hook);
   bool is_strict() const noexcept { return strict_ != nullptr; }
 
+  // A stamp of the members and the strict hook: a new one at the table's making and at every
+  // change, never handed out twice on this thread; an undo puts back the stamp that stood for
+  // the members it puts back. So a table seen again with the stamp it had is unchanged since.
+  uint64_t stamp() const noexcept { return mark_; }
+
   // Holders of this table (TableRefs and Values).
   uint32_t ref_count() const noexcept { return refs_; }
   // True while an Env owns this table (it was made by Env::make_table or met by its teardown).
@@ -150,10 +156,12 @@ class Table {
   friend class Env;
   friend class ChangeLog;
 
-  // Before any change: an open ChangeLog saves this table the first time.
+  // Before any change: an open ChangeLog saves this table the first time, and the table takes a
+  // fresh stamp.
   void note_change() {
     if (mark_ < detail::log_start) [[unlikely]]
       log_change();
+    mark_ = ++detail::log_epoch;
   }
   void log_change();
   // Drops every member; no ChangeLog sees it (teardown, and the log's own undo).
@@ -190,7 +198,9 @@ class Table {
   uint32_t holes_ = 0;  // nil entries inside arr_
   detail::ArrayPart arr_;
   detail::HashPart hash_;
-  uint64_t mark_ = detail::log_epoch;  // the epoch it was made at, or last saved by a ChangeLog
+  // The epoch it was made or last changed at (a fresh one each time), or the one an undo put back
+  // with the members it stood for; at or past an open ChangeLog's epoch once that log saved it.
+  uint64_t mark_ = ++detail::log_epoch;
   // The strict hook, held apart: few tables have one.
   std::unique_ptr<std::shared_ptr<const StrictHook>> strict_;
 };

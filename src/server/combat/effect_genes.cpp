@@ -6,6 +6,7 @@
 // nothing changed.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,28 +43,42 @@ std::optional<design::MonsterRecord> own_record(ServerLayer& layer, const Entity
   return design::MonsterRecord::find(layer.env(), holder.getStaticID());
 }
 
-// The amounts one tick sets: at most two per entry of the linked codes.
-struct LinkAmounts {
+// The amounts a tick sets before the distance factor: at most two per entry of the linked codes.
+struct LinkBases {
   static constexpr size_t kMax = 48;
-  struct Amount {
-    int64_t code;
-    double amount;
+  struct Base {
+    int32_t code;
+    double base;
   };
-  Amount at[kMax];  // left unset: only the first n are ever read
+  Base at[kMax];  // left unset: only the first n are ever read
   size_t n = 0;
+};
+
+// The tables a record's amounts were read from, each with its stamp (`Table::stamp`), holders
+// before what they hold: the record, its attribute list, then the list's entries.
+struct LinkSources {
+  struct Read {
+    const Table* table;
+    uint64_t stamp;
+  };
+  std::vector<Read> read;
 };
 
 // The tick's amounts read straight off a record whose attribute list holds plain entries only: a
 // table (not locked) with a whole `type` and a number `data`, or number `min` / `max`. Any other
 // shape answers false before anything is set, and the full reader (with its errors) takes over,
 // so both give the same amounts. Kept apart because it runs for every linked monster each tick.
-bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
+// The tables read are noted in `sources`.
+bool plain_link_bases(const Table& record, LinkBases& out, LinkSources& sources) {
   // field names as interned keys (texts are interned per thread): an entry's fields are found
   // in one walk over its few members, by identity (by bytes for a key outside the set)
   thread_local const Value kAttr("attr"), kType("type"), kData("data"), kMin("min"), kMax("max");
+  sources.read.clear();
+  sources.read.push_back({&record, record.stamp()});
   const Value* attr = record.find(kAttr);
   if (!attr || !attr->is_table()) return false;
   const Table& list = attr->as_table();
+  sources.read.push_back({&list, list.stamp()});
   const Value* keys[4] = {&kType, &kData, &kMin, &kMax};
   const Value* found[4];
   for (int64_t i = 1, n = list.length(); i <= n; ++i) {
@@ -71,6 +86,7 @@ bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
     if (!v || !v->is_table()) return false;
     const Table& e = v->as_table();
     if (e.is_strict()) return false;
+    sources.read.push_back({&e, e.stamp()});
     found[0] = found[1] = found[2] = found[3] = nullptr;
     e.visit([&](const Value& key, const Value& value) {
       if (!key.is_string()) return;
@@ -93,18 +109,79 @@ bool plain_link_amounts(const Table& record, double factor, LinkAmounts& out) {
     if (data ? !data->is_number() : (!min && !max) || (min && !min->is_number()) || (max && !max->is_number()))
       return false;
     if (*code < kLinkCodeMin || *code > kLinkCodeMax) continue;
-    if (out.n + 2 > LinkAmounts::kMax) return false;
+    if (out.n + 2 > LinkBases::kMax) return false;
+    const auto c = static_cast<int32_t>(*code);
     if (data) {
-      out.at[out.n++] = {*code, data->as_number() * factor};
+      out.at[out.n++] = {c, data->as_number()};
     } else {
-      out.at[out.n++] = {*code, (min ? min->as_number() : 0) * factor};
-      out.at[out.n++] = {*code + 1, (max ? max->as_number() : 0) * factor};
+      out.at[out.n++] = {c, min ? min->as_number() : 0};
+      out.at[out.n++] = {c + 1, max ? max->as_number() : 0};
     }
   }
   return true;
 }
 
-HookResult soul_link_tick(ServerLayer& layer, Entity& holder) {
+// The plain amounts of each linked monster record, kept between ticks: a kept entry holds while
+// every table it was read from (the record, its list, the entries) still has the stamp it had
+// then. Any change of one of them (a module run, its undo, a reload that makes new tables) makes
+// the next tick read the record again, so a tick gives what the reading gives. The record is the
+// one the tick just found; a kept pointer is only compared with it, and each table is read only
+// once the one holding it is known unchanged (an unchanged table still holds what it held), so
+// no pointer to a freed table is followed. A table made where a freed one was has a new stamp.
+class LinkCache {
+ public:
+  // The `gdMonsters` table of `env` (null when it is no table), looked up again only when `env`
+  // has set a global since (its stamp moved) or is another Env: while no global was set, the
+  // global still holds the table found.
+  const Table* monsters(const Env& env) {
+    if (&env != env_ || env.stamp() != env_stamp_) {
+      const TableRef t = env.table("gdMonsters");
+      env_ = &env;
+      env_stamp_ = env.stamp();
+      monsters_ = t ? t.get() : nullptr;
+    }
+    return monsters_;
+  }
+
+  // The bases of `record`, read again when anything they came from changed; null when the
+  // record is not plain (the full reader decides).
+  const LinkBases* bases(const Table& record) {
+    Kept* k = nullptr;
+    for (Kept& e : kept_)
+      if (e.record == &record) {
+        k = &e;
+        break;
+      }
+    if (k && unchanged(k->sources)) return &k->bases;
+    if (!k) k = kept_.size() < kMaxKept ? &kept_.emplace_back() : &kept_[next_++ % kMaxKept];
+    k->record = &record;
+    k->bases.n = 0;
+    if (plain_link_bases(record, k->bases, k->sources)) return &k->bases;
+    k->record = nullptr;  // kept for nothing: the next tick reads again
+    return nullptr;
+  }
+
+ private:
+  static constexpr size_t kMaxKept = 16;
+  struct Kept {
+    const Table* record = nullptr;
+    LinkSources sources;
+    LinkBases bases;
+  };
+  // In order, the record first: each table is read only after its holder was found unchanged.
+  static bool unchanged(const LinkSources& s) {
+    for (const LinkSources::Read& r : s.read)
+      if (r.table->stamp() != r.stamp) return false;
+    return true;
+  }
+  std::vector<Kept> kept_;
+  size_t next_ = 0;
+  const Env* env_ = nullptr;
+  uint64_t env_stamp_ = 0;
+  const Table* monsters_ = nullptr;
+};
+
+HookResult soul_link_tick(ServerLayer& layer, LinkCache& cache, Entity& holder) {
   Scene* scene = holder.getScene();
   if (!scene) return Error::Unknown;
   const std::optional<EntityId> partner_id =
@@ -117,15 +194,14 @@ HookResult soul_link_tick(ServerLayer& layer, Entity& holder) {
   CombatSys* cs = holder.getCombatSys();
   if (!cs) return Error::Success;
   if (holder.isM()) {
-    const TableRef monsters = layer.env().table("gdMonsters");
+    const Table* monsters = cache.monsters(layer.env());
     const Value* rec = monsters ? monsters->find(static_cast<int64_t>(holder.getStaticID())) : nullptr;
     if (!rec) return Error::Success;
-    LinkAmounts amounts;
-    if (rec->is_table() && plain_link_amounts(rec->as_table(), factor, amounts)) {
-      for (size_t i = 0; i < amounts.n; ++i)
-        cs->setProps(static_cast<int32_t>(amounts.at[i].code), amounts.at[i].amount);
-      return Error::Success;
-    }
+    if (rec->is_table())
+      if (const LinkBases* bases = cache.bases(rec->as_table())) {
+        for (size_t i = 0; i < bases->n; ++i) cs->setProps(bases->at[i].code, bases->at[i].base * factor);
+        return Error::Success;
+      }
   }
   try {
     const std::optional<design::MonsterRecord> rec = own_record(layer, holder);
@@ -178,7 +254,9 @@ void register_effect_genes(ServerLayer& layer) {
   GeneHooks& link = genes.add(kSoulLink);
   link.onAttach = nothing;
   link.onDetach = nothing;
-  link.onUpdate = [&layer](Entity& holder) { return soul_link_tick(layer, holder); };
+  link.onUpdate = [&layer, cache = std::make_shared<LinkCache>()](Entity& holder) {
+    return soul_link_tick(layer, *cache, holder);
+  };
 
   GeneHooks& weapon = genes.add(kWeaponAbsorbGene);
   weapon.onAttach = [&layer](Entity& holder) {

@@ -38,6 +38,26 @@ std::optional<double> field_at(const Table& record, const Value& key) {
   if (!v || !v->is_number()) return std::nullopt;
   return v->as_number();
 }
+
+// The fields of a skill record that every hit reads (the miss checks and the final step): read
+// once and kept with the record's stamp, read again when the record changed. A few records are
+// kept (the casts in turn); a table made where a freed one was has a new stamp, so a kept entry
+// never stands for another table.
+struct HitFields {
+  const Table* record = nullptr;
+  uint64_t stamp = 0;
+  std::optional<double> delay, attr, killsheild;
+};
+const HitFields& hit_fields(const Table& record) {
+  constexpr size_t kKept = 4;
+  thread_local HitFields kept[kKept];
+  HitFields& k = kept[(reinterpret_cast<uintptr_t>(&record) / alignof(Table)) % kKept];
+  if (k.record != &record || k.stamp != record.stamp()) {
+    thread_local const Value kDelay("delay"), kAttr("attr"), kKillsheild("killsheild");
+    k = {&record, record.stamp(), field_at(record, kDelay), field_at(record, kAttr), field_at(record, kKillsheild)};
+  }
+  return k;
+}
 }  // namespace
 
 std::optional<double> field(const Table& record, const char* name) {
@@ -131,13 +151,13 @@ bool missed(ServerHost& host, CombatSys& target, double s, int64_t n, double del
 bool isAttackMiss(ServerHost& host, CombatSys& attacker, CombatSys& target, const Table& record) {
   const auto& c = host.constants().Combat;
   return missed(host, target, target.getProps(c.prop_Dodge) - attacker.getProps(c.prop_Hit), 100,
-                field_or0(record, "delay"));
+                hit_fields(record).delay.value_or(0));
 }
 
 bool isMagicAttackMiss(ServerHost& host, CombatSys& attacker, CombatSys& target, const Table& record) {
   const auto& c = host.constants().Combat;
   return missed(host, target, target.getProps(c.prop_Magic_Dodge) - attacker.getProps(c.prop_Magic_Hit),
-                100 * c.PercentToInt, field_or0(record, "delay"));
+                100 * c.PercentToInt, hit_fields(record).delay.value_or(0));
 }
 
 bool isPoisonMiss(ServerHost& host, CombatSys&, CombatSys& target, const Table&) {
@@ -160,9 +180,9 @@ void checkPalsy(ServerHost& host, Entity& attacker, Entity& target) {
 
 Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& attacker, Entity& target,
                        const Table& record, bool with_sword_extra) {
-  thread_local const Value kDelay("delay"), kAttr("attr"), kKillsheild("killsheild");
+  // each field is read where the step reads it (a hook run in between may change the record)
   const auto& c = host.constants();
-  const double delay = field_at(record, kDelay).value_or(0);
+  const double delay = hit_fields(record).delay.value_or(0);
   if (!std::isfinite(damage)) damage = 0;
   // 1. a player in a safe zone deals nothing
   if (attacker.isP() && prop(attacker, EntityProp::attr_is_safe) != 0) return Error::Success;
@@ -173,7 +193,7 @@ Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& atta
   // 3.
   checkPalsy(host, attacker, target);
   // 4. attribute class
-  if (const std::optional<double> attr = field_at(record, kAttr)) {
+  if (const std::optional<double> attr = hit_fields(record).attr) {
     if (*attr < 100) {
       const double immunity = tcs ? tcs->getImmunity(static_cast<int32_t>(*attr)) : 0;
       if (immunity >= 100) {
@@ -226,7 +246,7 @@ Error damagelastchange(ServerHost& host, const Env&, double damage, Entity& atta
     tcs->updateHP(-(damage - mp), delay);
   }
   // 12. the event, also for 0
-  const double killsheild = field_at(record, kKillsheild).value_or(0);
+  const double killsheild = hit_fields(record).killsheild.value_or(0);
   target.onEvent(c.EventProp.GT_Combat, c.EventProp.EID_Be_Attacked, -damage, killsheild, 0, &attacker);
   return Error::Success;
 }

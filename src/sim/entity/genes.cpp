@@ -177,12 +177,12 @@ void SimEntity::tick_genes() {
 
 void SimEntity::addEffect(int32_t effect) {
   effects_.insert(effect);
-  server_.journal().add(JournalEntry::Kind::Sync, "addEffect", id_, {}, {Value(effect)});
+  server_.journal().add_number(JournalEntry::Kind::Sync, "addEffect", id_, effect);
 }
 
 void SimEntity::rmvEffect(int32_t effect) {
   effects_.erase(effect);
-  server_.journal().add(JournalEntry::Kind::Sync, "rmvEffect", id_, {}, {Value(effect)});
+  server_.journal().add_number(JournalEntry::Kind::Sync, "rmvEffect", id_, effect);
 }
 
 // Learning asks what a real server asks: a skill listed in a family of the player's career in
@@ -233,7 +233,7 @@ Error SimEntity::rmvSkill(int32_t skill) {
 
 void SimEntity::castSkill(int32_t skill) {
   if (isM()) server_.skills().cast_monster(*this, skill);
-  else server_.journal().add(JournalEntry::Kind::Service, "castSkill", id_, {}, {Value(skill)});
+  else server_.journal().add_number(JournalEntry::Kind::Service, "castSkill", id_, skill);
 }
 
 void SimEntity::useItemSkill(int32_t skill, server::EntityId target) {
@@ -241,7 +241,7 @@ void SimEntity::useItemSkill(int32_t skill, server::EntityId target) {
 }
 
 void SimEntity::syncEntityBeUsedSkill(int32_t skill) {
-  server_.journal().add(JournalEntry::Kind::Sync, "syncEntityBeUsedSkill", id_, {}, {Value(skill)});
+  server_.journal().add_number(JournalEntry::Kind::Sync, "syncEntityBeUsedSkill", id_, skill);
 }
 
 void SimEntity::onEvent(int32_t group, int32_t event, double d1, double d2, double d3, server::Entity* entity) {

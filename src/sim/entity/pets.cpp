@@ -81,7 +81,7 @@ Error SimEntity::addPet(int32_t pet, std::string_view name) {
 // Frees only an imprisoned pet of this very player; anything else is refused and changes nothing.
 Error SimEntity::releaseImprisonPet(int32_t pet) {
   if (!isP() || more().imprisoned_pets.erase(pet) == 0) return Error::InvalidEntity;
-  server_.journal().add(JournalEntry::Kind::Service, "releaseImprisonPet", id_, {}, {Value(pet)});
+  server_.journal().add_number(JournalEntry::Kind::Service, "releaseImprisonPet", id_, pet);
   return Error::Success;
 }
 

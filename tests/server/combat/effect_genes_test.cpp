@@ -7,6 +7,7 @@
 
 #include "defs/ids.h"
 #include "server/combat/combat_fixture.h"
+#include "table/change_log.h"
 #include "table/text.h"
 
 namespace rpg {
@@ -81,6 +82,64 @@ TEST(SoulLink, WithoutPartnerOrSceneTheLastStatsStay) {
   a.setProps(kLink, static_cast<double>(far.getID()));
   EXPECT_EQ(tick(f, a), Error::Unknown);
   EXPECT_EQ(codes(a), scaled);
+}
+
+// The tick keeps what it read of a record between ticks: after any change of the monsters table,
+// the record, its list or an entry (by a chunk, by one that is refused and undone, by a run that
+// is undone after a tick inside it) the next tick follows the data. Codes 5..16 are cleared before
+// each tick, so each row shows exactly what the tick set; the partner stands 4 cells away (x2).
+TEST(SoulLink, EachTickFollowsEveryChangeOfTheRecord) {
+  CombatFixture f;
+  sim::SimEntity& a = f.monster(kTwin, {10, 10});
+  sim::SimEntity& b = f.monster(kTwin, {14, 13});
+  a.setProps(kLink, static_cast<double>(b.getID()));
+  a.addGene(20200);
+  const auto ticked = [&] {
+    for (int32_t c = 5; c <= 16; ++c) a.combat()->setProps(c, 0);
+    EXPECT_EQ(tick(f, a), Error::Success);
+    return codes(a, 5, 16);
+  };
+  using Codes = std::vector<double>;
+  const Codes shipped = {1900, 4000, 1900, 4000, 0, 0, 280, 560, 280, 560, 0, 0};
+  EXPECT_EQ(ticked(), shipped);
+  struct Case {
+    const char* change;
+    Codes codes;  // 5..16
+  };
+  const Case cases[] = {
+      {"gdMonsters[2200].attr[4].min = 1000", {2000, 4000, 1900, 4000, 0, 0, 280, 560, 280, 560, 0, 0}},
+      {"gdMonsters[2200].attr[5].type = 9", {2000, 4000, 0, 0, 1900, 4000, 280, 560, 280, 560, 0, 0}},
+      {"gdMonsters[2200].attr[2] = {type = 15, data = 3}", {2000, 4000, 0, 0, 1900, 4000, 0, 0, 280, 560, 6, 0}},
+      // refused after its first change: nothing of it stays
+      {"gdMonsters[2200].attr[3].min = 1 gdMonsters[2200].attr[3].min.x = 1",
+       {2000, 4000, 0, 0, 1900, 4000, 0, 0, 280, 560, 6, 0}},
+      {"gdMonsters[2200].attr[10] = {type = 7, min = 1, max = 2}", {2000, 4000, 2, 4, 1900, 4000, 0, 0, 280, 560, 6, 0}},
+      {"gdMonsters[2200].attr = {{type = 6, data = 5}}", {0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"gdMonsters[2200] = {attr = {{type = 8, data = 3}}}", {0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"gdMonsters = {[2200] = {attr = {{type = 12, min = 1}}}}", {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    try {
+      run_text(c.change, "change", f.layer.env());
+    } catch (const TextError&) {
+    }
+    EXPECT_EQ(ticked(), c.codes) << c.change;
+  }
+  const Codes last = cases[std::size(cases) - 1].codes;
+  {
+    // a run that ticks after its change and is then undone: the next tick reads the old entry
+    ChangeLog log(f.layer.env());
+    run_text("gdMonsters[2200].attr[1].min = 50", "run", f.layer.env());
+    EXPECT_EQ(ticked(), (Codes{0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0}));
+    log.undo();
+  }
+  EXPECT_EQ(ticked(), last);
+  // a bad entry after a kept reading: the full reader answers, logs, and sets nothing
+  run_text("gdMonsters[2200].attr[1].min = 'x'", "bad", f.layer.env());
+  for (int32_t c = 5; c <= 16; ++c) a.combat()->setProps(c, 0);
+  EXPECT_EQ(tick(f, a), Error::Unknown);
+  EXPECT_EQ(codes(a, 5, 16), Codes(12, 0));
+  EXPECT_EQ(f.server.error_lines().size(), 1u);
 }
 
 TEST(SoulLink, AHolderWithoutMonsterRecordIsLeftAlone) {

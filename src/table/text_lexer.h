@@ -34,7 +34,50 @@ struct Token {
 };
 
 // How a name reads: a reserved word (by length and first byte), init_table_safely, or plain.
-Word classify_word(std::string_view s) noexcept;
+inline Word classify_word(std::string_view s) noexcept {
+  // By length and first byte, then one compare.
+  auto is = [&](std::string_view w) { return s == w; };
+  switch (s.size()) {
+    case 2:
+      return (is("do") || is("if") || is("in") || is("or")) ? Word::Reserved : Word::Plain;
+    case 3:
+      switch (s[0]) {
+        case 'n': return is("nil") ? Word::Nil : is("not") ? Word::Reserved : Word::Plain;
+        case 'a': return is("and") ? Word::Reserved : Word::Plain;
+        case 'e': return is("end") ? Word::Reserved : Word::Plain;
+        case 'f': return is("for") ? Word::Reserved : Word::Plain;
+        default: return Word::Plain;
+      }
+    case 4:
+      switch (s[0]) {
+        case 't': return is("true") ? Word::True : is("then") ? Word::Reserved : Word::Plain;
+        case 'e': return is("else") ? Word::Reserved : Word::Plain;
+        case 'g': return is("goto") ? Word::Reserved : Word::Plain;
+        default: return Word::Plain;
+      }
+    case 5:
+      switch (s[0]) {
+        case 'f': return is("false") ? Word::False : Word::Plain;
+        case 'b': return is("break") ? Word::Reserved : Word::Plain;
+        case 'l': return is("local") ? Word::Reserved : Word::Plain;
+        case 'u': return is("until") ? Word::Reserved : Word::Plain;
+        case 'w': return is("while") ? Word::Reserved : Word::Plain;
+        default: return Word::Plain;
+      }
+    case 6:
+      switch (s[0]) {
+        case 'e': return is("elseif") ? Word::Reserved : Word::Plain;
+        case 'r': return (is("repeat") || is("return")) ? Word::Reserved : Word::Plain;
+        default: return Word::Plain;
+      }
+    case 8:
+      return is("function") ? Word::Reserved : Word::Plain;
+    case 17:
+      return is("init_table_safely") ? Word::InitSafely : Word::Plain;
+    default:
+      return Word::Plain;
+  }
+}
 // Reserved words of the notation's host language: never a name.
 inline bool is_reserved(std::string_view s) noexcept {
   Word w = classify_word(s);
@@ -42,30 +85,171 @@ inline bool is_reserved(std::string_view s) noexcept {
 }
 
 // One table of byte classes: a name's bytes, its first byte, digits, and spaces within a line.
-// kTextStop: a byte that may end a run of plain bytes inside quotes (a quote, a backslash, a line break).
-enum : uint8_t { kNameChar = 1, kNameStart = 2, kDigit = 4, kHex = 8, kSpace = 16, kTextStop = 32 };
+// kStopDouble / kStopSingle: a byte that ends a run of plain bytes inside double / single quotes
+// (that quote, a backslash, a line break).
+enum : uint8_t {
+  kNameChar = 1, kNameStart = 2, kDigit = 4, kHex = 8, kSpace = 16, kStopDouble = 32, kStopSingle = 64
+};
+// What a byte met between tokens starts: the lexer's dispatch.
+enum : uint8_t {
+  kActOther = 0,  // nothing the notation knows: refused
+  kActSpace, kActBreak, kActName, kActDigit, kActPunct, kActQuote, kActBracket, kActMinus, kActDot
+};
 struct ByteClasses {
   uint8_t of[256] = {};
+  uint8_t act[256] = {};
+  Tok punct[256] = {};  // the token of a byte that is one token alone
   constexpr ByteClasses() {
     for (int c = 0; c < 256; ++c) {
       bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
       bool digit = c >= '0' && c <= '9';
       bool hex = digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+      bool space = c == ' ' || c == '\t' || c == '\f' || c == '\v';
+      bool stop = c == '\\' || c == '\n' || c == '\r';
       of[c] = static_cast<uint8_t>((letter || digit ? kNameChar : 0) | (letter ? kNameStart : 0) |
-                                   (digit ? kDigit : 0) | (hex ? kHex : 0) |
-                                   (c == ' ' || c == '\t' || c == '\f' || c == '\v' ? kSpace : 0) |
-                                   (c == '"' || c == '\'' || c == '\\' || c == '\n' || c == '\r' ? kTextStop : 0));
+                                   (digit ? kDigit : 0) | (hex ? kHex : 0) | (space ? kSpace : 0) |
+                                   (stop || c == '"' ? kStopDouble : 0) | (stop || c == '\'' ? kStopSingle : 0));
+      act[c] = space ? kActSpace : (c == '\n' || c == '\r') ? kActBreak : letter ? kActName
+               : digit ? kActDigit : kActOther;
     }
+    const struct { char c; Tok t; } singles[] = {
+        {'=', Tok::Assign}, {']', Tok::RBracket}, {'{', Tok::LBrace}, {'}', Tok::RBrace}, {'(', Tok::LParen},
+        {')', Tok::RParen}, {',', Tok::Comma}, {';', Tok::Semicolon}};
+    for (auto s : singles) {
+      act[static_cast<unsigned char>(s.c)] = kActPunct;
+      punct[static_cast<unsigned char>(s.c)] = s.t;
+    }
+    act[static_cast<unsigned char>('"')] = kActQuote;
+    act[static_cast<unsigned char>('\'')] = kActQuote;
+    act[static_cast<unsigned char>('[')] = kActBracket;
+    act[static_cast<unsigned char>('-')] = kActMinus;
+    act[static_cast<unsigned char>('.')] = kActDot;
   }
 };
 inline constexpr ByteClasses kByteClasses{};
 
 class Lexer {
  public:
-  Lexer(std::string_view src, const std::string& file) : s_(src), file_(file) {}
+  Lexer(std::string_view src, const std::string& file)
+      : p_(src.data()), end_(src.data() + src.size()), line_start_(src.data()), file_(file) {
+    skip_start();
+  }
 
-  // Reads the next token into t (the fields its kind does not use keep what they held).
-  void next(Token& t);
+  // Reads the next token into t (the fields its kind does not use keep what they held). The
+  // common tokens are read here, inline; texts with escapes, long brackets, comments and
+  // numbers that are not small whole numbers go out of line.
+  void next(Token& t) {
+    const char* p = p_;
+    const char* const e = end_;
+    for (;;) {
+      if (p == e) [[unlikely]] {
+        p_ = p;
+        t.pos = pos_of(p);
+        t.kind = Tok::End;
+        return;
+      }
+      const unsigned char c = static_cast<unsigned char>(*p);
+      switch (kByteClasses.act[c]) {
+        case kActSpace:
+          ++p;
+          continue;
+        case kActBreak:
+          p = newline(p);
+          continue;
+        case kActName: {
+          const char* b = p++;
+          while (p != e && has(*p, kNameChar)) ++p;
+          p_ = p;
+          t.pos = pos_of(b);
+          t.kind = Tok::Name;
+          // Classified from registers: reading the token's text back just after storing it
+          // would wait on the store.
+          const std::string_view name(b, static_cast<size_t>(p - b));
+          t.text = name;
+          t.word = classify_word(name);
+          return;
+        }
+        case kActDigit: {
+          // Small whole numbers (most of the content): digits only, ended by a byte that cannot
+          // continue a number.
+          const char* b = p;
+          uint64_t v = 0;
+          while (p != e && p - b < 15 && has(*p, kDigit)) v = v * 10 + static_cast<uint64_t>(*p++ - '0');
+          t.pos = pos_of(b);
+          t.kind = Tok::Number;
+          if (p == e || !(has(*p, kNameChar) || *p == '.')) [[likely]] {
+            p_ = p;
+            t.number = static_cast<double>(v);
+          } else {
+            p_ = b;
+            t.number = read_number(t.pos);
+          }
+          return;
+        }
+        case kActPunct:
+          p_ = p + 1;
+          t.pos = pos_of(p);
+          t.kind = kByteClasses.punct[c];
+          return;
+        case kActQuote: {
+          t.pos = pos_of(p);
+          t.kind = Tok::String;
+          // Most texts have no escape: they stay a view into the source.
+          const char* b = p + 1;
+          const uint8_t stop = c == '"' ? kStopDouble : kStopSingle;
+          const char* q = b;
+          while (q != e && !has(*q, stop)) ++q;
+          if (q != e && static_cast<unsigned char>(*q) == c) [[likely]] {
+            p_ = q + 1;
+            t.text = std::string_view(b, static_cast<size_t>(q - b));
+          } else {
+            p_ = q;
+            t.text = read_escaped(c, t.pos, b);
+          }
+          return;
+        }
+        case kActBracket: {
+          t.pos = pos_of(p);
+          size_t level;
+          p_ = p;
+          if (long_bracket_level(p, level)) {
+            t.kind = Tok::String;
+            t.text = read_long(level, t.pos, true);
+          } else {
+            p_ = p + 1;
+            t.kind = Tok::LBracket;
+          }
+          return;
+        }
+        case kActMinus:
+          if (p + 1 != e && p[1] == '-') {
+            p_ = p;
+            skip_comment();
+            p = p_;
+            continue;
+          }
+          p_ = p + 1;
+          t.pos = pos_of(p);
+          t.kind = Tok::Minus;
+          return;
+        case kActDot:
+          t.pos = pos_of(p);
+          if (p + 1 != e && has(p[1], kDigit)) {
+            p_ = p;
+            t.kind = Tok::Number;
+            t.number = read_number(t.pos);
+          } else {
+            p_ = p + 1;
+            t.kind = Tok::Dot;
+          }
+          return;
+        default:
+          p_ = p;
+          t.pos = pos_of(p);
+          unexpected(t.pos, *p);
+      }
+    }
+  }
 
   [[noreturn]] void fail(Pos p, const std::string& msg) const;
 
@@ -73,47 +257,53 @@ class Lexer {
   static bool has(char c, uint8_t cls) noexcept { return (kByteClasses.of[static_cast<unsigned char>(c)] & cls) != 0; }
   static bool is_digit(char c) noexcept { return has(c, kDigit); }
   static bool is_hex(char c) noexcept { return has(c, kHex); }
-  static bool is_name_start(char c) noexcept { return has(c, kNameStart); }
   static bool is_name_char(char c) noexcept { return has(c, kNameChar); }
-  static bool is_space(char c) noexcept { return has(c, kSpace); }
-  // From i_: past the plain bytes of a quoted text, up to its quote, a backslash or a line break.
-  void skip_plain_text(char quote) noexcept {
-    const char* p = s_.data();
-    const size_t n = s_.size();
-    size_t j = i_;
-    while (j < n && (!has(p[j], kTextStop) || (p[j] != quote && (p[j] == '"' || p[j] == '\''))))
-      ++j;
-    i_ = j;
-  }
 
   static std::string describe_byte(char c);
+  [[noreturn]] void unexpected(Pos p, char c) const;
 
-  Pos pos() const;
+  Pos pos_of(const char* at) const noexcept { return {line_, static_cast<int>(at - line_start_) + 1}; }
+  Pos pos() const noexcept { return pos_of(p_); }
+  bool at_end() const noexcept { return p_ == end_; }
 
-  void newline();
+  // At a line break: past it (\r\n and \n\r count as one line break, as do lone \r and \n).
+  const char* newline(const char* p) noexcept {
+    const char c = *p++;
+    if (p != end_ && (*p == '\n' || *p == '\r') && *p != c) ++p;
+    ++line_;
+    line_start_ = p;
+    return p;
+  }
+  void newline() noexcept { p_ = newline(p_); }
 
-  void skip_space_and_comments();
+  // A UTF-8 byte-order mark and a first line starting with '#' (as in "#!") are skipped.
+  void skip_start() noexcept;
+  // At "--": past the comment (a long bracket, or up to the line break).
+  void skip_comment();
 
-  // At s_[at] == '[': is this "[[" or "[==["? level = count of '='.
-  bool long_bracket_level(size_t at, size_t& level) const;
+  // At *at == '[': is this "[[" or "[==["? level = count of '='.
+  bool long_bracket_level(const char* at, size_t& level) const noexcept;
 
   // Reads a long bracket text; keeps it in buf_ unless only skipping (a comment).
   std::string_view read_long(size_t level, Pos start, bool keep);
 
-  std::string_view read_quoted(char quote);
+  // A quoted text with an escape or not finished on its line: p_ is at the first byte that ended
+  // the plain run starting at b; the opening quote is quote.
+  std::string_view read_escaped(char quote, Pos start, const char* b);
   // After a backslash inside quotes: decodes one escape into buf_.
   void read_escape(Pos start);
 
   static void append_utf8(std::string& out, uint32_t cp);
 
+  // Any number, from p_ at its first byte.
   double read_number(Pos start);
 
-  std::string_view s_;
+  const char* p_;
+  const char* end_;
+  const char* line_start_;
+  int line_ = 1;
   const std::string& file_;
   std::string buf_;  // decoded texts that could not stay views into the source
-  size_t i_ = 0;
-  size_t line_start_ = 0;
-  int line_ = 1;
 };
 
 }  // namespace rpg::detail

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,9 @@ struct Token {
 
 // How a name reads: a reserved word (by length and first byte), init_table_safely, or plain.
 inline Word classify_word(std::string_view s) noexcept {
-  // By length and first byte, then one compare.
-  auto is = [&](std::string_view w) { return s == w; };
+  // By length and first byte, then one compare of a known length (a load and a compare, no
+  // call).
+  auto is = [&]<size_t N>(const char (&w)[N]) { return std::memcmp(s.data(), w, N - 1) == 0; };
   switch (s.size()) {
     case 2:
       return (is("do") || is("if") || is("in") || is("or")) ? Word::Reserved : Word::Plain;
@@ -128,6 +130,11 @@ struct ByteClasses {
 };
 inline constexpr ByteClasses kByteClasses{};
 
+// The places the parser reads most tokens from (see Lexer::next).
+inline constexpr int kAfterValueSite = 1;  // after a value: ',' or '}' most often
+inline constexpr int kAtValueSite = 2;     // after '=': a space, then a value
+inline constexpr int kAtFieldSite = 3;     // after '{' or ',': a space or a line break, then a field
+
 class Lexer {
  public:
   Lexer(std::string_view src, const std::string& file)
@@ -137,10 +144,24 @@ class Lexer {
 
   // Reads the next token into t (the fields its kind does not use keep what they held). The
   // common tokens are read here, inline; texts with escapes, long brackets, comments and
-  // numbers that are not small whole numbers go out of line.
+  // numbers that are not small whole numbers go out of line. `Site` only tells apart the places
+  // the parser reads from (after a value, at a field, ...): each gets its own copy of the
+  // dispatch, whose branches then follow that place's usual next token.
+  template <int Site = 0>
   void next(Token& t) {
     const char* p = p_;
     const char* const e = end_;
+    // Each place first tries the token it most often meets.
+    if constexpr (Site == kAfterValueSite) {
+      if (p != e && *p == ',') {
+        p_ = p + 1;
+        t.pos = pos_of(p);
+        t.kind = Tok::Comma;
+        return;
+      }
+    } else if constexpr (Site == kAtFieldSite || Site == kAtValueSite) {
+      if (p != e && *p == ' ') ++p;
+    }
     for (;;) {
       if (p == e) [[unlikely]] {
         p_ = p;
@@ -249,6 +270,29 @@ class Lexer {
           unexpected(t.pos, *p);
       }
     }
+  }
+
+  // Past spaces and line breaks: when the byte after them is c, takes it and returns true (the
+  // token it is needs no reading); otherwise next() reads on from there as it would have.
+  bool accept(char c) noexcept {
+    const char* p = p_;
+    for (;;) {
+      if (p == end_) break;
+      const uint8_t a = kByteClasses.act[static_cast<unsigned char>(*p)];
+      if (a == kActSpace) {
+        ++p;
+      } else if (a == kActBreak) {
+        p = newline(p);
+      } else {
+        break;
+      }
+    }
+    if (p != end_ && *p == c) {
+      p_ = p + 1;
+      return true;
+    }
+    p_ = p;
+    return false;
   }
 
   [[noreturn]] void fail(Pos p, const std::string& msg) const;

@@ -57,6 +57,10 @@ class Parser {
 
  private:
   void advance() { lex_.next(tok_); }
+  // The same at the places most tokens are read (see Lexer::next).
+  enum Site { kAfterValue = kAfterValueSite, kAtValue = kAtValueSite, kAtField = kAtFieldSite };
+  template <int S>
+  void advance_at() { lex_.next<S>(tok_); }
 
   [[noreturn]] void expected(const std::string& what) {
     std::string msg = "expected " + what + " near ";
@@ -126,7 +130,7 @@ class Parser {
     switch (tok_.kind) {
       case Tok::Number:
         v = Value(tok_.number);
-        advance();
+        advance_at<kAfterValue>();
         return v;
       case Tok::Minus:
         advance();
@@ -136,7 +140,7 @@ class Parser {
         return v;
       case Tok::String:
         if (out_) v = Value::plain_text(tok_.text);
-        advance();
+        advance_at<kAfterValue>();
         return v;
       case Tok::LBrace:
         return constructor(depth, allow_names);
@@ -148,7 +152,7 @@ class Parser {
           case Word::True:
           case Word::False:
             v = Value(tok_.word == Word::True);
-            advance();
+            advance_at<kAfterValue>();
             return v;
           case Word::Reserved:
             expected("a value");
@@ -187,7 +191,7 @@ class Parser {
     if (depth > kMaxDepth) lex_.fail(tok_.pos, "tables nested too deeply");
     Applier::TableMark mark{};
     if (out_) mark = out_->open_table();
-    advance();  // '{'
+    advance_at<kAtField>();  // '{'
     while (tok_.kind != Tok::RBrace) {
       if (tok_.kind == Tok::LBracket) {
         advance();
@@ -202,9 +206,15 @@ class Parser {
         // Either "name = value" or a bare global name as a positional value.
         std::string_view name = tok_.text;  // a view into the source: stays valid
         Pos p = tok_.pos;
-        advance();
-        if (tok_.kind == Tok::Assign) {
+        bool keyed = lex_.accept('=');
+        if (!keyed) {
           advance();
+          keyed = tok_.kind == Tok::Assign;
+          if (keyed) advance_at<kAtValue>();
+        } else {
+          advance_at<kAtValue>();
+        }
+        if (keyed) {
           Value key;
           if (out_) key = Value(name);
           Value v = expr(depth + 1, allow_names);
@@ -218,12 +228,12 @@ class Parser {
         if (out_) out_->positional_field(std::move(v));
       }
       if (tok_.kind == Tok::Comma || tok_.kind == Tok::Semicolon) {
-        advance();
+        advance_at<kAtField>();
       } else if (tok_.kind != Tok::RBrace) {
         expected("',' or '}' in table");
       }
     }
-    advance();  // '}'
+    advance_at<kAfterValue>();  // '}'
     return out_ ? out_->close_table(mark) : Value();
   }
 

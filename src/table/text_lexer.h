@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rpg::detail {
 
 struct Pos {
@@ -14,8 +18,8 @@ struct Pos {
   int column = 1;
 };
 
-enum class Tok { End, Name, Number, String, Assign, LBracket, RBracket, LBrace, RBrace, LParen,
-                 RParen, Comma, Semicolon, Dot, Minus };
+enum class Tok : uint8_t { End, Name, Number, String, Assign, LBracket, RBracket, LBrace, RBrace, LParen,
+                           RParen, Comma, Semicolon, Dot, Minus };
 
 // How a token kind is named in error messages.
 const char* tok_text(Tok t);
@@ -25,8 +29,10 @@ const char* tok_text(Tok t);
 enum class Word : uint8_t { Plain, Nil, True, False, InitSafely, Reserved };
 
 struct Token {
+  // Kind and word side by side, and the lexer writes both for every token: the parser's test
+  // for a plain name reads them with one load, which then takes its bytes from one store.
   Tok kind = Tok::End;
-  Word word = Word::Plain;  // for names
+  Word word = Word::Plain;  // for names; Plain for other tokens
   Pos pos;
   // A name, or a decoded string: a view into the source, or into the lexer's buffer when the
   // text had escapes. Valid until the next token is read.
@@ -156,70 +162,48 @@ class Lexer {
       if (p != e && *p == ',') {
         p_ = p + 1;
         t.pos = pos_of(p);
-        t.kind = Tok::Comma;
+        set_kind(t, Tok::Comma);
         return;
       }
-    } else if constexpr (Site == kAtFieldSite || Site == kAtValueSite) {
+    } else if constexpr (Site == kAtFieldSite) {
       if (p != e && *p == ' ') ++p;
+      if (p != e && has(*p, kNameStart)) return lex_name(t, p);
+    } else if constexpr (Site == kAtValueSite) {
+      if (p != e && *p == ' ') ++p;
+      if (p != e && has(*p, kDigit)) return lex_digits(t, p);
     }
     for (;;) {
       if (p == e) [[unlikely]] {
         p_ = p;
         t.pos = pos_of(p);
-        t.kind = Tok::End;
+        set_kind(t, Tok::End);
         return;
       }
       const unsigned char c = static_cast<unsigned char>(*p);
       switch (kByteClasses.act[c]) {
         case kActSpace:
           ++p;
+          while (p != e && has(*p, kSpace)) ++p;
           continue;
         case kActBreak:
           p = newline(p);
+          while (p != e && has(*p, kSpace)) ++p;  // the next line's indent
           continue;
-        case kActName: {
-          const char* b = p++;
-          while (p != e && has(*p, kNameChar)) ++p;
-          p_ = p;
-          t.pos = pos_of(b);
-          t.kind = Tok::Name;
-          // Classified from registers: reading the token's text back just after storing it
-          // would wait on the store.
-          const std::string_view name(b, static_cast<size_t>(p - b));
-          t.text = name;
-          t.word = classify_word(name);
-          return;
-        }
-        case kActDigit: {
-          // Small whole numbers (most of the content): digits only, ended by a byte that cannot
-          // continue a number.
-          const char* b = p;
-          uint64_t v = 0;
-          while (p != e && p - b < 15 && has(*p, kDigit)) v = v * 10 + static_cast<uint64_t>(*p++ - '0');
-          t.pos = pos_of(b);
-          t.kind = Tok::Number;
-          if (p == e || !(has(*p, kNameChar) || *p == '.')) [[likely]] {
-            p_ = p;
-            t.number = static_cast<double>(v);
-          } else {
-            p_ = b;
-            t.number = read_number(t.pos);
-          }
-          return;
-        }
+        case kActName:
+          return lex_name(t, p);
+        case kActDigit:
+          return lex_digits(t, p);
         case kActPunct:
           p_ = p + 1;
           t.pos = pos_of(p);
-          t.kind = kByteClasses.punct[c];
+          set_kind(t, kByteClasses.punct[c]);
           return;
         case kActQuote: {
           t.pos = pos_of(p);
-          t.kind = Tok::String;
+          set_kind(t, Tok::String);
           // Most texts have no escape: they stay a view into the source.
           const char* b = p + 1;
-          const uint8_t stop = c == '"' ? kStopDouble : kStopSingle;
-          const char* q = b;
-          while (q != e && !has(*q, stop)) ++q;
+          const char* q = plain_end(b, e, static_cast<char>(c));
           if (q != e && static_cast<unsigned char>(*q) == c) [[likely]] {
             p_ = q + 1;
             t.text = std::string_view(b, static_cast<size_t>(q - b));
@@ -234,11 +218,11 @@ class Lexer {
           size_t level;
           p_ = p;
           if (long_bracket_level(p, level)) {
-            t.kind = Tok::String;
+            set_kind(t, Tok::String);
             t.text = read_long(level, t.pos, true);
           } else {
             p_ = p + 1;
-            t.kind = Tok::LBracket;
+            set_kind(t, Tok::LBracket);
           }
           return;
         }
@@ -251,17 +235,17 @@ class Lexer {
           }
           p_ = p + 1;
           t.pos = pos_of(p);
-          t.kind = Tok::Minus;
+          set_kind(t, Tok::Minus);
           return;
         case kActDot:
           t.pos = pos_of(p);
           if (p + 1 != e && has(p[1], kDigit)) {
             p_ = p;
-            t.kind = Tok::Number;
+            set_kind(t, Tok::Number);
             t.number = read_number(t.pos);
           } else {
             p_ = p + 1;
-            t.kind = Tok::Dot;
+            set_kind(t, Tok::Dot);
           }
           return;
         default:
@@ -269,6 +253,77 @@ class Lexer {
           t.pos = pos_of(p);
           unexpected(t.pos, *p);
       }
+    }
+  }
+
+  // Past the bytes of a name from p: sixteen at a time where the text has them (a name's end
+  // then costs no branch per byte), one at a time near the end of the text.
+  static const char* name_end(const char* p, const char* e) noexcept {
+#if defined(__SSE2__)
+    while (e - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i l = _mm_sub_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+      const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+      const __m128i name = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(l, _mm_set1_epi8(25)), l),
+                       _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)),
+          _mm_cmpeq_epi8(v, _mm_set1_epi8('_')));
+      const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFu;
+      if (other != 0) return p + __builtin_ctz(other);
+      p += 16;
+    }
+#endif
+    while (p != e && has(*p, kNameChar)) ++p;
+    return p;
+  }
+  // Past the plain bytes of a quoted text from p: up to its quote, a backslash, a line break or
+  // the end of the text; sixteen at a time as in name_end.
+  static const char* plain_end(const char* p, const char* e, char quote) noexcept {
+#if defined(__SSE2__)
+    const __m128i q = _mm_set1_epi8(quote);
+    while (e - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i stop = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+      const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(stop));
+      if (m != 0) return p + __builtin_ctz(m);
+      p += 16;
+    }
+#endif
+    const uint8_t cls = quote == '"' ? kStopDouble : kStopSingle;
+    while (p != e && !has(*p, cls)) ++p;
+    return p;
+  }
+
+  // A name from its first byte at p.
+  void lex_name(Token& t, const char* p) noexcept {
+    const char* b = p;
+    p = name_end(p + 1, end_);
+    p_ = p;
+    t.pos = pos_of(b);
+    // Classified from registers: reading the token's text back just after storing it would
+    // wait on the store.
+    const std::string_view name(b, static_cast<size_t>(p - b));
+    t.text = name;
+    set_kind(t, Tok::Name, classify_word(name));
+  }
+  // A number from its first digit at p.
+  void lex_digits(Token& t, const char* p) {
+    // Small whole numbers (most of the content): digits only, ended by a byte that cannot
+    // continue a number.
+    const char* const e = end_;
+    const char* b = p;
+    uint64_t v = 0;
+    while (p != e && p - b < 15 && has(*p, kDigit)) v = v * 10 + static_cast<uint64_t>(*p++ - '0');
+    t.pos = pos_of(b);
+    set_kind(t, Tok::Number);
+    if (p == e || !(has(*p, kNameChar) || *p == '.')) [[likely]] {
+      p_ = p;
+      t.number = static_cast<double>(v);
+    } else {
+      p_ = b;
+      t.number = read_number(t.pos);
     }
   }
 
@@ -298,6 +353,12 @@ class Lexer {
   [[noreturn]] void fail(Pos p, const std::string& msg) const;
 
  private:
+  // Kind and word together: two neighbouring bytes, which the compiler writes as one store (see
+  // Token).
+  static void set_kind(Token& t, Tok k, Word w = Word::Plain) noexcept {
+    t.kind = k;
+    t.word = w;
+  }
   static bool has(char c, uint8_t cls) noexcept { return (kByteClasses.of[static_cast<unsigned char>(c)] & cls) != 0; }
   static bool is_digit(char c) noexcept { return has(c, kDigit); }
   static bool is_hex(char c) noexcept { return has(c, kHex); }

@@ -2,10 +2,12 @@
 // decoded texts, punctuation) with their line and column, skipping spaces and comments.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -41,7 +43,26 @@ struct Token {
 };
 
 // How a name reads: a reserved word (by length and first byte), init_table_safely, or plain.
+// For each first byte, the lengths (as bits) of the words starting with it: a name outside
+// them is plain at once, without a compare.
+struct WordStarts {
+  uint32_t lengths[256] = {};
+  constexpr WordStarts() {
+    const char* words[] = {"do",    "if",    "in",    "or",    "nil",    "not",    "and",    "end",
+                           "for",   "true",  "then",  "else",  "goto",   "false",  "break",  "local",
+                           "until", "while", "elseif", "repeat", "return", "function", "init_table_safely"};
+    for (const char* w : words) {
+      size_t n = 0;
+      while (w[n] != 0) ++n;
+      lengths[static_cast<unsigned char>(w[0])] |= 1u << n;
+    }
+  }
+};
+inline constexpr WordStarts kWordStarts{};
+
 inline Word classify_word(std::string_view s) noexcept {
+  if (s.empty() || s.size() > 17 || (kWordStarts.lengths[static_cast<unsigned char>(s[0])] & (1u << s.size())) == 0)
+    return Word::Plain;
   // By length and first byte, then one compare of a known length (a load and a compare, no
   // call).
   auto is = [&]<size_t N>(const char (&w)[N]) { return std::memcmp(s.data(), w, N - 1) == 0; };
@@ -356,8 +377,9 @@ class Lexer {
   // Kind and word together: two neighbouring bytes, which the compiler writes as one store (see
   // Token).
   static void set_kind(Token& t, Tok k, Word w = Word::Plain) noexcept {
-    t.kind = k;
-    t.word = w;
+    static_assert(offsetof(Token, kind) == 0 && offsetof(Token, word) == 1 && std::is_trivially_copyable_v<Token>);
+    const uint8_t both[2] = {static_cast<uint8_t>(k), static_cast<uint8_t>(w)};
+    std::memcpy(static_cast<void*>(&t), both, sizeof both);
   }
   static bool has(char c, uint8_t cls) noexcept { return (kByteClasses.of[static_cast<unsigned char>(c)] & cls) != 0; }
   static bool is_digit(char c) noexcept { return has(c, kDigit); }

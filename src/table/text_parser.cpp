@@ -178,6 +178,21 @@ class Parser {
     expected("a value");
   }
 
+  // A field's value: a number or a text read here, anything else by expr.
+  Value field_value(int depth, bool allow_names) {
+    if (tok_.kind == Tok::Number) {
+      Value v(tok_.number);
+      advance_at<kAfterValue>();
+      return v;
+    }
+    if (tok_.kind == Tok::String) {
+      Value v = out_ ? Value::plain_text(tok_.text) : Value();
+      advance_at<kAfterValue>();
+      return v;
+    }
+    return expr(depth, allow_names);
+  }
+
   // The key inside brackets: a text there is interned, as a field name is.
   Value bracketed_key(int depth, bool allow_names) {
     if (tok_.kind != Tok::String) return expr(depth, allow_names);
@@ -215,16 +230,15 @@ class Parser {
           advance_at<kAtValue>();
         }
         if (keyed) {
-          Value key;
-          if (out_) key = Value(name);
-          Value v = expr(depth + 1, allow_names);
+          Value key = out_ ? Value(name) : Value();
+          Value v = field_value(depth + 1, allow_names);
           if (out_) out_->keyed_field(std::move(key), std::move(v));
         } else {
           if (!allow_names) lex_.fail(p, "expected a literal value (names are not allowed here)");
           if (out_) out_->positional_field(out_->global(name));
         }
       } else {
-        Value v = expr(depth + 1, allow_names);
+        Value v = field_value(depth + 1, allow_names);
         if (out_) out_->positional_field(std::move(v));
       }
       if (tok_.kind == Tok::Comma || tok_.kind == Tok::Semicolon) {

@@ -47,6 +47,13 @@ class Applier {
     keyed_.push_back(std::move(v));
   }
   void positional_field(Value v) { positional_.push_back(std::move(v)); }
+  // A field of the simplest form (see Lexer::simple_field), its values made in place.
+  void simple_field(const Lexer::SimpleField& f) {
+    std::vector<Value>& to = f.name.empty() ? positional_ : keyed_;
+    if (!f.name.empty()) to.emplace_back(f.name);
+    if (f.is_text) to.push_back(Value::plain_text(f.text));
+    else to.emplace_back(f.number);
+  }
   Value close_table(TableMark m);
 
   // Statements: the target name, each index after it, then the value.

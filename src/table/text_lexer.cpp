@@ -32,6 +32,67 @@ const char* tok_text(Tok t) {
   return "?";
 }
 
+bool Lexer::simple_field(SimpleField& f) noexcept {
+  const char* p = p_;
+  const char* const e = end_;
+  int line = line_;
+  const char* line_start = line_start_;
+  // Past spaces and line breaks, counting lines as newline() does; false at the end.
+  auto skip = [&]() {
+    for (;;) {
+      if (p == e) return false;
+      const uint8_t a = kByteClasses.act[static_cast<unsigned char>(*p)];
+      if (a == kActSpace) {
+        ++p;
+      } else if (a == kActBreak) {
+        const char c = *p++;
+        if (p != e && (*p == '\n' || *p == '\r') && *p != c) ++p;
+        ++line;
+        line_start = p;
+      } else {
+        return true;
+      }
+    }
+  };
+  if (!skip()) return false;
+  f.name = {};
+  if (has(*p, kNameStart)) {
+    const char* b = p;
+    p = name_end(p + 1, e);
+    const std::string_view name(b, static_cast<size_t>(p - b));
+    if (classify_word(name) != Word::Plain) return false;
+    if (!skip() || *p != '=') return false;
+    ++p;
+    if (!skip()) return false;
+    f.name = name;
+  }
+  // The literal.
+  const char c = *p;
+  if (c == '"' || c == '\'') {
+    const char* b = p + 1;
+    const char* q = plain_end(b, e, c);
+    if (q == e || *q != c) return false;
+    f.is_text = true;
+    f.text = std::string_view(b, static_cast<size_t>(q - b));
+    p = q + 1;
+  } else {
+    const bool negative = c == '-';
+    const char* b = negative ? p + 1 : p;
+    if (b == e || !has(*b, kDigit)) return false;
+    const char* q = b;
+    uint64_t v = 0;
+    while (q != e && q - b < 15 && has(*q, kDigit)) v = v * 10 + static_cast<uint64_t>(*q++ - '0');
+    if (q != e && (has(*q, kNameChar) || *q == '.')) return false;
+    f.is_text = false;
+    f.number = negative ? -static_cast<double>(v) : static_cast<double>(v);
+    p = q;
+  }
+  p_ = p;
+  line_ = line;
+  line_start_ = line_start;
+  return true;
+}
+
 [[noreturn]] void Lexer::fail(Pos p, const std::string& msg) const {
   throw TextError(file_, p.line, p.column, msg);
 }

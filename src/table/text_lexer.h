@@ -348,10 +348,35 @@ class Lexer {
     }
   }
 
+  // A field of the simplest form, read whole by simple_field: `name = literal` or a literal
+  // alone, the literal a small whole number (maybe negative) or a text without escapes.
+  struct SimpleField {
+    std::string_view name;  // empty for a positional field
+    bool is_text;
+    double number;
+    std::string_view text;  // a view into the source
+  };
+  // At a field's start (after '{' or a separator): when the field has the simplest form (above)
+  // with only spaces and line breaks between its tokens, reads it into f, stands after its
+  // value and returns true. Otherwise reads nothing and returns false: the tokens are read one
+  // by one from the same place, and give the same result or fault as ever.
+  bool simple_field(SimpleField& f) noexcept;
+
   // Past spaces and line breaks: when the byte after them is c, takes it and returns true (the
   // token it is needs no reading); otherwise next() reads on from there as it would have.
   bool accept(char c) noexcept {
     const char* p = p_;
+    // Most often c comes at once or after one space.
+    if (end_ - p >= 2) {
+      if (p[0] == c) {
+        p_ = p + 1;
+        return true;
+      }
+      if (p[0] == ' ' && p[1] == c) {
+        p_ = p + 2;
+        return true;
+      }
+    }
     for (;;) {
       if (p == end_) break;
       const uint8_t a = kByteClasses.act[static_cast<unsigned char>(*p)];

@@ -206,8 +206,30 @@ class Parser {
     if (depth > kMaxDepth) lex_.fail(tok_.pos, "tables nested too deeply");
     Applier::TableMark mark{};
     if (out_) mark = out_->open_table();
-    advance_at<kAtField>();  // '{'
-    while (tok_.kind != Tok::RBrace) {
+    // At each field's start (after '{' or a separator): the simplest fields are read whole,
+    // the others token by token.
+    for (;;) {
+      Lexer::SimpleField simple;
+      if (lex_.simple_field(simple)) {
+        if (out_) out_->simple_field(simple);
+        if (lex_.accept(',')) continue;
+        advance_at<kAfterValue>();
+      } else {
+        advance_at<kAtField>();
+        if (tok_.kind == Tok::RBrace) break;
+        field(depth, allow_names);
+      }
+      if (tok_.kind == Tok::Comma || tok_.kind == Tok::Semicolon) continue;
+      if (tok_.kind == Tok::RBrace) break;
+      expected("',' or '}' in table");
+    }
+    advance_at<kAfterValue>();  // past '}'
+    return out_ ? out_->close_table(mark) : Value();
+  }
+
+  // One field of a table, from its first token to the token after it.
+  void field(int depth, bool allow_names) {
+    {
       if (tok_.kind == Tok::LBracket) {
         advance();
         Pos p = tok_.pos;
@@ -241,14 +263,7 @@ class Parser {
         Value v = field_value(depth + 1, allow_names);
         if (out_) out_->positional_field(std::move(v));
       }
-      if (tok_.kind == Tok::Comma || tok_.kind == Tok::Semicolon) {
-        advance_at<kAtField>();
-      } else if (tok_.kind != Tok::RBrace) {
-        expected("',' or '}' in table");
-      }
     }
-    advance_at<kAfterValue>();  // '}'
-    return out_ ? out_->close_table(mark) : Value();
   }
 
   Lexer lex_;

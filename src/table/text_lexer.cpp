@@ -38,7 +38,7 @@ bool Lexer::simple_field(SimpleField& f) noexcept {
   int line = line_;
   const char* line_start = line_start_;
   // Past spaces and line breaks, counting lines as newline() does; false at the end.
-  auto skip = [&]() {
+  auto skip = [&]() __attribute__((always_inline)) {
     for (;;) {
       if (p == e) return false;
       const uint8_t a = kByteClasses.act[static_cast<unsigned char>(*p)];
@@ -54,8 +54,18 @@ bool Lexer::simple_field(SimpleField& f) noexcept {
       }
     }
   };
+  // Digits from p: a small whole number ended by a byte that cannot continue a number.
+  // Its end, or null.
+  auto whole = [e](const char* b, double& out) __attribute__((always_inline)) -> const char* {
+    const char* q = b;
+    uint64_t v = 0;
+    while (q != e && q - b < 15 && has(*q, kDigit)) v = v * 10 + static_cast<uint64_t>(*q++ - '0');
+    if (q != e && (has(*q, kNameChar) || *q == '.')) return nullptr;
+    out = static_cast<double>(v);
+    return q;
+  };
   if (!skip()) return false;
-  f.name = {};
+  f.key = SimpleField::Key::None;
   if (has(*p, kNameStart)) {
     const char* b = p;
     p = name_end(p + 1, e);
@@ -64,28 +74,37 @@ bool Lexer::simple_field(SimpleField& f) noexcept {
     if (!skip() || *p != '=') return false;
     ++p;
     if (!skip()) return false;
+    f.key = SimpleField::Key::Name;
     f.name = name;
+  } else if (*p == '[') {
+    ++p;
+    if (!skip() || !has(*p, kDigit) || !(p = whole(p, f.key_number))) return false;
+    if (!skip() || *p != ']') return false;
+    ++p;
+    if (!skip() || *p != '=') return false;
+    ++p;
+    if (!skip()) return false;
+    f.key = SimpleField::Key::Number;
   }
   // The literal.
   const char c = *p;
-  if (c == '"' || c == '\'') {
+  if (c == '{') {
+    f.lit = SimpleField::Lit::Table;
+    f.brace = {line, static_cast<int>(p - line_start) + 1};
+    ++p;
+  } else if (c == '"' || c == '\'') {
     const char* b = p + 1;
     const char* q = plain_end(b, e, c);
     if (q == e || *q != c) return false;
-    f.is_text = true;
+    f.lit = SimpleField::Lit::Text;
     f.text = std::string_view(b, static_cast<size_t>(q - b));
     p = q + 1;
   } else {
     const bool negative = c == '-';
     const char* b = negative ? p + 1 : p;
-    if (b == e || !has(*b, kDigit)) return false;
-    const char* q = b;
-    uint64_t v = 0;
-    while (q != e && q - b < 15 && has(*q, kDigit)) v = v * 10 + static_cast<uint64_t>(*q++ - '0');
-    if (q != e && (has(*q, kNameChar) || *q == '.')) return false;
-    f.is_text = false;
-    f.number = negative ? -static_cast<double>(v) : static_cast<double>(v);
-    p = q;
+    if (b == e || !has(*b, kDigit) || !(p = whole(b, f.number))) return false;
+    if (negative) f.number = -f.number;
+    f.lit = SimpleField::Lit::Number;
   }
   p_ = p;
   line_ = line;

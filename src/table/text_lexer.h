@@ -348,18 +348,23 @@ class Lexer {
     }
   }
 
-  // A field of the simplest form, read whole by simple_field: `name = literal` or a literal
-  // alone, the literal a small whole number (maybe negative) or a text without escapes.
+  // A field of the simplest form, read whole by simple_field: a key (none, a name and '=', or
+  // a small whole number in brackets and '=') and a literal (a small whole number, maybe
+  // negative, or a text without escapes) or the '{' of a table.
   struct SimpleField {
-    std::string_view name;  // empty for a positional field
-    bool is_text;
-    double number;
-    std::string_view text;  // a view into the source
+    enum class Key : uint8_t { None, Name, Number } key;
+    enum class Lit : uint8_t { Number, Text, Table } lit;
+    std::string_view name;  // Key::Name
+    double key_number;      // Key::Number
+    double number;          // Lit::Number
+    std::string_view text;  // Lit::Text: a view into the source
+    Pos brace;              // Lit::Table: where its '{' stands
   };
   // At a field's start (after '{' or a separator): when the field has the simplest form (above)
   // with only spaces and line breaks between its tokens, reads it into f, stands after its
-  // value and returns true. Otherwise reads nothing and returns false: the tokens are read one
-  // by one from the same place, and give the same result or fault as ever.
+  // literal (or the table's '{') and returns true. Otherwise reads nothing and returns false:
+  // the tokens are read one by one from the same place, and give the same result or fault as
+  // ever.
   bool simple_field(SimpleField& f) noexcept;
 
   // Past spaces and line breaks: when the byte after them is c, takes it and returns true (the

@@ -211,9 +211,27 @@ class Parser {
     for (;;) {
       Lexer::SimpleField simple;
       if (lex_.simple_field(simple)) {
-        if (out_) out_->simple_field(simple);
-        if (lex_.accept(',')) continue;
-        advance_at<kAfterValue>();
+        if (simple.lit == Lexer::SimpleField::Lit::Table) {
+          // The lexer stands past the '{': the constructor reads on from there.
+          tok_.kind = Tok::LBrace;
+          tok_.word = Word::Plain;
+          tok_.pos = simple.brace;
+          if (out_) {
+            // The key first, as a field read token by token makes it.
+            Value key = simple.key == Lexer::SimpleField::Key::Name     ? Value(simple.name)
+                        : simple.key == Lexer::SimpleField::Key::Number ? Value(simple.key_number)
+                                                                        : Value();
+            Value v = constructor(depth + 1, allow_names);
+            if (simple.key == Lexer::SimpleField::Key::None) out_->positional_field(std::move(v));
+            else out_->keyed_field(std::move(key), std::move(v));
+          } else {
+            constructor(depth + 1, allow_names);
+          }
+        } else {
+          if (out_) out_->simple_field(simple);
+          if (lex_.accept(',')) continue;
+          advance_at<kAfterValue>();
+        }
       } else {
         advance_at<kAtField>();
         if (tok_.kind == Tok::RBrace) break;

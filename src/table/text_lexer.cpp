@@ -39,6 +39,14 @@ bool Lexer::simple_field(SimpleField& f) noexcept {
   const char* line_start = line_start_;
   // Past spaces and line breaks, counting lines as newline() does; false at the end.
   auto skip = [&]() __attribute__((always_inline)) {
+    // Most often no space or one, then a byte above ' ' (never a space or a line break).
+    if (e - p >= 2) {
+      if (static_cast<unsigned char>(p[0]) > ' ') return true;
+      if (p[0] == ' ' && static_cast<unsigned char>(p[1]) > ' ') {
+        ++p;
+        return true;
+      }
+    }
     for (;;) {
       if (p == e) return false;
       const uint8_t a = kByteClasses.act[static_cast<unsigned char>(*p)];

@@ -150,9 +150,7 @@ void Lexer::skip_comment() {
   if (p_ != end_ && *p_ == '[' && long_bracket_level(p_, level)) {
     read_long(level, p, false);
   } else {
-    const char* q = p_;
-    while (q != end_ && *q != '\n' && *q != '\r') ++q;
-    p_ = q;
+    p_ = line_end(p_, end_);
   }
 }
 

@@ -317,6 +317,21 @@ class Lexer {
     return p;
   }
 
+  // From p up to the next line break or the end of the text; sixteen at a time as in name_end.
+  static const char* line_end(const char* p, const char* e) noexcept {
+#if defined(__SSE2__)
+    while (e - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')))));
+      if (m != 0) return p + __builtin_ctz(m);
+      p += 16;
+    }
+#endif
+    while (p != e && *p != '\n' && *p != '\r') ++p;
+    return p;
+  }
+
   // A name from its first byte at p.
   void lex_name(Token& t, const char* p) noexcept {
     const char* b = p;

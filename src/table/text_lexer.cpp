@@ -74,6 +74,14 @@ bool Lexer::simple_field(SimpleField& f) noexcept {
   };
   if (!skip()) return false;
   f.key = SimpleField::Key::None;
+  if (*p == '}') {
+    f.lit = SimpleField::Lit::Close;
+    ++p;
+    p_ = p;
+    line_ = line;
+    line_start_ = line_start;
+    return true;
+  }
   if (has(*p, kNameStart)) {
     const char* b = p;
     p = name_end(p + 1, e);

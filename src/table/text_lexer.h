@@ -365,10 +365,11 @@ class Lexer {
 
   // A field of the simplest form, read whole by simple_field: a key (none, a name and '=', or
   // a small whole number in brackets and '=') and a literal (a small whole number, maybe
-  // negative, or a text without escapes) or the '{' of a table.
+  // negative, or a text without escapes) or the '{' of a table. Or no field: the table's
+  // closing '}'.
   struct SimpleField {
     enum class Key : uint8_t { None, Name, Number } key;
-    enum class Lit : uint8_t { Number, Text, Table } lit;
+    enum class Lit : uint8_t { Number, Text, Table, Close } lit;
     std::string_view name;  // Key::Name
     double key_number;      // Key::Number
     double number;          // Lit::Number
@@ -377,7 +378,7 @@ class Lexer {
   };
   // At a field's start (after '{' or a separator): when the field has the simplest form (above)
   // with only spaces and line breaks between its tokens, reads it into f, stands after its
-  // literal (or the table's '{') and returns true. Otherwise reads nothing and returns false:
+  // literal (or the '{' or '}') and returns true. Otherwise reads nothing and returns false:
   // the tokens are read one by one from the same place, and give the same result or fault as
   // ever.
   bool simple_field(SimpleField& f) noexcept;

@@ -211,6 +211,7 @@ class Parser {
     for (;;) {
       Lexer::SimpleField simple;
       if (lex_.simple_field(simple)) {
+        if (simple.lit == Lexer::SimpleField::Lit::Close) break;  // the lexer stands past the '}'
         if (simple.lit == Lexer::SimpleField::Lit::Table) {
           // The lexer stands past the '{': the constructor reads on from there.
           tok_.kind = Tok::LBrace;

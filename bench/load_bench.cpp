@@ -16,6 +16,9 @@
 //   load_bench                  the in-memory comparison
 //   load_bench --tree DIR ROWS  writes a copy of the content with ROWS catalogue rows added, and
 //                               DIR/load.lua running the same files for a whole-process run
+//   load_bench --reader [RUNS]  ours only, on the content tree: the reader (`run_text` into a
+//                               new Env, warm) and its check alone (`Chunk::parse`), the least
+//                               and the median of RUNS runs (default 200)
 #include <dlfcn.h>
 #include <malloc.h>
 
@@ -280,10 +283,39 @@ int write_tree(const fs::path& dir, int64_t rows) {
   return 0;
 }
 
+// The reader alone on the content tree, warm: each run reads every file into a new Env (the
+// teardown is not timed), or only checks every file.
+int reader_rows(int runs) {
+  const std::vector<File> tree = client_files(RPG_BENCH_CONTENT);
+  const double mb = static_cast<double>(total_bytes(tree)) / 1e6;
+  auto report = [&](const char* what, const std::function<double()>& one) {
+    one();  // warm-up
+    std::vector<double> t;
+    for (int r = 0; r < runs; ++r) t.push_back(one());
+    std::sort(t.begin(), t.end());
+    std::printf("%-34s least %7.3f ms %7.1f MB/s   median %7.3f ms %7.1f MB/s\n", what, t.front() * 1e3,
+                mb / t.front(), t[t.size() / 2] * 1e3, mb / t[t.size() / 2]);
+  };
+  std::printf("content tree: %zu files, %.3f MB\n", tree.size(), mb);
+  report("reader (run_text, warm)", [&] {
+    auto env = std::make_unique<rpg::Env>();
+    auto t0 = Clock::now();
+    for (const File& file : tree) rpg::run_text(file.text, file.name, *env);
+    return seconds_since(t0);
+  });
+  report("check alone (Chunk::parse)", [&] {
+    auto t0 = Clock::now();
+    for (const File& file : tree) rpg::Chunk::parse(file.text, file.name);
+    return seconds_since(t0);
+  });
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--tree") return write_tree(argv[2], std::atoll(argv[3]));
+  if (argc >= 2 && std::string(argv[1]) == "--reader") return reader_rows(argc >= 3 ? std::atoi(argv[2]) : 200);
 
   Lua lua54("lua5.4", RPG_LUA54_LIBRARY, false);
   Lua luajit("luajit", RPG_LUAJIT_LIBRARY, true);

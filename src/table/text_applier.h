@@ -47,6 +47,17 @@ class Applier {
     keyed_.push_back(std::move(v));
   }
   void positional_field(Value v) { positional_.push_back(std::move(v)); }
+  // A field of the simplest form (see Lexer::simple_field), its key and value made in place;
+  // a table's value is v (made from its constructor).
+  void simple_field(const Lexer::SimpleField& f, Value v = Value()) {
+    using F = Lexer::SimpleField;
+    std::vector<Value>& to = f.key == F::Key::None ? positional_ : keyed_;
+    if (f.key == F::Key::Name) to.emplace_back(f.name);
+    else if (f.key == F::Key::Number) to.emplace_back(f.key_number);
+    if (f.lit == F::Lit::Text) to.push_back(Value::plain_text(f.text));
+    else if (f.lit == F::Lit::Number) to.emplace_back(f.number);
+    else to.push_back(std::move(v));
+  }
   Value close_table(TableMark m);
 
   // Statements: the target name, each index after it, then the value.

@@ -32,105 +32,100 @@ const char* tok_text(Tok t) {
   return "?";
 }
 
-Word classify_word(std::string_view s) noexcept {
-  // By length and first byte, then one compare.
-  auto is = [&](std::string_view w) { return s == w; };
-  switch (s.size()) {
-    case 2:
-      return (is("do") || is("if") || is("in") || is("or")) ? Word::Reserved : Word::Plain;
-    case 3:
-      switch (s[0]) {
-        case 'n': return is("nil") ? Word::Nil : is("not") ? Word::Reserved : Word::Plain;
-        case 'a': return is("and") ? Word::Reserved : Word::Plain;
-        case 'e': return is("end") ? Word::Reserved : Word::Plain;
-        case 'f': return is("for") ? Word::Reserved : Word::Plain;
-        default: return Word::Plain;
+bool Lexer::simple_field(SimpleField& f) noexcept {
+  const char* p = p_;
+  const char* const e = end_;
+  int line = line_;
+  const char* line_start = line_start_;
+  // Past spaces and line breaks, counting lines as newline() does; false at the end.
+  auto skip = [&]() __attribute__((always_inline)) {
+    // Most often no space or one, then a byte above ' ' (never a space or a line break).
+    if (e - p >= 2) {
+      if (static_cast<unsigned char>(p[0]) > ' ') return true;
+      if (p[0] == ' ' && static_cast<unsigned char>(p[1]) > ' ') {
+        ++p;
+        return true;
       }
-    case 4:
-      switch (s[0]) {
-        case 't': return is("true") ? Word::True : is("then") ? Word::Reserved : Word::Plain;
-        case 'e': return is("else") ? Word::Reserved : Word::Plain;
-        case 'g': return is("goto") ? Word::Reserved : Word::Plain;
-        default: return Word::Plain;
-      }
-    case 5:
-      switch (s[0]) {
-        case 'f': return is("false") ? Word::False : Word::Plain;
-        case 'b': return is("break") ? Word::Reserved : Word::Plain;
-        case 'l': return is("local") ? Word::Reserved : Word::Plain;
-        case 'u': return is("until") ? Word::Reserved : Word::Plain;
-        case 'w': return is("while") ? Word::Reserved : Word::Plain;
-        default: return Word::Plain;
-      }
-    case 6:
-      return (is("elseif") || is("repeat") || is("return")) ? Word::Reserved : Word::Plain;
-    case 8:
-      return is("function") ? Word::Reserved : Word::Plain;
-    case 17:
-      return is("init_table_safely") ? Word::InitSafely : Word::Plain;
-    default:
-      return Word::Plain;
-  }
-}
-
-void Lexer::next(Token& t) {
-  skip_space_and_comments();
-  t.pos = pos();
-  if (i_ >= s_.size()) {
-    t.kind = Tok::End;
-    return;
-  }
-  char c = s_[i_];
-  if (is_name_start(c)) {
-    size_t b = i_;
-    const char* p = s_.data();
-    const size_t n = s_.size();
-    size_t j = i_ + 1;
-    while (j < n && is_name_char(p[j])) ++j;
-    i_ = j;
-    // Classified from registers: reading the token's text back just after storing it would
-    // wait on the store.
-    const std::string_view name(p + b, j - b);
-    t.kind = Tok::Name;
-    t.text = name;
-    t.word = classify_word(name);
-    return;
-  }
-  if (is_digit(c) || (c == '.' && i_ + 1 < s_.size() && is_digit(s_[i_ + 1]))) {
-    t.kind = Tok::Number;
-    t.number = read_number(t.pos);
-    return;
-  }
-  switch (c) {
-    case '"':
-    case '\'':
-      t.kind = Tok::String;
-      t.text = read_quoted(c);
-      return;
-    case '[': {
-      size_t level;
-      if (long_bracket_level(i_, level)) {
-        t.kind = Tok::String;
-        t.text = read_long(level, t.pos, true);
-        return;
-      }
-      ++i_;
-      t.kind = Tok::LBracket;
-      return;
     }
-    case '=': ++i_; t.kind = Tok::Assign; return;
-    case ']': ++i_; t.kind = Tok::RBracket; return;
-    case '{': ++i_; t.kind = Tok::LBrace; return;
-    case '}': ++i_; t.kind = Tok::RBrace; return;
-    case '(': ++i_; t.kind = Tok::LParen; return;
-    case ')': ++i_; t.kind = Tok::RParen; return;
-    case ',': ++i_; t.kind = Tok::Comma; return;
-    case ';': ++i_; t.kind = Tok::Semicolon; return;
-    case '.': ++i_; t.kind = Tok::Dot; return;
-    case '-': ++i_; t.kind = Tok::Minus; return;
-    default: break;
+    for (;;) {
+      if (p == e) return false;
+      const uint8_t a = kByteClasses.act[static_cast<unsigned char>(*p)];
+      if (a == kActSpace) {
+        ++p;
+      } else if (a == kActBreak) {
+        const char c = *p++;
+        if (p != e && (*p == '\n' || *p == '\r') && *p != c) ++p;
+        ++line;
+        line_start = p;
+      } else {
+        return true;
+      }
+    }
+  };
+  // Digits from p: a small whole number ended by a byte that cannot continue a number.
+  // Its end, or null.
+  auto whole = [e](const char* b, double& out) __attribute__((always_inline)) -> const char* {
+    const char* q = b;
+    uint64_t v = 0;
+    while (q != e && q - b < 15 && has(*q, kDigit)) v = v * 10 + static_cast<uint64_t>(*q++ - '0');
+    if (q != e && (has(*q, kNameChar) || *q == '.')) return nullptr;
+    out = static_cast<double>(v);
+    return q;
+  };
+  if (!skip()) return false;
+  f.key = SimpleField::Key::None;
+  if (*p == '}') {
+    f.lit = SimpleField::Lit::Close;
+    ++p;
+    p_ = p;
+    line_ = line;
+    line_start_ = line_start;
+    return true;
   }
-  fail(t.pos, "unexpected character " + describe_byte(c));
+  if (has(*p, kNameStart)) {
+    const char* b = p;
+    p = name_end(p + 1, e);
+    const std::string_view name(b, static_cast<size_t>(p - b));
+    if (classify_word(name) != Word::Plain) return false;
+    if (!skip() || *p != '=') return false;
+    ++p;
+    if (!skip()) return false;
+    f.key = SimpleField::Key::Name;
+    f.name = name;
+  } else if (*p == '[') {
+    ++p;
+    if (!skip() || !has(*p, kDigit) || !(p = whole(p, f.key_number))) return false;
+    if (!skip() || *p != ']') return false;
+    ++p;
+    if (!skip() || *p != '=') return false;
+    ++p;
+    if (!skip()) return false;
+    f.key = SimpleField::Key::Number;
+  }
+  // The literal.
+  const char c = *p;
+  if (c == '{') {
+    f.lit = SimpleField::Lit::Table;
+    f.brace = {line, static_cast<int>(p - line_start) + 1};
+    ++p;
+  } else if (c == '"' || c == '\'') {
+    const char* b = p + 1;
+    const char* q = plain_end(b, e, c);
+    if (q == e || *q != c) return false;
+    f.lit = SimpleField::Lit::Text;
+    f.text = std::string_view(b, static_cast<size_t>(q - b));
+    p = q + 1;
+  } else {
+    const bool negative = c == '-';
+    const char* b = negative ? p + 1 : p;
+    if (b == e || !has(*b, kDigit) || !(p = whole(b, f.number))) return false;
+    if (negative) f.number = -f.number;
+    f.lit = SimpleField::Lit::Number;
+  }
+  p_ = p;
+  line_ = line;
+  line_start_ = line_start;
+  return true;
 }
 
 [[noreturn]] void Lexer::fail(Pos p, const std::string& msg) const {
@@ -145,75 +140,59 @@ std::string Lexer::describe_byte(char c) {
   return buf;
 }
 
-Pos Lexer::pos() const { return {line_, static_cast<int>(i_ - line_start_) + 1}; }
+void Lexer::unexpected(Pos p, char c) const { fail(p, "unexpected character " + describe_byte(c)); }
 
-void Lexer::newline() {
-  // \r\n and \n\r count as one line break, as do lone \r and \n
-  char c = s_[i_++];
-  if (i_ < s_.size() && (s_[i_] == '\n' || s_[i_] == '\r') && s_[i_] != c) ++i_;
-  ++line_;
-  line_start_ = i_;
-}
-
-void Lexer::skip_space_and_comments() {
-  while (i_ < s_.size()) {
-    char c = s_[i_];
-    if (c == '\n' || c == '\r') {
-      newline();
-    } else if (is_space(c)) {
-      ++i_;
-      while (i_ < s_.size() && is_space(s_[i_])) ++i_;
-    } else if (c == '-' && i_ + 1 < s_.size() && s_[i_ + 1] == '-') {
-      Pos p = pos();
-      i_ += 2;
-      size_t level;
-      if (i_ < s_.size() && s_[i_] == '[' && long_bracket_level(i_, level)) {
-        read_long(level, p, false);
-      } else {
-        while (i_ < s_.size() && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
-      }
-    } else if (i_ == 0 && c == '#') {
-      while (i_ < s_.size() && s_[i_] != '\n' && s_[i_] != '\r') ++i_;  // a first-line #!
-    } else if (i_ == 0 && s_.substr(0, 3) == "\xEF\xBB\xBF") {
-      i_ = 3;  // UTF-8 byte-order mark
-      line_start_ = 3;
-    } else {
-      break;
-    }
+void Lexer::skip_start() noexcept {
+  if (end_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") {
+    p_ += 3;  // UTF-8 byte-order mark
+    line_start_ = p_;
+  } else if (p_ != end_ && *p_ == '#') {
+    while (p_ != end_ && *p_ != '\n' && *p_ != '\r') ++p_;  // a first-line #!
   }
 }
 
-bool Lexer::long_bracket_level(size_t at, size_t& level) const {
-  size_t j = at + 1;
-  while (j < s_.size() && s_[j] == '=') ++j;
-  if (j < s_.size() && s_[j] == '[') {
-    level = j - at - 1;
+void Lexer::skip_comment() {
+  Pos p = pos();
+  p_ += 2;
+  size_t level;
+  if (p_ != end_ && *p_ == '[' && long_bracket_level(p_, level)) {
+    read_long(level, p, false);
+  } else {
+    p_ = line_end(p_, end_);
+  }
+}
+
+bool Lexer::long_bracket_level(const char* at, size_t& level) const noexcept {
+  const char* j = at + 1;
+  while (j != end_ && *j == '=') ++j;
+  if (j != end_ && *j == '[') {
+    level = static_cast<size_t>(j - at - 1);
     return true;
   }
   return false;
 }
 
 std::string_view Lexer::read_long(size_t level, Pos start, bool keep) {
-  i_ += level + 2;
+  p_ += level + 2;
   // A line break right after the opening bracket is not part of the text.
-  if (i_ < s_.size() && (s_[i_] == '\n' || s_[i_] == '\r')) newline();
+  if (p_ != end_ && (*p_ == '\n' || *p_ == '\r')) newline();
   buf_.clear();
   while (true) {
     // A run of bytes that are neither a line break nor ']', copied at once.
-    size_t b = i_;
-    while (i_ < s_.size() && s_[i_] != ']' && s_[i_] != '\n' && s_[i_] != '\r') ++i_;
-    if (keep) buf_.append(s_.data() + b, i_ - b);
-    if (i_ >= s_.size()) fail(start, "unfinished long string or comment");
-    char c = s_[i_];
+    const char* b = p_;
+    while (p_ != end_ && *p_ != ']' && *p_ != '\n' && *p_ != '\r') ++p_;
+    if (keep) buf_.append(b, static_cast<size_t>(p_ - b));
+    if (p_ == end_) fail(start, "unfinished long string or comment");
+    char c = *p_;
     if (c == ']') {
-      size_t j = i_ + 1;
-      while (j < s_.size() && s_[j] == '=') ++j;
-      if (j < s_.size() && s_[j] == ']' && j - i_ - 1 == level) {
-        i_ = j + 1;
+      const char* j = p_ + 1;
+      while (j != end_ && *j == '=') ++j;
+      if (j != end_ && *j == ']' && static_cast<size_t>(j - p_ - 1) == level) {
+        p_ = j + 1;
         return buf_;
       }
       if (keep) buf_.push_back(c);
-      ++i_;
+      ++p_;
     } else {
       newline();
       if (keep) buf_.push_back('\n');
@@ -221,30 +200,22 @@ std::string_view Lexer::read_long(size_t level, Pos start, bool keep) {
   }
 }
 
-std::string_view Lexer::read_quoted(char quote) {
-  Pos start = pos();
-  ++i_;
-  // Most texts have no escape: they stay a view into the source.
-  size_t b = i_;
-  skip_plain_text(quote);
-  if (i_ < s_.size() && s_[i_] == quote) {
-    ++i_;
-    return s_.substr(b, i_ - 1 - b);
-  }
-  buf_.assign(s_.data() + b, i_ - b);
+std::string_view Lexer::read_escaped(char quote, Pos start, const char* b) {
+  const uint8_t stop = quote == '"' ? kStopDouble : kStopSingle;
+  buf_.assign(b, static_cast<size_t>(p_ - b));
   while (true) {
-    if (i_ >= s_.size()) fail(start, "unfinished string");
-    char c = s_[i_];
+    if (p_ == end_) fail(start, "unfinished string");
+    char c = *p_;
     if (c == quote) {
-      ++i_;
+      ++p_;
       return buf_;
     }
     if (c == '\n' || c == '\r') fail(pos(), "unfinished string (line break inside quotes)");
     if (c != '\\') {
       // A run of plain bytes up to the next quote, backslash or line break, copied at once.
-      b = i_;
-      skip_plain_text(quote);
-      buf_.append(s_.data() + b, i_ - b);
+      const char* r = p_;
+      while (p_ != end_ && !has(*p_, stop)) ++p_;
+      buf_.append(r, static_cast<size_t>(p_ - r));
       continue;
     }
     read_escape(start);
@@ -254,67 +225,65 @@ std::string_view Lexer::read_quoted(char quote) {
 void Lexer::read_escape(Pos start) {
   std::string& out = buf_;
   Pos esc = pos();
-  ++i_;
-  if (i_ >= s_.size()) fail(start, "unfinished string");
-  char e = s_[i_];
+  ++p_;
+  if (p_ == end_) fail(start, "unfinished string");
+  char e = *p_;
   switch (e) {
-    case 'n': out.push_back('\n'); ++i_; break;
-    case 't': out.push_back('\t'); ++i_; break;
-    case 'r': out.push_back('\r'); ++i_; break;
-    case 'a': out.push_back('\a'); ++i_; break;
-    case 'b': out.push_back('\b'); ++i_; break;
-    case 'f': out.push_back('\f'); ++i_; break;
-    case 'v': out.push_back('\v'); ++i_; break;
-    case '\\': out.push_back('\\'); ++i_; break;
-    case '"': out.push_back('"'); ++i_; break;
-    case '\'': out.push_back('\''); ++i_; break;
+    case 'n': out.push_back('\n'); ++p_; break;
+    case 't': out.push_back('\t'); ++p_; break;
+    case 'r': out.push_back('\r'); ++p_; break;
+    case 'a': out.push_back('\a'); ++p_; break;
+    case 'b': out.push_back('\b'); ++p_; break;
+    case 'f': out.push_back('\f'); ++p_; break;
+    case 'v': out.push_back('\v'); ++p_; break;
+    case '\\': out.push_back('\\'); ++p_; break;
+    case '"': out.push_back('"'); ++p_; break;
+    case '\'': out.push_back('\''); ++p_; break;
     case '\n':
     case '\r':
       newline();
       out.push_back('\n');
       break;
     case 'x': {
-      ++i_;
-      if (i_ + 2 > s_.size() || !is_hex(s_[i_]) || !is_hex(s_[i_ + 1]))
+      ++p_;
+      if (end_ - p_ < 2 || !is_hex(p_[0]) || !is_hex(p_[1]))
         fail(esc, "expected two hexadecimal digits after \\x");
       unsigned byte = 0;
-      std::from_chars(s_.data() + i_, s_.data() + i_ + 2, byte, 16);
+      std::from_chars(p_, p_ + 2, byte, 16);
       out.push_back(static_cast<char>(byte));
-      i_ += 2;
+      p_ += 2;
       break;
     }
     case 'z':
-      ++i_;
-      while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' ||
-                                s_[i_] == '\r' || s_[i_] == '\f' || s_[i_] == '\v')) {
-        if (s_[i_] == '\n' || s_[i_] == '\r') newline(); else ++i_;
+      ++p_;
+      while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r' || *p_ == '\f' || *p_ == '\v')) {
+        if (*p_ == '\n' || *p_ == '\r') newline(); else ++p_;
       }
       break;
     case 'u': {
-      ++i_;
-      if (i_ >= s_.size() || s_[i_] != '{') fail(esc, "expected '{' after \\u");
-      ++i_;
+      ++p_;
+      if (p_ == end_ || *p_ != '{') fail(esc, "expected '{' after \\u");
+      ++p_;
       uint32_t cp = 0;
       size_t digits = 0;
-      while (i_ < s_.size() && is_hex(s_[i_])) {
+      while (p_ != end_ && is_hex(*p_)) {
         unsigned digit = 0;
-        std::from_chars(s_.data() + i_, s_.data() + i_ + 1, digit, 16);
+        std::from_chars(p_, p_ + 1, digit, 16);
         cp = cp * 16 + digit;
         if (cp > 0x7FFFFFFFu) fail(esc, "UTF-8 value too large");
-        ++i_;
+        ++p_;
         ++digits;
       }
-      if (digits == 0 || i_ >= s_.size() || s_[i_] != '}')
+      if (digits == 0 || p_ == end_ || *p_ != '}')
         fail(esc, "expected hexadecimal digits and '}' in \\u{...}");
-      ++i_;
+      ++p_;
       append_utf8(out, cp);
       break;
     }
     default:
       if (is_digit(e)) {
         int v = 0;
-        for (int k = 0; k < 3 && i_ < s_.size() && is_digit(s_[i_]); ++k, ++i_)
-          v = v * 10 + (s_[i_] - '0');
+        for (int k = 0; k < 3 && p_ != end_ && is_digit(*p_); ++k, ++p_) v = v * 10 + (*p_ - '0');
         if (v > 255) fail(esc, "decimal escape too large");
         out.push_back(static_cast<char>(v));
       } else {
@@ -355,41 +324,33 @@ void Lexer::append_utf8(std::string& out, uint32_t cp) {
 }
 
 double Lexer::read_number(Pos start) {
-  size_t b = i_;
-  // Small whole numbers (most of the content): digits only, ended by a byte that cannot
-  // continue a number.
-  {
-    uint64_t v = 0;
-    size_t j = i_;
-    while (j < s_.size() && j - b < 15 && is_digit(s_[j])) v = v * 10 + static_cast<uint64_t>(s_[j++] - '0');
-    if (j > b && (j == s_.size() || !(is_name_char(s_[j]) || s_[j] == '.'))) {
-      i_ = j;
-      return static_cast<double>(v);
-    }
-  }
-  bool hex = s_[i_] == '0' && i_ + 1 < s_.size() && (s_[i_ + 1] == 'x' || s_[i_ + 1] == 'X');
+  // The rest of the text from the number's first byte; p_ moves past the number at the end.
+  const std::string_view s(p_, static_cast<size_t>(end_ - p_));
+  size_t i = 0;
+  const size_t b = 0;
+  bool hex = s[i] == '0' && i + 1 < s.size() && (s[i + 1] == 'x' || s[i + 1] == 'X');
   if (hex) {
-    i_ += 2;
-    while (i_ < s_.size() && (is_hex(s_[i_]) || s_[i_] == '.')) ++i_;
-    if (i_ < s_.size() && (s_[i_] == 'p' || s_[i_] == 'P')) {
-      ++i_;
-      if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
-      while (i_ < s_.size() && is_digit(s_[i_])) ++i_;
+    i += 2;
+    while (i < s.size() && (is_hex(s[i]) || s[i] == '.')) ++i;
+    if (i < s.size() && (s[i] == 'p' || s[i] == 'P')) {
+      ++i;
+      if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+      while (i < s.size() && is_digit(s[i])) ++i;
     }
   } else {
-    while (i_ < s_.size() && (is_digit(s_[i_]) || s_[i_] == '.')) ++i_;
-    if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
-      ++i_;
-      if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
-      while (i_ < s_.size() && is_digit(s_[i_])) ++i_;
+    while (i < s.size() && (is_digit(s[i]) || s[i] == '.')) ++i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+      while (i < s.size() && is_digit(s[i])) ++i;
     }
   }
   // A number runs into no letter, digit or point (as in "12ab" or "1..2").
-  if (i_ < s_.size() && (is_name_char(s_[i_]) || s_[i_] == '.')) {
-    while (i_ < s_.size() && (is_name_char(s_[i_]) || s_[i_] == '.')) ++i_;
-    fail(start, "malformed number '" + std::string(s_.substr(b, i_ - b)) + "'");
+  if (i < s.size() && (is_name_char(s[i]) || s[i] == '.')) {
+    while (i < s.size() && (is_name_char(s[i]) || s[i] == '.')) ++i;
+    fail(start, "malformed number '" + std::string(s.substr(b, i - b)) + "'");
   }
-  std::string_view lit = s_.substr(b, i_ - b);
+  std::string_view lit = s.substr(b, i - b);
   double value = 0;
   std::string_view body = hex ? lit.substr(2) : lit;
   auto fmt = hex ? std::chars_format::hex : std::chars_format::general;
@@ -402,6 +363,7 @@ double Lexer::read_number(Pos start) {
   } else if (r.ec != std::errc() || r.ptr != body.data() + body.size()) {
     fail(start, "malformed number '" + std::string(lit) + "'");
   }
+  p_ += i;
   return value;
 }
 

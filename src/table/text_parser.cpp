@@ -57,6 +57,10 @@ class Parser {
 
  private:
   void advance() { lex_.next(tok_); }
+  // The same at the places most tokens are read (see Lexer::next).
+  enum Site { kAfterValue = kAfterValueSite, kAtValue = kAtValueSite, kAtField = kAtFieldSite };
+  template <int S>
+  void advance_at() { lex_.next<S>(tok_); }
 
   [[noreturn]] void expected(const std::string& what) {
     std::string msg = "expected " + what + " near ";
@@ -126,7 +130,7 @@ class Parser {
     switch (tok_.kind) {
       case Tok::Number:
         v = Value(tok_.number);
-        advance();
+        advance_at<kAfterValue>();
         return v;
       case Tok::Minus:
         advance();
@@ -136,7 +140,7 @@ class Parser {
         return v;
       case Tok::String:
         if (out_) v = Value::plain_text(tok_.text);
-        advance();
+        advance_at<kAfterValue>();
         return v;
       case Tok::LBrace:
         return constructor(depth, allow_names);
@@ -148,7 +152,7 @@ class Parser {
           case Word::True:
           case Word::False:
             v = Value(tok_.word == Word::True);
-            advance();
+            advance_at<kAfterValue>();
             return v;
           case Word::Reserved:
             expected("a value");
@@ -174,6 +178,21 @@ class Parser {
     expected("a value");
   }
 
+  // A field's value: a number or a text read here, anything else by expr.
+  Value field_value(int depth, bool allow_names) {
+    if (tok_.kind == Tok::Number) {
+      Value v(tok_.number);
+      advance_at<kAfterValue>();
+      return v;
+    }
+    if (tok_.kind == Tok::String) {
+      Value v = out_ ? Value::plain_text(tok_.text) : Value();
+      advance_at<kAfterValue>();
+      return v;
+    }
+    return expr(depth, allow_names);
+  }
+
   // The key inside brackets: a text there is interned, as a field name is.
   Value bracketed_key(int depth, bool allow_names) {
     if (tok_.kind != Tok::String) return expr(depth, allow_names);
@@ -187,8 +206,49 @@ class Parser {
     if (depth > kMaxDepth) lex_.fail(tok_.pos, "tables nested too deeply");
     Applier::TableMark mark{};
     if (out_) mark = out_->open_table();
-    advance();  // '{'
-    while (tok_.kind != Tok::RBrace) {
+    // At each field's start (after '{' or a separator): the simplest fields are read whole,
+    // the others token by token.
+    for (;;) {
+      Lexer::SimpleField simple;
+      if (lex_.simple_field(simple)) {
+        if (simple.lit == Lexer::SimpleField::Lit::Close) break;  // the lexer stands past the '}'
+        if (simple.lit == Lexer::SimpleField::Lit::Table) {
+          // The lexer stands past the '{': the constructor reads on from there.
+          tok_.kind = Tok::LBrace;
+          tok_.word = Word::Plain;
+          tok_.pos = simple.brace;
+          if (out_) {
+            // The key first, as a field read token by token makes it.
+            Value key = simple.key == Lexer::SimpleField::Key::Name     ? Value(simple.name)
+                        : simple.key == Lexer::SimpleField::Key::Number ? Value(simple.key_number)
+                                                                        : Value();
+            Value v = constructor(depth + 1, allow_names);
+            if (simple.key == Lexer::SimpleField::Key::None) out_->positional_field(std::move(v));
+            else out_->keyed_field(std::move(key), std::move(v));
+          } else {
+            constructor(depth + 1, allow_names);
+          }
+        } else {
+          if (out_) out_->simple_field(simple);
+          if (lex_.accept(',')) continue;
+          advance_at<kAfterValue>();
+        }
+      } else {
+        advance_at<kAtField>();
+        if (tok_.kind == Tok::RBrace) break;
+        field(depth, allow_names);
+      }
+      if (tok_.kind == Tok::Comma || tok_.kind == Tok::Semicolon) continue;
+      if (tok_.kind == Tok::RBrace) break;
+      expected("',' or '}' in table");
+    }
+    advance_at<kAfterValue>();  // past '}'
+    return out_ ? out_->close_table(mark) : Value();
+  }
+
+  // One field of a table, from its first token to the token after it.
+  void field(int depth, bool allow_names) {
+    {
       if (tok_.kind == Tok::LBracket) {
         advance();
         Pos p = tok_.pos;
@@ -202,29 +262,27 @@ class Parser {
         // Either "name = value" or a bare global name as a positional value.
         std::string_view name = tok_.text;  // a view into the source: stays valid
         Pos p = tok_.pos;
-        advance();
-        if (tok_.kind == Tok::Assign) {
+        bool keyed = lex_.accept('=');
+        if (!keyed) {
           advance();
-          Value key;
-          if (out_) key = Value(name);
-          Value v = expr(depth + 1, allow_names);
+          keyed = tok_.kind == Tok::Assign;
+          if (keyed) advance_at<kAtValue>();
+        } else {
+          advance_at<kAtValue>();
+        }
+        if (keyed) {
+          Value key = out_ ? Value(name) : Value();
+          Value v = field_value(depth + 1, allow_names);
           if (out_) out_->keyed_field(std::move(key), std::move(v));
         } else {
           if (!allow_names) lex_.fail(p, "expected a literal value (names are not allowed here)");
           if (out_) out_->positional_field(out_->global(name));
         }
       } else {
-        Value v = expr(depth + 1, allow_names);
+        Value v = field_value(depth + 1, allow_names);
         if (out_) out_->positional_field(std::move(v));
       }
-      if (tok_.kind == Tok::Comma || tok_.kind == Tok::Semicolon) {
-        advance();
-      } else if (tok_.kind != Tok::RBrace) {
-        expected("',' or '}' in table");
-      }
     }
-    advance();  // '}'
-    return out_ ? out_->close_table(mark) : Value();
   }
 
   Lexer lex_;

@@ -186,29 +186,34 @@ Table* Value::take(TableRef t) noexcept {
 }
 
 void Value::retain_ref() noexcept {
-  if (type_ == Type::String) ++u_.str->refs;
-  else detail::retain_table(u_.tab);
+  if (is_string()) ++str()->refs;
+  else detail::retain_table(tab());
 }
 
 void Value::release_ref() noexcept {
-  if (type_ == Type::String) {
-    if (--u_.str->refs == 0) detail::free_str(u_.str);
+  if (is_string()) {
+    detail::StrRep* s = str();
+    if (--s->refs == 0) detail::free_str(s);
   } else {
-    detail::free_table(u_.tab);
+    detail::free_table(tab());
   }
 }
 
 bool Value::is_integer() const noexcept {
-  return type_ == Type::Number && std::isfinite(u_.num) && std::trunc(u_.num) == u_.num;
+  if (!is_number()) return false;
+  const double d = as_number();
+  return std::isfinite(d) && std::trunc(d) == d;
 }
 
 int64_t Value::int_or(int64_t fallback) const noexcept {
-  if (type_ != Type::Number || !std::isfinite(u_.num)) return fallback;
-  if (u_.num >= 9.2e18 || u_.num <= -9.2e18) return fallback;
-  return static_cast<int64_t>(u_.num);
+  if (!is_number()) return fallback;
+  const double d = as_number();
+  if (!std::isfinite(d)) return fallback;
+  if (d >= 9.2e18 || d <= -9.2e18) return fallback;
+  return static_cast<int64_t>(d);
 }
 
-size_t Value::table_hash() const noexcept { return std::hash<const void*>{}(u_.tab); }
+size_t Value::table_hash() const noexcept { return std::hash<const void*>{}(tab()); }
 
 bool key_less(const Value& a, const Value& b) noexcept {
   auto rank = [](Type t) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -116,6 +117,30 @@ TEST(Table, BadKeysAreRefused) {
   EXPECT_EQ(t->get(Value(0)).as_string(), "zero");
   t->set(Value(1e300), Value("big"));
   EXPECT_EQ(t->get(Value(1e300)).as_string(), "big");
+}
+
+// Every NaN is a number, whatever its sign and payload bits (some of which look like other
+// kinds of value to the storage): never equal to itself, never a key, kept as a value.
+TEST(Table, EveryNaNIsANumberAndNeverAKey) {
+  const uint64_t patterns[] = {0x7FF8000000000000ULL, 0xFFF8000000000000ULL, 0x7FF0000000000001ULL,
+                               0xFFF9000000000000ULL, 0xFFF9000000000001ULL, 0xFFFA000000000001ULL,
+                               0xFFFB000000001230ULL, 0xFFFC000000001230ULL, 0xFFFFFFFFFFFFFFFFULL};
+  TableRef t = TableRef::make();
+  for (uint64_t bits : patterns) {
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    const Value v(d);
+    EXPECT_EQ(v.type(), Type::Number) << std::hex << bits;
+    EXPECT_TRUE(v.is_number() && std::isnan(v.as_number())) << std::hex << bits;
+    EXPECT_FALSE(v == v) << std::hex << bits;
+    EXPECT_TRUE(v.truthy()) << std::hex << bits;
+    EXPECT_THROW(t->set(v, Value(1)), TableError) << std::hex << bits;
+    t->set("x", v);
+    const Value back = t->get("x");
+    EXPECT_TRUE(back.is_number() && std::isnan(back.as_number())) << std::hex << bits;
+    EXPECT_EQ(to_display(back), "nan") << std::hex << bits;
+  }
+  EXPECT_EQ(t->size(), 1u);
 }
 
 TEST(Table, NumberKeysSpreadOverTheSlots) {

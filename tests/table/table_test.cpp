@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "table/text.h"
 
@@ -232,6 +233,49 @@ TEST(NumberText, WholeNumbersHaveNoPointOthersFourteenDigits) {
                {1e20, "100000000000000000000"}, {-0.0, "0"}, {1e-7, "1e-07"}};
   for (const auto& c : cases) EXPECT_EQ(number_to_text(c.in), c.text) << c.in;
   EXPECT_EQ(std::stod(number_to_exact_text(0.1 + 0.2)), 0.1 + 0.2);
+}
+
+// The teardown counts the holders among the Env's own tables apart from those outside: a table
+// held from outside keeps the holders it has among what stays, and loses those among what goes.
+TEST(Env, TablesThatStayKeepTheirHoldersAmongWhatStays) {
+  TableRef a, b;
+  {
+    Env env;
+    run_text("a = {} b = {a = a} a.b = b c = {a, a} c.c = c", "t.lua", env);
+    a = env.table("a");
+    b = env.table("b");
+  }
+  EXPECT_EQ(a->ref_count(), 2u);  // this TableRef and b.a; c went with the Env
+  EXPECT_EQ(b->ref_count(), 2u);  // this TableRef and a.b
+  EXPECT_FALSE(a->owned());
+  EXPECT_EQ(a->get("b").table_ref(), b);
+  EXPECT_EQ(b->get("a").table_ref(), a);
+  b->set("a", Value());
+  EXPECT_EQ(a->ref_count(), 1u);
+  a->set("b", Value());
+  EXPECT_EQ(b->ref_count(), 1u);
+}
+
+// A strict table may be read and dropped on another thread than the one that made it strict.
+TEST(Env, AStrictTableKeepsItsHookOnAnotherThread) {
+  struct Counting : StrictHook {
+    explicit Counting(int& r, bool& f) : reads(r), freed(f) {}
+    ~Counting() override { freed = true; }
+    void absent_read(const Value&) const override { ++reads; }
+    void absent_write(const Value&) const override {}
+    int& reads;
+    bool& freed;
+  };
+  int reads = 0;
+  bool freed = false;
+  TableRef t = TableRef::make();
+  std::thread([&] { t->set_strict(std::make_shared<Counting>(reads, freed)); }).join();
+  std::thread([&] {
+    EXPECT_TRUE(t->get("absent").is_nil());
+    EXPECT_EQ(reads, 1);
+    t = TableRef();
+  }).join();
+  EXPECT_TRUE(freed);
 }
 
 }  // namespace

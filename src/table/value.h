@@ -26,11 +26,16 @@ class HashPart;
 // The texts content carries as values are not (see Value::plain_text).
 struct StrRep {
   uint32_t refs;
-  uint32_t size;
+  uint32_t size : 31;
+  uint32_t interned : 1;
   size_t hash;
-  bool interned;
   char data[1];  // size bytes follow, then a terminating NUL
 };
+
+// The bytes a text of n bytes takes: its 16-byte header, the bytes and their NUL.
+inline constexpr size_t str_bytes(size_t n) noexcept { return offsetof(StrRep, data) + n + 1; }
+// The longest text a StrRep holds.
+inline constexpr size_t kTextLimit = (size_t{1} << 31) - 64;
 
 // Texts up to this many bytes are interned.
 inline constexpr size_t kInternLimit = 40;

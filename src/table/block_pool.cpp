@@ -59,18 +59,10 @@ class Pool {
       return b;
     }
     const size_t size = class_size(c);
-    // A block of an odd count of words is carved with a second one, kept on its free list, so
-    // that the next byte stays on 16 bytes: a hash part's slots then never straddle two lines.
-    const size_t carve = (size & 8) != 0 ? 2 * size : size;
-    if (static_cast<size_t>(end_ - next_) < carve) new_region(carve);
-    if (next_ + carve > ready_) map_in(next_ + carve);
-    char* p = next_;
-    next_ += carve;
-    if (carve != size) {
-      auto* twin = reinterpret_cast<FreeBlock*>(p + size);
-      twin->next = nullptr;  // the list was empty
-      free_[c] = twin;
-    }
+    if (static_cast<size_t>(end_ - next_) < size) new_region(size);
+    if (next_ + size > ready_) map_in(next_ + size);
+    void* p = next_;
+    next_ += size;
     in_use_ += static_cast<int64_t>(size);
     return p;
   }

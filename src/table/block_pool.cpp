@@ -21,20 +21,19 @@ namespace {
 
 #ifndef RPG_POOL_OFF
 
-// Size classes: 8 to 256 bytes by 8 (a text's bytes round up to the next word, not the next
-// 16), then 512, 1024, 2048 and 4096.
-constexpr size_t kSmallClasses = 32;
+// Size classes: 16 to 256 bytes by 16, then 512, 1024, 2048 and 4096.
+constexpr size_t kSmallClasses = 16;
 constexpr size_t kClasses = kSmallClasses + 4;
 static_assert(kPoolLimit == 4096);
 
 size_t class_of(size_t n) noexcept {
-  if (n <= 256) return n == 0 ? 0 : (n - 1) / 8;
+  if (n <= 256) return n == 0 ? 0 : (n - 1) / 16;
   if (n <= 512) return kSmallClasses;
   if (n <= 1024) return kSmallClasses + 1;
   if (n <= 2048) return kSmallClasses + 2;
   return kSmallClasses + 3;
 }
-size_t class_size(size_t c) noexcept { return c < kSmallClasses ? (c + 1) * 8 : size_t{512} << (c - kSmallClasses); }
+size_t class_size(size_t c) noexcept { return c < kSmallClasses ? (c + 1) * 16 : size_t{512} << (c - kSmallClasses); }
 
 constexpr size_t kFirstRegion = size_t{256} << 10;
 constexpr size_t kLargestRegion = size_t{64} << 20;

@@ -16,7 +16,8 @@ namespace rpg::detail {
 
 inline constexpr size_t kPoolLimit = 4096;
 
-// A block of at least `bytes` bytes, aligned for any table-layer type; throws std::bad_alloc.
+// A block of at least `bytes` bytes, aligned for any table-layer type (8 bytes: none needs
+// more); throws std::bad_alloc.
 void* pool_alloc(size_t bytes);
 // Gives back a block from pool_alloc(bytes), with the same `bytes`. Null is ignored.
 void pool_free(void* p, size_t bytes) noexcept;

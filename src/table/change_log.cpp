@@ -38,7 +38,7 @@ void ChangeLog::close() noexcept {
 }
 
 void ChangeLog::save_table(Table& t) {
-  SavedTable s{TableRef(&t), t.mark_, {}, t.strict_ ? *t.strict_ : nullptr};
+  SavedTable s{TableRef(&t), t.mark_, {}, t.strict_hook()};
   s.members.reserve(t.size());
   t.visit([&](const Value& k, const Value& v) { s.members.emplace_back(k, v); });
   tables_.push_back(std::move(s));
@@ -63,9 +63,7 @@ void ChangeLog::undo() noexcept {
     while (narr < it->members.size() && it->members[narr].first == Value(static_cast<double>(narr + 1))) ++narr;
     t.reserve(narr, it->members.size() - narr);
     for (auto& [k, v] : it->members) t.raw_set(k, std::move(v));
-    if (!it->strict) t.strict_.reset();
-    else if (t.strict_) *t.strict_ = std::move(it->strict);
-    else t.strict_ = std::make_unique<std::shared_ptr<const StrictHook>>(std::move(it->strict));
+    t.replace_strict(std::move(it->strict));
     t.mark_ = it->prev_mark;
   }
   for (auto it = globals_.rbegin(); it != globals_.rend(); ++it) env_.set(it->name, std::move(it->old));

@@ -15,39 +15,41 @@ void for_each_child(const Table& t, F&& f) {
   });
 }
 
-// Teardown's state in Table::trial_ (0 at any other time): the count of holders met among the
-// Env's own tables and globals, or kAlive once the table is known to be held from outside.
-constexpr uint32_t kCount = UINT32_MAX - 1;
-constexpr uint32_t kAlive = UINT32_MAX;
-
 }  // namespace
 
 Env::~Env() {
   // Every table this Env made is in its list. Tables they or the globals reach that no Env owns
   // (made with TableRef::make and stored here) join it, so that one list holds every candidate.
-  // Each member counts the references it gets from the globals and from listed tables.
-  uint64_t holders = 0, counted = 0;  // of all listed tables: every holder, and those met here
-  size_t foreign = 0;                 // references to tables another Env owns
+  // Each listed table's count of holders loses the references it gets from the globals and from
+  // listed tables (the list is walked in order, and a table's place in it is its turn): what
+  // stays in a count is the holders outside.
+  uint64_t seen = 0;  // of all listed tables: their counts, each read at its turn
+  uint64_t late = 0;  // references taken off a count at or after its turn was read
+  size_t foreign = 0;  // references to tables another Env owns
+  size_t turn = 0;
+  bool walking = false;
   auto count = [&](Table* c) {
     if (!c->owned()) link(c);  // the walk below reaches it
     if (c->owner_ != this) {
       ++foreign;
-    } else if (c->trial_ != kCount) {  // a count that would overflow stays short: kept
-      ++c->trial_;
-      ++counted;
+      return;
     }
+    --c->refs_;
+    if (walking && c->index_ <= turn) ++late;
   };
   for (const auto& [name, v] : globals_)
     if (Table* t = v.table_ptr()) count(t);
-  for (size_t i = 0; i < tables_.size(); ++i) {  // grows as tables are adopted
-    Table* t = tables_[i];
-    holders += t->refs_;
+  walking = true;
+  for (turn = 0; turn < tables_.size(); ++turn) {  // grows as tables are adopted
+    Table* t = tables_[turn];
+    seen += t->refs_;
     for_each_child(*t, count);
   }
 
-  if (holders == counted && foreign == 0) {
-    // Nothing outside holds any of them, and they hold no table but each other: every table is
-    // freed in one sweep, its texts released and its table members left unread.
+  if (seen == late && foreign == 0) {
+    // Every count is 0: nothing outside holds any of them, and they hold no table but each
+    // other. Every table is freed in one sweep, its texts released and its table members left
+    // unread.
     for (auto& [name, v] : globals_) v.forget_table();
     globals_.clear();
     for (Table* t : tables_) {
@@ -58,32 +60,40 @@ Env::~Env() {
     return;
   }
 
-  // A table with holders beyond those counted is held from outside: it and all it reaches stay.
+  // A table whose count stayed above 0 is held from outside: it and all it reaches stay.
+  std::vector<char> alive(tables_.size(), 0);
   std::vector<Table*> work;
   for (Table* t : tables_)
-    if (t->refs_ > t->trial_) {
-      t->trial_ = kAlive;
+    if (t->refs_ > 0) {
+      alive[t->index_] = 1;
       work.push_back(t);
     }
   while (!work.empty()) {
     Table* t = work.back();
     work.pop_back();
     for_each_child(*t, [&](Table* c) {
-      if (c->owner_ == this && c->trial_ != kAlive) {
-        c->trial_ = kAlive;
+      if (c->owner_ == this && !alive[c->index_]) {
+        alive[c->index_] = 1;
         work.push_back(c);
       }
     });
   }
+  // The counts get back what was taken off them.
+  for (const auto& [name, v] : globals_)
+    if (Table* t = v.table_ptr(); t && t->owner_ == this) ++t->refs_;
+  for (Table* t : tables_)
+    for_each_child(*t, [&](Table* c) {
+      if (c->owner_ == this) ++c->refs_;
+    });
   // Every table leaves the list; the garbage is pinned, emptied (which drops every reference
   // among it without freeing any of it) and then freed.
   size_t garbage = 0;
-  for (Table* t : tables_) {
-    if (t->trial_ != kAlive) {
+  for (size_t i = 0; i < tables_.size(); ++i) {
+    Table* t = tables_[i];
+    if (!alive[i]) {
       ++t->refs_;
       tables_[garbage++] = t;
     }
-    t->trial_ = 0;
     t->owner_ = nullptr;
   }
   tables_.resize(garbage);

@@ -1,5 +1,5 @@
 // The hash part of a Table: open addressing with linear probing over a power-of-two array of
-// 32-byte slots, at most three quarters full past eight slots; up to eight slots may fill up
+// 16-byte slots, at most three quarters full past eight slots; up to eight slots may fill up
 // (a record of a few fields then takes no more slots than it has fields, and a probe stops after
 // one round). A removed key leaves a tombstone, a nil key whose
 // payload is marked. Text keys carry their hash, and keys are interned, so a lookup by an
@@ -22,7 +22,7 @@ class HashPart {
     Value key;  // nil: empty, or a tombstone when its payload is marked
     Value value;
   };
-  static_assert(sizeof(Slot) == 32);
+  static_assert(sizeof(Slot) == 16);
 
   HashPart() noexcept = default;
   HashPart(const HashPart&) = delete;
@@ -43,7 +43,7 @@ class HashPart {
 
   Value* find(const Value& key) noexcept {
     if (count_ == 0) return nullptr;
-    if (key.type_ == Type::String) return find_text(key.u_.str);
+    if (key.is_string()) return find_text(key.str());
     size_t i = locate(key, key.hash());
     return i == kNone ? nullptr : &slots_[i].value;
   }
@@ -55,15 +55,17 @@ class HashPart {
     if (count_ == 0) return nullptr;
     const size_t mask = cap_ - 1;
     size_t i = key->hash & mask;
+    const uint64_t same = Value::box(Value::kStringTag, key);
     for (size_t n = cap_; n != 0; --n, i = (i + 1) & mask) {
       Slot& s = slots_[i];
-      if (s.key.type_ == Type::String) {
-        const StrRep* r = s.key.u_.str;
-        if (r == key) return &s.value;
+      const uint64_t k = s.key.bits_;
+      if (k == same) return &s.value;
+      if (s.key.is_string()) {
+        const StrRep* r = s.key.str();
         if (!(r->interned && key->interned) && r->hash == key->hash && r->size == key->size &&
             same_bytes(r->data, key->data, key->size))
           return &s.value;
-      } else if (s.key.type_ == Type::Nil && !dead(s)) {
+      } else if (k == Value::kNil) {
         return nullptr;
       }
     }
@@ -76,11 +78,11 @@ class HashPart {
     size_t i = hash & mask;
     for (size_t n = cap_; n != 0; --n, i = (i + 1) & mask) {
       const Slot& s = slots_[i];
-      if (s.key.type_ == Type::String) {
-        const StrRep* r = s.key.u_.str;
+      if (s.key.is_string()) {
+        const StrRep* r = s.key.str();
         if (r->hash == hash && r->size == key.size() && same_bytes(r->data, key.data(), key.size()))
           return &s.value;
-      } else if (s.key.type_ == Type::Nil && !dead(s)) {
+      } else if (s.key.bits_ == Value::kNil) {
         return nullptr;
       }
     }
@@ -111,7 +113,7 @@ class HashPart {
     Value out = std::move(s.value);
     s.value = Value();
     s.key = Value();
-    s.key.u_.num = 1;  // tombstone
+    s.key.bits_ = Value::kTombstone;
     --count_;
     if (count_ == 0) clear();
     return out;
@@ -143,7 +145,7 @@ class HashPart {
  private:
   static constexpr size_t kNone = SIZE_MAX;
 
-  static bool dead(const Slot& s) noexcept { return s.key.u_.num != 0; }
+  static bool dead(const Slot& s) noexcept { return s.key.bits_ == Value::kTombstone; }
 
   // Keys (and tombstones) a capacity holds before it grows.
   static size_t max_load(size_t cap) noexcept { return cap <= 8 ? cap : cap / 4 * 3; }

@@ -2,15 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace rpg {
 
-static_assert(sizeof(Table) <= 80, "a table's own size adds up in every row of the content");
+static_assert(sizeof(Table) <= 64, "a table's own size adds up in every row of the content");
 
 namespace {
 // Past this many positions a key is kept in the hash part, so that t[1e9] = x stays small.
 constexpr size_t kMaxArrayGrowth = 1u << 26;
+
+// The strict hooks of the tables that have one. A table may be dropped on another thread than
+// the one that made it strict (see block_pool.h), so the map is shared and locked; only strict
+// tables ever touch it. Never destroyed: tables may go after static destruction began.
+struct StrictHooks {
+  std::mutex lock;
+  std::unordered_map<const Table*, std::shared_ptr<const StrictHook>> hooks;
+};
+StrictHooks& strict_hooks() {
+  static auto* all = new StrictHooks();
+  return *all;
+}
 
 // The observable key order, with number keys compared inline.
 bool in_key_order(const Value& a, const Value& b) noexcept {
@@ -63,7 +77,7 @@ Value Table::raw_get(const Value& key) const {
 Value Table::get(const Value& key) const {
   if (const Value* v = find(key)) return *v;
   if (strict_ && !key.is_nil()) {
-    auto hook = *strict_;  // the hook may replace itself
+    auto hook = strict_hook();  // the hook may replace itself
     hook->absent_read(key);
   }
   return Value();
@@ -72,7 +86,7 @@ Value Table::get(const Value& key) const {
 Value Table::get(std::string_view key) const {
   if (const Value* v = find(key)) return *v;
   if (strict_) {
-    auto hook = *strict_;
+    auto hook = strict_hook();
     hook->absent_read(Value(key));
   }
   return Value();
@@ -81,7 +95,7 @@ Value Table::get(std::string_view key) const {
 Value Table::get_index(int64_t index) const {
   if (const Value* v = find_index(index)) return *v;
   if (strict_) {
-    auto hook = *strict_;
+    auto hook = strict_hook();
     hook->absent_read(Value(index));
   }
   return Value();
@@ -97,7 +111,7 @@ void Table::set(const Value& key, Value v) {
     }
   if (strict_ && !find(key)) {
     if (key.is_nil()) throw TableError("table index is nil");
-    auto hook = *strict_;
+    auto hook = strict_hook();
     hook->absent_write(key);
     return;
   }
@@ -119,9 +133,45 @@ void Table::set_index(int64_t index, Value v) {
 
 void Table::set_strict(std::shared_ptr<const StrictHook> hook) {
   note_change();
-  if (!hook) strict_.reset();
-  else if (strict_) *strict_ = std::move(hook);
-  else strict_ = std::make_unique<std::shared_ptr<const StrictHook>>(std::move(hook));
+  replace_strict(std::move(hook));
+}
+
+std::shared_ptr<const StrictHook> Table::strict_hook() const {
+  if (!strict_) return nullptr;
+  StrictHooks& all = strict_hooks();
+  std::lock_guard<std::mutex> held(all.lock);
+  auto it = all.hooks.find(this);
+  return it == all.hooks.end() ? nullptr : it->second;
+}
+
+void Table::replace_strict(std::shared_ptr<const StrictHook> hook) {
+  if (!hook && !strict_) return;
+  const bool strict = hook != nullptr;
+  StrictHooks& all = strict_hooks();
+  {
+    std::lock_guard<std::mutex> held(all.lock);
+    if (strict) {
+      all.hooks[this].swap(hook);  // hook now holds the one it replaced, if any
+    } else if (auto it = all.hooks.find(this); it != all.hooks.end()) {
+      hook = std::move(it->second);
+      all.hooks.erase(it);
+    }
+  }
+  strict_ = strict ? 1 : 0;
+  // The hook that went is released here, outside the lock: dropping it may drop tables.
+}
+
+void Table::drop_strict() noexcept {
+  std::shared_ptr<const StrictHook> old;
+  {
+    StrictHooks& all = strict_hooks();
+    std::lock_guard<std::mutex> held(all.lock);
+    if (auto it = all.hooks.find(this); it != all.hooks.end()) {
+      old = std::move(it->second);
+      all.hooks.erase(it);
+    }
+  }
+  strict_ = 0;
 }
 
 void Table::reserve(size_t narr, size_t nhash) {
@@ -148,7 +198,8 @@ void Table::fill(Value* keyed, size_t nkeyed, Value* positional, size_t npositio
   // the array part the reserve made room for.
   size_t i = 0;
   if (!number_keys && arr_.empty())
-    for (; i < npositional && !positional[i].is_nil(); ++i) arr_.push_back(std::move(positional[i]));
+    for (; i < npositional && i < kMaxArrayGrowth && !positional[i].is_nil(); ++i)
+      arr_.push_back(std::move(positional[i]));
   for (; i < npositional; ++i) raw_set(Value(static_cast<double>(i + 1)), std::move(positional[i]));
 }
 

@@ -47,6 +47,9 @@ class StrictHook {
 class Table {
  public:
   Table() = default;
+  ~Table() {
+    if (strict_) drop_strict();
+  }
   Table(const Table&) = delete;
   // Tables live in the block pool.
   static void* operator new(size_t n) { return detail::pool_alloc(n); }
@@ -138,7 +141,7 @@ class Table {
 
   // Strict mode (`disableTableNewIndexing`): replaces any hook installed before.
   void set_strict(std::shared_ptr<const StrictHook> hook);
-  bool is_strict() const noexcept { return strict_ != nullptr; }
+  bool is_strict() const noexcept { return strict_ != 0; }
 
   // A stamp of the members and the strict hook: a new one at the table's making and at every
   // change, never handed out twice on this thread; an undo puts back the stamp that stood for
@@ -164,6 +167,11 @@ class Table {
     mark_ = ++detail::log_epoch;
   }
   void log_change();
+  // The strict hook, held apart (few tables have one): null when the table is not strict.
+  std::shared_ptr<const StrictHook> strict_hook() const;
+  // Installs or removes the hook; no ChangeLog sees it.
+  void replace_strict(std::shared_ptr<const StrictHook> hook);
+  void drop_strict() noexcept;
   // Drops every member; no ChangeLog sees it (teardown, and the log's own undo).
   void clear_storage() noexcept;
   // Teardown of an Env whose tables all go at once: drops the members, releasing texts but
@@ -185,24 +193,20 @@ class Table {
   void store(const Value& key, Value v);
   void migrate_from_hash();
 
-  // Laid out for size: 80 bytes.
-  uint32_t refs_ = 0;
-  // Teardown of the owning Env: the holders met among its own tables and globals, or a mark that
-  // the table is held from outside; 0 at any other time.
-  uint32_t trial_ = 0;
+  // Laid out for size: 64 bytes.
+  uint32_t refs_ = 0;   // holders; the owning Env's teardown takes off those among its own for a while
+  uint32_t index_ = 0;  // its place in the owner's list
   union {
     Env* owner_ = nullptr;  // the Env whose teardown frees it, if any
     Table* next_free_;      // once its last holder went: the chain of tables waiting to be freed
   };
-  uint32_t index_ = 0;  // its place in the owner's list
-  uint32_t holes_ = 0;  // nil entries inside arr_
   detail::ArrayPart arr_;
-  detail::HashPart hash_;
+  [[no_unique_address]] detail::HashPart hash_;  // its last four bytes hold the next field
+  uint32_t holes_ : 31 = 0;  // nil entries inside arr_ (fewer than kMaxArrayGrowth)
+  uint32_t strict_ : 1 = 0;  // a strict hook is installed (see strict_hook)
   // The epoch it was made or last changed at (a fresh one each time), or the one an undo put back
   // with the members it stood for; at or past an open ChangeLog's epoch once that log saved it.
   uint64_t mark_ = ++detail::log_epoch;
-  // The strict hook, held apart: few tables have one.
-  std::unique_ptr<std::shared_ptr<const StrictHook>> strict_;
 };
 
 // Structural equality: same members, nested tables compared by content (for round trips).

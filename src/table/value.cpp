@@ -15,12 +15,12 @@ namespace detail {
 namespace {
 
 StrRep* new_str(std::string_view s, size_t hash, bool interned) {
-  if (s.size() > UINT32_MAX - sizeof(StrRep)) throw std::length_error("text too long");
-  auto* r = static_cast<StrRep*>(pool_alloc(sizeof(StrRep) + s.size()));
+  if (s.size() > kTextLimit) throw std::length_error("text too long");
+  auto* r = static_cast<StrRep*>(pool_alloc(str_bytes(s.size())));
   r->refs = 1;
-  r->size = static_cast<uint32_t>(s.size());
+  r->size = static_cast<uint32_t>(s.size()) & 0x7FFFFFFFu;
+  r->interned = interned ? 1u : 0u;
   r->hash = hash;
-  r->interned = interned;
   if (!s.empty()) std::memcpy(r->data, s.data(), s.size());
   r->data[s.size()] = '\0';
   return r;
@@ -137,7 +137,7 @@ StrRep* make_plain_str(std::string_view s) { return new_str(s, text_hash(s), fal
 void free_str(StrRep* s) noexcept {
   if (s->interned)
     if (InternSet* set = interned_texts) set->remove(s);
-  pool_free(s, sizeof(StrRep) + s->size);
+  pool_free(s, str_bytes(s->size));
 }
 
 void retain_table(Table* t) noexcept { ++t->refs_; }
@@ -186,29 +186,34 @@ Table* Value::take(TableRef t) noexcept {
 }
 
 void Value::retain_ref() noexcept {
-  if (type_ == Type::String) ++u_.str->refs;
-  else detail::retain_table(u_.tab);
+  if (is_string()) ++str()->refs;
+  else detail::retain_table(tab());
 }
 
 void Value::release_ref() noexcept {
-  if (type_ == Type::String) {
-    if (--u_.str->refs == 0) detail::free_str(u_.str);
+  if (is_string()) {
+    detail::StrRep* s = str();
+    if (--s->refs == 0) detail::free_str(s);
   } else {
-    detail::free_table(u_.tab);
+    detail::free_table(tab());
   }
 }
 
 bool Value::is_integer() const noexcept {
-  return type_ == Type::Number && std::isfinite(u_.num) && std::trunc(u_.num) == u_.num;
+  if (!is_number()) return false;
+  const double d = as_number();
+  return std::isfinite(d) && std::trunc(d) == d;
 }
 
 int64_t Value::int_or(int64_t fallback) const noexcept {
-  if (type_ != Type::Number || !std::isfinite(u_.num)) return fallback;
-  if (u_.num >= 9.2e18 || u_.num <= -9.2e18) return fallback;
-  return static_cast<int64_t>(u_.num);
+  if (!is_number()) return fallback;
+  const double d = as_number();
+  if (!std::isfinite(d)) return fallback;
+  if (d >= 9.2e18 || d <= -9.2e18) return fallback;
+  return static_cast<int64_t>(d);
 }
 
-size_t Value::table_hash() const noexcept { return std::hash<const void*>{}(u_.tab); }
+size_t Value::table_hash() const noexcept { return std::hash<const void*>{}(tab()); }
 
 bool key_less(const Value& a, const Value& b) noexcept {
   auto rank = [](Type t) {

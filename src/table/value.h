@@ -26,11 +26,16 @@ class HashPart;
 // The texts content carries as values are not (see Value::plain_text).
 struct StrRep {
   uint32_t refs;
-  uint32_t size;
+  uint32_t size : 31;
+  uint32_t interned : 1;
   size_t hash;
-  bool interned;
   char data[1];  // size bytes follow, then a terminating NUL
 };
+
+// The bytes a text of n bytes takes: its 16-byte header, the bytes and their NUL.
+inline constexpr size_t str_bytes(size_t n) noexcept { return offsetof(StrRep, data) + n + 1; }
+// The longest text a StrRep holds.
+inline constexpr size_t kTextLimit = (size_t{1} << 31) - 64;
 
 // Texts up to this many bytes are interned.
 inline constexpr size_t kInternLimit = 40;
@@ -140,18 +145,19 @@ enum class Type : uint8_t { Nil, Boolean, Number, String, Table };
 
 const char* type_name(Type t) noexcept;
 
-// nil, boolean, number (double), string (bytes), or table reference.
+// nil, boolean, number (double), string (bytes), or table reference, in 8 bytes. A number is
+// its double's bits (every NaN made the one quiet NaN); the other types sit in the negative NaN
+// space no number uses then, a tag in the top 16 bits above a 48-bit payload (the boolean, or
+// the address of a text or table: the layer's own memory, whose addresses fit).
 class Value {
  public:
-  Value() noexcept : type_(Type::Nil) { u_.num = 0; }
+  Value() noexcept : bits_(kNil) {}
   Value(std::nullptr_t) noexcept : Value() {}
-  Value(bool b) noexcept : type_(Type::Boolean) { u_.b = b; }
+  Value(bool b) noexcept : bits_(kBoolTag | (b ? 1u : 0u)) {}
   template <class N>
     requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-  Value(N n) noexcept : type_(Type::Number) {
-    u_.num = static_cast<double>(n);
-  }
-  Value(std::string_view s) : type_(Type::String) { u_.str = detail::make_str(s); }
+  Value(N n) noexcept : bits_(number_bits(static_cast<double>(n), std::is_floating_point_v<N>)) {}
+  Value(std::string_view s) : bits_(box(kStringTag, detail::make_str(s))) {}
   Value(const char* s) : Value(std::string_view(s)) {}
   Value(const std::string& s) : Value(std::string_view(s)) {}
   // A text kept out of the interned set: for texts read as values, most of which (an icon, a
@@ -159,17 +165,15 @@ class Value {
   // teardown wait on the set's memory. It equals an interned text of the same bytes.
   static Value plain_text(std::string_view s) {
     Value v;
-    v.type_ = Type::String;
-    v.u_.str = detail::make_plain_str(s);
+    v.bits_ = box(kStringTag, detail::make_plain_str(s));
     return v;
   }
-  Value(TableRef t) noexcept : type_(t ? Type::Table : Type::Nil) {
-    u_.tab = nullptr;
-    if (t) u_.tab = take(std::move(t));
+  Value(TableRef t) noexcept : bits_(kNil) {
+    if (t) bits_ = box(kTableTag, take(std::move(t)));
   }
 
-  Value(const Value& o) noexcept : type_(o.type_), u_(o.u_) { retain(); }
-  Value(Value&& o) noexcept : type_(o.type_), u_(o.u_) { o.type_ = Type::Nil; }
+  Value(const Value& o) noexcept : bits_(o.bits_) { retain(); }
+  Value(Value&& o) noexcept : bits_(o.bits_) { o.bits_ = kNil; }
   Value& operator=(const Value& o) noexcept {
     if (this != &o) {
       Value tmp(o);
@@ -180,70 +184,73 @@ class Value {
   Value& operator=(Value&& o) noexcept {
     if (this != &o) {
       release();
-      type_ = o.type_;
-      u_ = o.u_;
-      o.type_ = Type::Nil;
+      bits_ = o.bits_;
+      o.bits_ = kNil;
     }
     return *this;
   }
   ~Value() { release(); }
-  void swap(Value& o) noexcept {
-    std::swap(type_, o.type_);
-    std::swap(u_, o.u_);
-  }
+  void swap(Value& o) noexcept { std::swap(bits_, o.bits_); }
 
-  Type type() const noexcept { return type_; }
-  bool is_nil() const noexcept { return type_ == Type::Nil; }
-  bool is_bool() const noexcept { return type_ == Type::Boolean; }
-  bool is_number() const noexcept { return type_ == Type::Number; }
-  bool is_string() const noexcept { return type_ == Type::String; }
-  bool is_table() const noexcept { return type_ == Type::Table; }
+  Type type() const noexcept {
+    if (bits_ < kNilTag) return Type::Number;
+    const auto t = static_cast<unsigned>(bits_ >> kTagShift) - kNilTop;  // nil, boolean, text, table
+    return static_cast<Type>(t + (t >= 2 ? 1 : 0));
+  }
+  bool is_nil() const noexcept { return (bits_ >> kTagShift) == kNilTop; }
+  bool is_bool() const noexcept { return (bits_ >> kTagShift) == kNilTop + 1; }
+  bool is_number() const noexcept { return bits_ < kNilTag; }
+  bool is_string() const noexcept { return (bits_ >> kTagShift) == kNilTop + 2; }
+  bool is_table() const noexcept { return (bits_ >> kTagShift) == kNilTop + 3; }
   // An integral number (a valid array index or id).
   bool is_integer() const noexcept;
 
   // Truthiness: nil and false are the two missing values; 0 and "" are present.
-  bool truthy() const noexcept { return !(type_ == Type::Nil || (type_ == Type::Boolean && !u_.b)); }
+  bool truthy() const noexcept { return bits_ != kNil && bits_ != kBoolTag; }
 
   // Unchecked accessors: the caller has tested the type.
-  bool as_bool() const noexcept { return u_.b; }
-  double as_number() const noexcept { return u_.num; }
-  std::string_view as_string() const noexcept { return {u_.str->data, u_.str->size}; }
-  Table& as_table() const noexcept { return *u_.tab; }
-  TableRef table_ref() const noexcept { return type_ == Type::Table ? TableRef(u_.tab) : TableRef(); }
-  Table* table_ptr() const noexcept { return type_ == Type::Table ? u_.tab : nullptr; }
+  bool as_bool() const noexcept { return (bits_ & 1) != 0; }
+  double as_number() const noexcept {
+    double d;
+    std::memcpy(&d, &bits_, sizeof d);
+    return d;
+  }
+  std::string_view as_string() const noexcept { return {str()->data, str()->size}; }
+  Table& as_table() const noexcept { return *tab(); }
+  TableRef table_ref() const noexcept { return is_table() ? TableRef(tab()) : TableRef(); }
+  Table* table_ptr() const noexcept { return is_table() ? tab() : nullptr; }
 
   // Lenient readers for records: the fallback when the value has another type.
-  double number_or(double fallback) const noexcept { return is_number() ? u_.num : fallback; }
+  double number_or(double fallback) const noexcept { return is_number() ? as_number() : fallback; }
   int64_t int_or(int64_t fallback) const noexcept;
   std::string_view string_or(std::string_view fallback) const noexcept {
     return is_string() ? as_string() : fallback;
   }
 
   // Raw equality: same type and value; tables by identity; integral numbers by value. Inline,
-  // as every probe of a hash part compares keys with it.
+  // as every probe of a hash part compares keys with it. The same bits are the same value but
+  // for NaN; other bits are equal numbers only for 0 and -0, equal texts only when one of them
+  // is not interned.
   friend bool operator==(const Value& a, const Value& b) noexcept {
-    if (a.type_ != b.type_) return false;
-    switch (a.type_) {
-      case Type::Nil: return true;
-      case Type::Boolean: return a.u_.b == b.u_.b;
-      case Type::Number: return a.u_.num == b.u_.num;
-      case Type::String:
-        if (a.u_.str == b.u_.str) return true;
-        if (a.u_.str->interned && b.u_.str->interned) return false;  // one text, one StrRep
-        return a.u_.str->hash == b.u_.str->hash && a.as_string() == b.as_string();
-      case Type::Table: return a.u_.tab == b.u_.tab;
+    if (a.bits_ == b.bits_) return a.bits_ != kNaN;
+    if (a.is_number()) return b.is_number() && a.as_number() == b.as_number();
+    if (a.is_string()) {
+      if (!b.is_string()) return false;
+      const detail::StrRep* x = a.str();
+      const detail::StrRep* y = b.str();
+      if (x->interned && y->interned) return false;  // one text, one StrRep
+      return x->hash == y->hash && a.as_string() == b.as_string();
     }
-    return false;
+    return a.is_nil() && b.is_nil();
   }
   size_t hash() const noexcept {
-    switch (type_) {
-      case Type::Nil: return 0;
-      case Type::Boolean: return u_.b ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
-      case Type::Number: return number_hash(u_.num);
-      case Type::String: return u_.str->hash;
-      case Type::Table: return table_hash();
+    if (is_number()) return number_hash(as_number());
+    switch (bits_ >> kTagShift) {
+      case kNilTop + 1: return as_bool() ? 0x9e3779b97f4a7c15ULL : 0x7f4a7c159e3779b9ULL;
+      case kNilTop + 2: return str()->hash;
+      case kNilTop + 3: return table_hash();
+      default: return 0;
     }
-    return 0;
   }
   // The hash of a number key: whole numbers (up to 9e15) by their value, so that 3 and 3.0 are
   // one key, others by their bits; both mixed so that the low bits a table masks with vary.
@@ -267,42 +274,58 @@ class Value {
   }
 
   // Precomputed hash of a string value (valid only for strings).
-  size_t string_hash() const noexcept { return u_.str->hash; }
+  size_t string_hash() const noexcept { return str()->hash; }
   // The text's shared bytes (valid only for strings).
-  const detail::StrRep* str_rep() const noexcept { return u_.str; }
+  const detail::StrRep* str_rep() const noexcept { return str(); }
 
  private:
-  friend class detail::HashPart;  // marks removed slots in a nil key's payload
+  friend class detail::HashPart;  // marks removed slots, and probes by the bits
   friend class detail::ArrayPart;
   friend class Env;
 
+  static constexpr int kTagShift = 48;
+  static constexpr uint64_t kNilTop = 0xFFF9;
+  static constexpr uint64_t kNilTag = kNilTop << kTagShift;
+  static constexpr uint64_t kNil = kNilTag;
+  static constexpr uint64_t kTombstone = kNilTag | 1;  // a removed slot's key (see HashPart)
+  static constexpr uint64_t kBoolTag = (kNilTop + 1) << kTagShift;
+  static constexpr uint64_t kStringTag = (kNilTop + 2) << kTagShift;
+  static constexpr uint64_t kTableTag = (kNilTop + 3) << kTagShift;
+  static constexpr uint64_t kPayload = (uint64_t{1} << kTagShift) - 1;
+  static constexpr uint64_t kNaN = 0x7FF8000000000000ULL;
+
+  static uint64_t number_bits(double d, bool may_be_nan) noexcept {
+    if (may_be_nan && d != d) return kNaN;
+    uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+  }
+  static uint64_t box(uint64_t tag, const void* p) noexcept { return tag | reinterpret_cast<uintptr_t>(p); }
+  detail::StrRep* str() const noexcept { return reinterpret_cast<detail::StrRep*>(bits_ & kPayload); }
+  Table* tab() const noexcept { return reinterpret_cast<Table*>(bits_ & kPayload); }
+
   // Teardown of tables that all go at once: lets go of a table without touching it.
   void forget_table() noexcept {
-    if (type_ == Type::Table) type_ = Type::Nil;
+    if (is_table()) bits_ = kNil;
   }
 
   static Table* take(TableRef t) noexcept;
   size_t table_hash() const noexcept;
   // Only texts and tables hold a reference: the others cost a compare here.
-  bool holds_ref() const noexcept { return type_ >= Type::String; }
+  bool holds_ref() const noexcept { return bits_ >= kStringTag; }
   void retain() noexcept {
     if (holds_ref()) retain_ref();
   }
   void release() noexcept {
     if (holds_ref()) release_ref();
-    type_ = Type::Nil;
+    bits_ = kNil;
   }
   void retain_ref() noexcept;
   void release_ref() noexcept;
 
-  Type type_;
-  union {
-    bool b;
-    double num;
-    detail::StrRep* str;
-    Table* tab;
-  } u_;
+  uint64_t bits_;
 };
+static_assert(sizeof(Value) == 8);
 
 // Order of keys for every observable iteration: numbers ascending, then strings bytewise,
 // then booleans (false before true).

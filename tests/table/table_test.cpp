@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "table/text.h"
 
@@ -118,6 +120,30 @@ TEST(Table, BadKeysAreRefused) {
   EXPECT_EQ(t->get(Value(1e300)).as_string(), "big");
 }
 
+// Every NaN is a number, whatever its sign and payload bits (some of which look like other
+// kinds of value to the storage): never equal to itself, never a key, kept as a value.
+TEST(Table, EveryNaNIsANumberAndNeverAKey) {
+  const uint64_t patterns[] = {0x7FF8000000000000ULL, 0xFFF8000000000000ULL, 0x7FF0000000000001ULL,
+                               0xFFF9000000000000ULL, 0xFFF9000000000001ULL, 0xFFFA000000000001ULL,
+                               0xFFFB000000001230ULL, 0xFFFC000000001230ULL, 0xFFFFFFFFFFFFFFFFULL};
+  TableRef t = TableRef::make();
+  for (uint64_t bits : patterns) {
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    const Value v(d);
+    EXPECT_EQ(v.type(), Type::Number) << std::hex << bits;
+    EXPECT_TRUE(v.is_number() && std::isnan(v.as_number())) << std::hex << bits;
+    EXPECT_FALSE(v == v) << std::hex << bits;
+    EXPECT_TRUE(v.truthy()) << std::hex << bits;
+    EXPECT_THROW(t->set(v, Value(1)), TableError) << std::hex << bits;
+    t->set("x", v);
+    const Value back = t->get("x");
+    EXPECT_TRUE(back.is_number() && std::isnan(back.as_number())) << std::hex << bits;
+    EXPECT_EQ(to_display(back), "nan") << std::hex << bits;
+  }
+  EXPECT_EQ(t->size(), 1u);
+}
+
 TEST(Table, NumberKeysSpreadOverTheSlots) {
   // Fractions and numbers past 2^53 have zero low bits; their hashes must still differ there.
   struct Case {
@@ -207,6 +233,49 @@ TEST(NumberText, WholeNumbersHaveNoPointOthersFourteenDigits) {
                {1e20, "100000000000000000000"}, {-0.0, "0"}, {1e-7, "1e-07"}};
   for (const auto& c : cases) EXPECT_EQ(number_to_text(c.in), c.text) << c.in;
   EXPECT_EQ(std::stod(number_to_exact_text(0.1 + 0.2)), 0.1 + 0.2);
+}
+
+// The teardown counts the holders among the Env's own tables apart from those outside: a table
+// held from outside keeps the holders it has among what stays, and loses those among what goes.
+TEST(Env, TablesThatStayKeepTheirHoldersAmongWhatStays) {
+  TableRef a, b;
+  {
+    Env env;
+    run_text("a = {} b = {a = a} a.b = b c = {a, a} c.c = c", "t.lua", env);
+    a = env.table("a");
+    b = env.table("b");
+  }
+  EXPECT_EQ(a->ref_count(), 2u);  // this TableRef and b.a; c went with the Env
+  EXPECT_EQ(b->ref_count(), 2u);  // this TableRef and a.b
+  EXPECT_FALSE(a->owned());
+  EXPECT_EQ(a->get("b").table_ref(), b);
+  EXPECT_EQ(b->get("a").table_ref(), a);
+  b->set("a", Value());
+  EXPECT_EQ(a->ref_count(), 1u);
+  a->set("b", Value());
+  EXPECT_EQ(b->ref_count(), 1u);
+}
+
+// A strict table may be read and dropped on another thread than the one that made it strict.
+TEST(Env, AStrictTableKeepsItsHookOnAnotherThread) {
+  struct Counting : StrictHook {
+    explicit Counting(int& r, bool& f) : reads(r), freed(f) {}
+    ~Counting() override { freed = true; }
+    void absent_read(const Value&) const override { ++reads; }
+    void absent_write(const Value&) const override {}
+    int& reads;
+    bool& freed;
+  };
+  int reads = 0;
+  bool freed = false;
+  TableRef t = TableRef::make();
+  std::thread([&] { t->set_strict(std::make_shared<Counting>(reads, freed)); }).join();
+  std::thread([&] {
+    EXPECT_TRUE(t->get("absent").is_nil());
+    EXPECT_EQ(reads, 1);
+    t = TableRef();
+  }).join();
+  EXPECT_TRUE(freed);
 }
 
 }  // namespace

@@ -168,6 +168,27 @@ void pool_free(void* p, size_t bytes) noexcept {
   std::free(p);
 }
 
+void* pool_alloc_held(size_t bytes) {
+#ifndef RPG_POOL_OFF
+  if (bytes > kPoolLimit) {
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return p;
+  }
+#endif
+  return pool_alloc(bytes);
+}
+
+void pool_free_held(void* p, size_t bytes) noexcept {
+#ifndef RPG_POOL_OFF
+  if (p && bytes > kPoolLimit) {
+    ::munmap(p, bytes);
+    return;
+  }
+#endif
+  pool_free(p, bytes);
+}
+
 void* pool_realloc(void* p, size_t old_bytes, size_t new_bytes, size_t keep) {
 #ifndef RPG_POOL_OFF
   if (old_bytes <= kPoolLimit || new_bytes <= kPoolLimit) {

@@ -21,6 +21,11 @@ inline constexpr size_t kPoolLimit = 4096;
 void* pool_alloc(size_t bytes);
 // Gives back a block from pool_alloc(bytes), with the same `bytes`. Null is ignored.
 void pool_free(void* p, size_t bytes) noexcept;
+// Blocks whose address a Value holds (texts): a Value keeps 48 bits of address, so a block past
+// kPoolLimit is mapped here rather than taken from the system allocator, whose addresses may
+// carry a tag in their top byte (heap pointer tagging on ARM64). Sizes as for pool_alloc.
+void* pool_alloc_held(size_t bytes);
+void pool_free_held(void* p, size_t bytes) noexcept;
 // Moves a block of `old_bytes` to one of `new_bytes`, keeping its first `keep` bytes.
 void* pool_realloc(void* p, size_t old_bytes, size_t new_bytes, size_t keep);
 

@@ -16,7 +16,7 @@ namespace {
 
 StrRep* new_str(std::string_view s, size_t hash, bool interned) {
   if (s.size() > kTextLimit) throw std::length_error("text too long");
-  auto* r = static_cast<StrRep*>(pool_alloc(str_bytes(s.size())));
+  auto* r = static_cast<StrRep*>(pool_alloc_held(str_bytes(s.size())));
   r->refs = 1;
   r->size = static_cast<uint32_t>(s.size()) & 0x7FFFFFFFu;
   r->interned = interned ? 1u : 0u;
@@ -137,7 +137,7 @@ StrRep* make_plain_str(std::string_view s) { return new_str(s, text_hash(s), fal
 void free_str(StrRep* s) noexcept {
   if (s->interned)
     if (InternSet* set = interned_texts) set->remove(s);
-  pool_free(s, str_bytes(s->size));
+  pool_free_held(s, str_bytes(s->size));
 }
 
 void retain_table(Table* t) noexcept { ++t->refs_; }

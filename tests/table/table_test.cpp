@@ -10,6 +10,7 @@
 
 #include "table/text.h"
 
+#include "table/block_pool.h"
 #include "table/env.h"
 #include "table/table.h"
 
@@ -181,6 +182,21 @@ TEST(Table, TextsStayEqualAcrossEnvsAndAfterOneIsGone) {
   EXPECT_EQ(tb.get("note"), Value(long_text));
   b.reset();
   EXPECT_EQ(Value("sword").as_string(), "sword");  // made afresh once every holder is gone
+}
+
+// Texts longer than the pool's blocks are mapped apart (a Value holds 48 bits of their address);
+// they key, compare and free as the others do.
+TEST(Table, TextsPastThePoolsBlocksAreHeldLikeOthers) {
+  for (size_t n : {detail::kPoolLimit - 32, detail::kPoolLimit + 1, 3 * detail::kPoolLimit}) {
+    const std::string bytes(n, 'q');
+    TableRef t = TableRef::make();
+    t->set(Value(bytes), Value::plain_text(bytes));
+    const Value* v = t->find(Value::plain_text(bytes));
+    ASSERT_NE(v, nullptr) << n;
+    ASSERT_TRUE(v->is_string());
+    EXPECT_EQ(v->as_string(), bytes);
+    EXPECT_EQ(*v, Value(bytes));
+  }
 }
 
 // A text key made outside the intern set and an interned one of the same bytes are one key,

@@ -104,7 +104,7 @@ Value Table::get_index(int64_t index) const {
 void Table::set(const Value& key, Value v) {
   // An existing member under a text key, overwritten with a value: no key checks needed.
   if (key.is_string() && !v.is_nil())
-    if (Value* cell = hash_.find(key)) {
+    if (Value* cell = hash_.find_text(key.str_rep())) {
       note_change();
       *cell = std::move(v);
       return;

@@ -10,6 +10,7 @@
 #include "core/whole.h"
 #include "server/combat/formulas.h"
 #include "sim/server_core.h"
+#include "table/kept.h"
 
 namespace rpg::sim {
 
@@ -58,27 +59,17 @@ double non_negative(const Table& rec, const char* name) {
 }
 
 // The numbers a cast reads off its skill record, read once and kept with the record's stamp (read
-// again when the record changed). A few records are kept; a table made where a freed one was has
-// a new stamp, so a kept entry never stands for another table.
+// again when the record changed); a few records are kept.
 struct CastNumbers {
-  const Table* record = nullptr;
-  uint64_t stamp = 0;
   double mana = 0, distance = 0, cooldown = 0, range = 0;
   bool self_aimed = false;
 };
 const CastNumbers& cast_numbers(const Table& rec) {
-  constexpr size_t kKept = 4;
-  thread_local CastNumbers kept[kKept];
-  CastNumbers& k = kept[(reinterpret_cast<uintptr_t>(&rec) / alignof(Table)) % kKept];
-  if (k.record != &rec || k.stamp != rec.stamp())
-    k = {&rec,
-         rec.stamp(),
-         non_negative(rec, "mana"),
-         non_negative(rec, "distance"),
-         non_negative(rec, "cooldown"),
-         server::field(rec, "range").value_or(0),
-         server::field(rec, "target").value_or(0) == 3};
-  return k;
+  thread_local KeptByTable<CastNumbers> kept;
+  return kept.get(rec, [](const Table& r) {
+    return CastNumbers{non_negative(r, "mana"), non_negative(r, "distance"), non_negative(r, "cooldown"),
+                       server::field(r, "range").value_or(0), server::field(r, "target").value_or(0) == 3};
+  });
 }
 
 }  // namespace

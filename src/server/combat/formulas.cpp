@@ -8,6 +8,7 @@
 #include "core/whole.h"
 #include "defs/ids.h"
 #include "table/env.h"
+#include "table/kept.h"
 
 namespace rpg::server {
 
@@ -40,23 +41,17 @@ std::optional<double> field_at(const Table& record, const Value& key) {
 }
 
 // The fields of a skill record that every hit reads (the miss checks and the final step): read
-// once and kept with the record's stamp, read again when the record changed. A few records are
-// kept (the casts in turn); a table made where a freed one was has a new stamp, so a kept entry
-// never stands for another table.
+// once and kept with the record's stamp, read again when the record changed; a few records are
+// kept (the casts in turn).
 struct HitFields {
-  const Table* record = nullptr;
-  uint64_t stamp = 0;
   std::optional<double> delay, attr, killsheild;
 };
 const HitFields& hit_fields(const Table& record) {
-  constexpr size_t kKept = 4;
-  thread_local HitFields kept[kKept];
-  HitFields& k = kept[(reinterpret_cast<uintptr_t>(&record) / alignof(Table)) % kKept];
-  if (k.record != &record || k.stamp != record.stamp()) {
+  thread_local KeptByTable<HitFields> kept;
+  return kept.get(record, [](const Table& r) {
     thread_local const Value kDelay("delay"), kAttr("attr"), kKillsheild("killsheild");
-    k = {&record, record.stamp(), field_at(record, kDelay), field_at(record, kAttr), field_at(record, kKillsheild)};
-  }
-  return k;
+    return HitFields{field_at(r, kDelay), field_at(r, kAttr), field_at(r, kKillsheild)};
+  });
 }
 }  // namespace
 

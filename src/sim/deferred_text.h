@@ -41,9 +41,17 @@ class BlockQueue {
   static constexpr size_t kBlock = 1024;
   bool empty() const noexcept { return blocks_.empty(); }
   size_t size() const noexcept { return blocks_.empty() ? 0 : (blocks_.size() - 1) * kBlock + blocks_.back().size(); }
-  void push_back(T&& v) {
+  // Appends `v`; answers its index.
+  size_t push_back(T&& v) {
     if (blocks_.empty() || blocks_.back().size() == kBlock) blocks_.emplace_back().reserve(kBlock);
     blocks_.back().push_back(std::move(v));
+    return size() - 1;
+  }
+  // Visits every entry in order.
+  template <class F>
+  void for_each(F&& f) const {
+    for (const auto& block : blocks_)
+      for (const T& v : block) f(v);
   }
   // Visits every entry in order (the entry may be moved from), then empties the queue.
   template <class F>
@@ -54,6 +62,8 @@ class BlockQueue {
   }
   void clear() noexcept { blocks_.clear(); }
   T& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  T& back() { return blocks_.back().back(); }
   const T& back() const { return blocks_.back().back(); }
 
  private:

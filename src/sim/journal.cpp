@@ -11,6 +11,7 @@ void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, st
     Queued q;
     q.later = later_.size();
     q.form = Queued::Form::Later;
+    q.count = 1;
     queued_.push_back(std::move(q));
     later_.push_back(std::move(e));
   }
@@ -21,20 +22,38 @@ namespace {
 template <class Queued>
 Queued queued(JournalEntry::Kind kind, typename Queued::Form form, const char* op, int64_t target, size_t ledger_at) {
   Queued q;
-  q.kind = kind;
+  q.kind = static_cast<uint8_t>(kind);
   q.form = form;
   q.op = op;
   q.target = target;
   q.ledger_at = ledger_at;
+  q.count = 1;
   return q;
 }
 }  // namespace
 
-void SimJournal::add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text) {
-  Queued q = queued<Queued>(kind, Queued::Form::Deferred, op, target, ledger_.size());
-  q.deferred = &text;
-  queued_.push_back(std::move(q));
+void SimJournal::add_run(Queued::Form form, JournalEntry::Kind kind, const char* op, int64_t target, size_t index) {
   ++added_;
+  if (!queued_.empty()) {
+    Queued& last = queued_.back();
+    if (last.form == form && last.kind == static_cast<uint8_t>(kind) && last.op == op && last.target == target &&
+        last.ledger_at == ledger_.size() && last.first + last.count == index && last.count < UINT32_MAX) {
+      ++last.count;
+      return;
+    }
+  }
+  Queued q = queued<Queued>(kind, form, op, target, ledger_.size());
+  q.first = index;
+  queued_.push_back(std::move(q));
+}
+
+void SimJournal::add_deferred(JournalEntry::Kind kind, const char* op, int64_t target,
+                              const BlockQueue<DeferredText>& lines, size_t index) {
+  if (lines_ != &lines) {
+    write_pending();  // the waiting runs read another store
+    lines_ = &lines;
+  }
+  add_run(Queued::Form::Deferred, kind, op, target, index);
 }
 
 void SimJournal::add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number) {
@@ -48,24 +67,35 @@ void SimJournal::add_number(JournalEntry::Kind kind, const char* op, int64_t tar
   ++added_;
 }
 
-void SimJournal::add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const std::string& text) {
-  Queued q = queued<Queued>(kind, Queued::Form::Kept, op, target, ledger_.size());
-  q.kept = &text;
-  queued_.push_back(std::move(q));
-  ++added_;
+void SimJournal::add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const BlockQueue<std::string>& texts,
+                          size_t index) {
+  if (texts_ != &texts) {
+    write_pending();
+    texts_ = &texts;
+  }
+  add_run(Queued::Form::Kept, kind, op, target, index);
 }
 
 void SimJournal::write_pending() const {
   if (queued_.empty()) return;
-  reserve_more(journal_, queued_.size());
+  size_t entries = 0;
+  queued_.for_each([&entries](const Queued& q) { entries += q.count; });  // 1 but for runs
+  reserve_more(journal_, entries);
   queued_.drain([this](Queued& q) {
+    const auto kind = static_cast<JournalEntry::Kind>(q.kind);
     switch (q.form) {
       case Queued::Form::Later: return journal_.push_back(std::move(later_[q.later]));
-      case Queued::Form::Number: return journal_.push_back({q.kind, q.op, q.target, {}, {Value(q.number)}, q.ledger_at});
-      case Queued::Form::Kept: return journal_.push_back({q.kind, q.op, q.target, *q.kept, {}, q.ledger_at});
+      case Queued::Form::Number: return journal_.push_back({kind, q.op, q.target, {}, {Value(q.number)}, q.ledger_at});
+      case Queued::Form::Kept:
+        for (size_t i = q.first; i < q.first + q.count; ++i)
+          journal_.push_back({kind, q.op, q.target, (*texts_)[i], {}, q.ledger_at});
+        return;
       case Queued::Form::Deferred:
-        journal_.push_back({q.kind, q.op, q.target, {}, {}, q.ledger_at});
-        if (q.deferred->write) q.deferred->write(journal_.back().text, q.deferred->n.data());
+        for (size_t i = q.first; i < q.first + q.count; ++i) {
+          const DeferredText& line = (*lines_)[i];
+          journal_.push_back({kind, q.op, q.target, {}, {}, q.ledger_at});
+          if (line.write) line.write(journal_.back().text, line.n.data());
+        }
         return;
     }
   });

@@ -55,14 +55,18 @@ class SimJournal {
  public:
   void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
            std::vector<Value> data = {});
-  // An entry whose text is written when the journal is read.
-  // `op` is a text that lives for the run (a literal). The journal holds `text` by its place: the
-  // caller keeps it there while `waiting()`.
-  void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text);
+  // An entry whose text is written when the journal is read: the line `lines[index]`.
+  // `op` is a text that lives for the run (a literal). The journal holds the line by its index:
+  // the caller keeps `lines` as it is up to that index while `waiting()`. Lines of one store that
+  // follow each other there and come in a row with the same kind, op, target and ledger length
+  // are held as one run (one queued entry for a fight's hits).
+  void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const BlockQueue<DeferredText>& lines,
+                    size_t index);
   // An entry with no text and one number as its data (`op` a literal): kept without allocating.
   void add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number);
-  // An entry whose text the caller keeps in place while `waiting()` (only while entries wait).
-  void add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const std::string& text);
+  // An entry whose text is `texts[index]`, held like a deferred line (only while entries wait).
+  void add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const BlockQueue<std::string>& texts,
+                size_t index);
   // True while entries wait for their text (read or clear the journal, and none does).
   bool waiting() const noexcept { return !queued_.empty(); }
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
@@ -94,19 +98,24 @@ class SimJournal {
     enum class Form : uint8_t { Later, Deferred, Number, Kept };
     union {
       size_t later;  // the entry waits complete in later_[later]
-      const DeferredText* deferred;
+      size_t first;  // Deferred, Kept: `count` entries, lines first.. of lines_ / texts_
       double number;  // the entry's one number, no text
-      const std::string* kept;
     };
     int64_t target;
     size_t ledger_at;
     const char* op;
-    JournalEntry::Kind kind;
+    uint32_t count;
+    uint8_t kind;  // a JournalEntry::Kind
     Form form;
   };
+  // Queues a run entry (Deferred or Kept) for line `index`, or lengthens the last one.
+  void add_run(Queued::Form form, JournalEntry::Kind kind, const char* op, int64_t target, size_t index);
   mutable std::vector<JournalEntry> journal_;
   mutable BlockQueue<Queued> queued_;
   mutable BlockQueue<JournalEntry> later_;
+  // The stores the queued runs read their lines from.
+  const BlockQueue<DeferredText>* lines_ = nullptr;
+  const BlockQueue<std::string>* texts_ = nullptr;
   std::vector<LedgerEntry> ledger_;
   uint64_t added_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -122,6 +123,21 @@ const Table* SimSkills::skill_record(int32_t skill) const {
   refresh_globals();
   const Value* v = skills_ ? skills_->find(static_cast<int64_t>(skill)) : nullptr;
   return v && v->is_table() ? v->table_ptr() : nullptr;
+}
+
+server::SkillEntry SimSkills::skill_entry(const server::HookTables& tables, int32_t skill) const {
+  const server::SkillHookTable& table = tables.gdSkillExtension;
+  if (!skills_) return server::find_skill(table, skills_, skill);
+  KeptEntry& k = kept_entries_[static_cast<uint32_t>(skill) % std::size(kept_entries_)];
+  // the record is read only once `gdSkills` is seen unchanged (it still holds the record)
+  if (k.table == &table && k.keys_stamp == table.keys_stamp() && k.skills == skills_ &&
+      k.skills_stamp == skills_->stamp() && k.skill == skill && (!k.record || k.record->stamp() == k.record_stamp))
+    return k.entry;
+  const Value* v = skills_->find(static_cast<int64_t>(skill));
+  const Table* record = v && v->is_table() ? v->table_ptr() : nullptr;
+  server::SkillEntry found = server::find_skill(table, skills_, skill);
+  k = {&table, table.keys_stamp(), skills_, skills_->stamp(), skill, record, record ? record->stamp() : 0, found};
+  return found;
 }
 
 int32_t SimSkills::family_of(int32_t skill) const {
@@ -245,7 +261,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
   SimHookRunner::Scope scope(s_.runner());
   const server::HookTables* tables = s_.runner().tables();
   refresh_globals();
-  const server::SkillEntry entry = tables ? server::find_skill(tables->gdSkillExtension, skills_, skill) : server::SkillEntry{};
+  const server::SkillEntry entry = tables ? skill_entry(*tables, skill) : server::SkillEntry{};
   if (!entry) return;
   const bool self_aimed = cast_numbers(record).self_aimed;
   if (casting_ == targets_.size()) targets_.emplace_back();

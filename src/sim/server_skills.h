@@ -109,6 +109,7 @@ class SimSkills {
 
   Server& s_;
   std::map<std::pair<int32_t, int32_t>, std::vector<ChainStep>> chains_;
+  uint64_t chains_built_ = 0;  // how often the chains were built
   std::map<std::pair<server::EntityId, int32_t>, int64_t> ready_at_;
   struct Wall {
     server::EntityId caster;

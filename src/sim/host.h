@@ -120,8 +120,8 @@ class SimHost : public Base {
   // the log is read. The log holds the line by its index: the caller keeps `lines` as it is up to
   // that index while `log_waiting()`. Lines that follow each other in one store and come in a row
   // are held as one run.
-  void record_deferred(LogLine::Kind kind, const BlockQueue<DeferredText>& lines, size_t index) {
-    if (listener_) return record(kind, lines[index].text());
+  void record_deferred(LogLine::Kind kind, const DeferredLines& lines, size_t index) {
+    if (listener_) return record(kind, lines.text(index));
     if (lines_ != &lines) {
       write_pending();  // the waiting runs read another store
       lines_ = &lines;
@@ -184,9 +184,8 @@ class SimHost : public Base {
           return;
         case Queued::Form::Deferred:
           for (size_t i = q.first; i < q.first + q.count; ++i) {
-            const DeferredText& line = (*lines_)[i];
             log_.push_back({kind, {}});
-            if (line.write) line.write(log_.back().text, line.n.data());
+            lines_->write(i, log_.back().text);
           }
           return;
       }
@@ -198,7 +197,7 @@ class SimHost : public Base {
   mutable BlockQueue<Queued> queued_;
   mutable BlockQueue<LogLine> later_;
   // The stores the queued runs read their lines from.
-  const BlockQueue<DeferredText>* lines_ = nullptr;
+  const DeferredLines* lines_ = nullptr;
   const BlockQueue<std::string>* texts_ = nullptr;
   std::function<void(const LogLine&)> listener_;
   int64_t now_ms_ = 1798761600000;  // 2027-01-01 00:00:00 UTC

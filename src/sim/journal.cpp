@@ -12,7 +12,7 @@ void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, st
     q.later = later_.size();
     q.form = Queued::Form::Later;
     q.count = 1;
-    queued_.push_back(std::move(q));
+    queue(q);
     later_.push_back(std::move(e));
   }
   ++added_;
@@ -20,35 +20,39 @@ void SimJournal::add(JournalEntry::Kind kind, std::string op, int64_t target, st
 
 namespace {
 template <class Queued>
-Queued queued(JournalEntry::Kind kind, typename Queued::Form form, const char* op, int64_t target, size_t ledger_at) {
+Queued queued(JournalEntry::Kind kind, typename Queued::Form form, const char* op, int64_t target) {
   Queued q;
   q.kind = static_cast<uint8_t>(kind);
   q.form = form;
   q.op = op;
   q.target = target;
-  q.ledger_at = ledger_at;
   q.count = 1;
   return q;
 }
 }  // namespace
 
+void SimJournal::queue(Queued q) {
+  if (marks_.empty() || marks_.back().ledger_at != ledger_.size()) marks_.push_back({queued_.size(), ledger_.size()});
+  queued_.push_back(std::move(q));
+}
+
 void SimJournal::add_run(Queued::Form form, JournalEntry::Kind kind, const char* op, int64_t target, size_t index) {
   ++added_;
-  if (!queued_.empty()) {
+  if (!queued_.empty() && marks_.back().ledger_at == ledger_.size()) {
     Queued& last = queued_.back();
     if (last.form == form && last.kind == static_cast<uint8_t>(kind) && last.op == op && last.target == target &&
-        last.ledger_at == ledger_.size() && last.first + last.count == index && last.count < UINT32_MAX) {
+        last.first + last.count == index && last.count < UINT32_MAX) {
       ++last.count;
       return;
     }
   }
-  Queued q = queued<Queued>(kind, form, op, target, ledger_.size());
+  Queued q = queued<Queued>(kind, form, op, target);
   q.first = index;
-  queued_.push_back(std::move(q));
+  queue(q);
 }
 
-void SimJournal::add_deferred(JournalEntry::Kind kind, const char* op, int64_t target,
-                              const BlockQueue<DeferredText>& lines, size_t index) {
+void SimJournal::add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredLines& lines,
+                              size_t index) {
   if (lines_ != &lines) {
     write_pending();  // the waiting runs read another store
     lines_ = &lines;
@@ -60,9 +64,9 @@ void SimJournal::add_number(JournalEntry::Kind kind, const char* op, int64_t tar
   if (queued_.empty()) {
     journal_.push_back({kind, op, target, {}, {Value(number)}, ledger_.size()});
   } else {
-    Queued q = queued<Queued>(kind, Queued::Form::Number, op, target, ledger_.size());
+    Queued q = queued<Queued>(kind, Queued::Form::Number, op, target);
     q.number = number;
-    queued_.push_back(std::move(q));
+    queue(q);
   }
   ++added_;
 }
@@ -81,25 +85,29 @@ void SimJournal::write_pending() const {
   size_t entries = 0;
   queued_.for_each([&entries](const Queued& q) { entries += q.count; });  // 1 but for runs
   reserve_more(journal_, entries);
-  queued_.drain([this](Queued& q) {
+  size_t at = 0, ledger_at = 0;
+  auto mark = marks_.begin();
+  queued_.drain([&](Queued& q) {
+    if (mark != marks_.end() && mark->queued == at) ledger_at = (mark++)->ledger_at;
+    ++at;
     const auto kind = static_cast<JournalEntry::Kind>(q.kind);
     switch (q.form) {
       case Queued::Form::Later: return journal_.push_back(std::move(later_[q.later]));
-      case Queued::Form::Number: return journal_.push_back({kind, q.op, q.target, {}, {Value(q.number)}, q.ledger_at});
+      case Queued::Form::Number: return journal_.push_back({kind, q.op, q.target, {}, {Value(q.number)}, ledger_at});
       case Queued::Form::Kept:
         for (size_t i = q.first; i < q.first + q.count; ++i)
-          journal_.push_back({kind, q.op, q.target, (*texts_)[i], {}, q.ledger_at});
+          journal_.push_back({kind, q.op, q.target, (*texts_)[i], {}, ledger_at});
         return;
       case Queued::Form::Deferred:
         for (size_t i = q.first; i < q.first + q.count; ++i) {
-          const DeferredText& line = (*lines_)[i];
-          journal_.push_back({kind, q.op, q.target, {}, {}, q.ledger_at});
-          if (line.write) line.write(journal_.back().text, line.n.data());
+          journal_.push_back({kind, q.op, q.target, {}, {}, ledger_at});
+          lines_->write(i, journal_.back().text);
         }
         return;
     }
   });
   later_.clear();
+  marks_.clear();
 }
 
 void SimJournal::add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,

@@ -60,8 +60,7 @@ class SimJournal {
   // the caller keeps `lines` as it is up to that index while `waiting()`. Lines of one store that
   // follow each other there and come in a row with the same kind, op, target and ledger length
   // are held as one run (one queued entry for a fight's hits).
-  void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const BlockQueue<DeferredText>& lines,
-                    size_t index);
+  void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredLines& lines, size_t index);
   // An entry with no text and one number as its data (`op` a literal): kept without allocating.
   void add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number);
   // An entry whose text is `texts[index]`, held like a deferred line (only while entries wait).
@@ -83,6 +82,7 @@ class SimJournal {
     journal_.clear();
     queued_.clear();
     later_.clear();
+    marks_.clear();
   }
   // How many entries were ever added, the forgotten ones included: entries()[i] is the
   // (added() - entries().size() + i)-th, counted from 0.
@@ -102,19 +102,27 @@ class SimJournal {
       double number;  // the entry's one number, no text
     };
     int64_t target;
-    size_t ledger_at;
     const char* op;
     uint32_t count;
     uint8_t kind;  // a JournalEntry::Kind
     Form form;
   };
+  // The ledger's length from a queued entry on (noted where it changed: a fight queues many
+  // entries and changes no currency).
+  struct LedgerMark {
+    size_t queued;
+    size_t ledger_at;
+  };
+  // Queues an entry, noting the ledger's length where it changed.
+  void queue(Queued q);
   // Queues a run entry (Deferred or Kept) for line `index`, or lengthens the last one.
   void add_run(Queued::Form form, JournalEntry::Kind kind, const char* op, int64_t target, size_t index);
   mutable std::vector<JournalEntry> journal_;
   mutable BlockQueue<Queued> queued_;
   mutable BlockQueue<JournalEntry> later_;
+  mutable std::vector<LedgerMark> marks_;
   // The stores the queued runs read their lines from.
-  const BlockQueue<DeferredText>* lines_ = nullptr;
+  const DeferredLines* lines_ = nullptr;
   const BlockQueue<std::string>* texts_ = nullptr;
   std::vector<LedgerEntry> ledger_;
   uint64_t added_ = 0;

@@ -66,7 +66,7 @@ void Server::drop_kept_lines() {
 // go once neither waits on any.
 void Server::log_info_deferred(const DeferredText& text) {
   drop_kept_lines();
-  const size_t at = deferred_lines_.push_back(DeferredText(text));
+  const size_t at = deferred_lines_.push_back(text);
   SimHost::record_deferred(LogLine::Kind::Info, deferred_lines_, at);
   journal_.add_deferred(JournalEntry::Kind::Log, "log.info", 0, deferred_lines_, at);
 }

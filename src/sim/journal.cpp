@@ -71,6 +71,17 @@ void SimJournal::add_number(JournalEntry::Kind kind, const char* op, int64_t tar
   ++added_;
 }
 
+void SimJournal::add_numbers(JournalEntry::Kind kind, const char* op, int64_t target, Value a, Value b) {
+  if (queued_.empty()) {
+    journal_.push_back({kind, op, target, {}, {std::move(a), std::move(b)}, ledger_.size()});
+  } else {
+    Queued q = queued<Queued>(kind, Queued::Form::Numbers, op, target);
+    q.later = pairs_.push_back({std::move(a), std::move(b)});
+    queue(q);
+  }
+  ++added_;
+}
+
 void SimJournal::add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const BlockQueue<std::string>& texts,
                           size_t index) {
   if (texts_ != &texts) {
@@ -94,6 +105,10 @@ void SimJournal::write_pending() const {
     switch (q.form) {
       case Queued::Form::Later: return journal_.push_back(std::move(later_[q.later]));
       case Queued::Form::Number: return journal_.push_back({kind, q.op, q.target, {}, {Value(q.number)}, ledger_at});
+      case Queued::Form::Numbers: {
+        std::array<Value, 2>& d = pairs_[q.later];
+        return journal_.push_back({kind, q.op, q.target, {}, {std::move(d[0]), std::move(d[1])}, ledger_at});
+      }
       case Queued::Form::Kept:
         for (size_t i = q.first; i < q.first + q.count; ++i)
           journal_.push_back({kind, q.op, q.target, (*texts_)[i], {}, ledger_at});
@@ -107,6 +122,7 @@ void SimJournal::write_pending() const {
     }
   });
   later_.clear();
+  pairs_.clear();
   marks_.clear();
 }
 

@@ -4,6 +4,7 @@
 // and items with its reason.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -63,6 +64,9 @@ class SimJournal {
   void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredLines& lines, size_t index);
   // An entry with no text and one number as its data (`op` a literal): kept without allocating.
   void add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number);
+  // An entry with no text and two numbers as its data (`op` a literal), kept the same way while
+  // entries wait.
+  void add_numbers(JournalEntry::Kind kind, const char* op, int64_t target, Value a, Value b);
   // An entry whose text is `texts[index]`, held like a deferred line (only while entries wait).
   void add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const BlockQueue<std::string>& texts,
                 size_t index);
@@ -82,6 +86,7 @@ class SimJournal {
     journal_.clear();
     queued_.clear();
     later_.clear();
+    pairs_.clear();
     marks_.clear();
   }
   // How many entries were ever added, the forgotten ones included: entries()[i] is the
@@ -95,9 +100,9 @@ class SimJournal {
   // Entries are written into journal_ as they come while none waits for its text; from the first
   // deferred one on, they queue behind it (in order) until the journal is read.
   struct Queued {
-    enum class Form : uint8_t { Later, Deferred, Number, Kept };
+    enum class Form : uint8_t { Later, Deferred, Number, Kept, Numbers };
     union {
-      size_t later;  // the entry waits complete in later_[later]
+      size_t later;  // the entry waits complete in later_[later]; Numbers: its data in pairs_
       size_t first;  // Deferred, Kept: `count` entries, lines first.. of lines_ / texts_
       double number;  // the entry's one number, no text
     };
@@ -120,6 +125,7 @@ class SimJournal {
   mutable std::vector<JournalEntry> journal_;
   mutable BlockQueue<Queued> queued_;
   mutable BlockQueue<JournalEntry> later_;
+  mutable BlockQueue<std::array<Value, 2>> pairs_;
   mutable std::vector<LedgerMark> marks_;
   // The stores the queued runs read their lines from.
   const DeferredLines* lines_ = nullptr;

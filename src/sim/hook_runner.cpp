@@ -8,15 +8,8 @@ SimHookRunner::SimHookRunner(server::ServerHost& host, std::function<void(server
                              std::function<void()> settled)
     : host_(host), settle_death_(std::move(settle_death)), settled_(std::move(settled)) {}
 
-SimHookRunner::Scope::Scope(SimHookRunner& r) : r_(r), ok_(true) {
-  if (++r_.depth_ > kMaxDepth) {
-    ok_ = false;
-    r_.host_.log_error("hook nesting deeper than " + std::to_string(kMaxDepth) + ": call refused");
-  }
-}
-
-SimHookRunner::Scope::~Scope() {
-  if (--r_.depth_ == 0) r_.settle();
+void SimHookRunner::refuse_nesting() {
+  host_.log_error("hook nesting deeper than " + std::to_string(kMaxDepth) + ": call refused");
 }
 
 void SimHookRunner::failed(const std::exception& e) { host_.log_error(std::string("hook failed: ") + e.what()); }

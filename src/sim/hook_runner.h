@@ -41,8 +41,12 @@ class SimHookRunner {
   // deaths are settled only when the outermost scope ends.
   class Scope {
    public:
-    explicit Scope(SimHookRunner& r);
-    ~Scope();
+    explicit Scope(SimHookRunner& r) : r_(r), ok_(++r.depth_ <= kMaxDepth) {
+      if (!ok_) r_.refuse_nesting();
+    }
+    ~Scope() {
+      if (--r_.depth_ == 0) r_.settle();
+    }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
     bool ok() const { return ok_; }
@@ -156,6 +160,8 @@ class SimHookRunner {
 
  private:
   void failed(const std::exception& e);
+  // A scope opened past kMaxDepth: logged, its call refused.
+  void refuse_nesting();
   // The answer of a hook that threw: a code is `Script`, whatever else the caller falls back on.
   template <class R>
   static R failure(R fallback) {

@@ -103,7 +103,8 @@ class SimHost : public Base {
       if (!listener_) {
         Queued q;
         q.later = later_.size();
-        q.kind = kind;
+        q.count = 1;
+        q.kind = static_cast<uint8_t>(kind);
         q.form = Queued::Form::Later;
         queued_.push_back(std::move(q));
         later_.push_back(LogLine{kind, std::string(text)});
@@ -114,24 +115,26 @@ class SimHost : public Base {
     log_.push_back({kind, std::string(text)});
     if (listener_) listener_(log_.back());
   }
-  // A line whose text is written when the log is read (at once when a listener wants each line).
-  // From the first such line on, lines queue behind it, in order, until the log is read. The log
-  // holds `text` by its place: the caller keeps it there while `log_waiting()`.
-  void record_deferred(LogLine::Kind kind, const DeferredText& text) {
-    if (listener_) return record(kind, text.text());
-    Queued q;
-    q.deferred = &text;
-    q.kind = kind;
-    q.form = Queued::Form::Deferred;
-    queued_.push_back(std::move(q));
+  // A line whose text is written when the log is read (at once when a listener wants each line):
+  // the line `lines[index]`. From the first such line on, lines queue behind it, in order, until
+  // the log is read. The log holds the line by its index: the caller keeps `lines` as it is up to
+  // that index while `log_waiting()`. Lines that follow each other in one store and come in a row
+  // are held as one run.
+  void record_deferred(LogLine::Kind kind, const DeferredLines& lines, size_t index) {
+    if (listener_) return record(kind, lines.text(index));
+    if (lines_ != &lines) {
+      write_pending();  // the waiting runs read another store
+      lines_ = &lines;
+    }
+    queue_run(Queued::Form::Deferred, kind, index);
   }
-  // A complete line that would queue (`log_queues()`), held by its place like a deferred one.
-  void record_kept(LogLine::Kind kind, const std::string& text) {
-    Queued q;
-    q.kept = &text;
-    q.kind = kind;
-    q.form = Queued::Form::Kept;
-    queued_.push_back(std::move(q));
+  // A complete line `texts[index]` that would queue (`log_queues()`), held like a deferred one.
+  void record_kept(LogLine::Kind kind, const BlockQueue<std::string>& texts, size_t index) {
+    if (texts_ != &texts) {
+      write_pending();
+      texts_ = &texts;
+    }
+    queue_run(Queued::Form::Kept, kind, index);
   }
   // True while lines wait to be written (read or clear the log, and none does).
   bool log_waiting() const noexcept { return !queued_.empty(); }
@@ -139,28 +142,51 @@ class SimHost : public Base {
   bool log_queues() const noexcept { return !queued_.empty() && !listener_; }
 
  private:
-  // A queued line: its numbers and routine, a complete line the caller keeps, or a complete line
-  // waiting in later_.
+  // A queued line: a run of `count` lines of the caller's store (deferred lines in lines_,
+  // complete ones in texts_) from `first` on, or a complete line waiting in later_.
   struct Queued {
     enum class Form : uint8_t { Later, Deferred, Kept };
     union {
       size_t later;
-      const DeferredText* deferred;
-      const std::string* kept;
+      size_t first;
     };
-    LogLine::Kind kind;
+    uint32_t count;
+    uint8_t kind;  // a LogLine::Kind
     Form form;
   };
+  void queue_run(typename Queued::Form form, LogLine::Kind kind, size_t index) {
+    if (!queued_.empty()) {
+      Queued& last = queued_.back();
+      if (last.form == form && last.kind == static_cast<uint8_t>(kind) && last.first + last.count == index &&
+          last.count < UINT32_MAX) {
+        ++last.count;
+        return;
+      }
+    }
+    Queued q;
+    q.first = index;
+    q.count = 1;
+    q.kind = static_cast<uint8_t>(kind);
+    q.form = form;
+    queued_.push_back(std::move(q));
+  }
   void write_pending() const {
     if (queued_.empty()) return;
-    reserve_more(log_, queued_.size());
+    size_t lines = 0;
+    queued_.for_each([&lines](const Queued& q) { lines += q.count; });  // 1 but for runs
+    reserve_more(log_, lines);
     queued_.drain([this](Queued& q) {
+      const auto kind = static_cast<LogLine::Kind>(q.kind);
       switch (q.form) {
         case Queued::Form::Later: return log_.push_back(std::move(later_[q.later]));
-        case Queued::Form::Kept: return log_.push_back({q.kind, *q.kept});
+        case Queued::Form::Kept:
+          for (size_t i = q.first; i < q.first + q.count; ++i) log_.push_back({kind, (*texts_)[i]});
+          return;
         case Queued::Form::Deferred:
-          log_.push_back({q.kind, {}});
-          if (q.deferred->write) q.deferred->write(log_.back().text, q.deferred->n.data());
+          for (size_t i = q.first; i < q.first + q.count; ++i) {
+            log_.push_back({kind, {}});
+            lines_->write(i, log_.back().text);
+          }
           return;
       }
     });
@@ -170,6 +196,9 @@ class SimHost : public Base {
   mutable std::vector<LogLine> log_;
   mutable BlockQueue<Queued> queued_;
   mutable BlockQueue<LogLine> later_;
+  // The stores the queued runs read their lines from.
+  const DeferredLines* lines_ = nullptr;
+  const BlockQueue<std::string>* texts_ = nullptr;
   std::function<void(const LogLine&)> listener_;
   int64_t now_ms_ = 1798761600000;  // 2027-01-01 00:00:00 UTC
   RandomSource random_;

@@ -4,6 +4,7 @@
 // and items with its reason.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,14 +56,20 @@ class SimJournal {
  public:
   void add(JournalEntry::Kind kind, std::string op, int64_t target, std::string text = {},
            std::vector<Value> data = {});
-  // An entry whose text is written when the journal is read.
-  // `op` is a text that lives for the run (a literal). The journal holds `text` by its place: the
-  // caller keeps it there while `waiting()`.
-  void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredText& text);
+  // An entry whose text is written when the journal is read: the line `lines[index]`.
+  // `op` is a text that lives for the run (a literal). The journal holds the line by its index:
+  // the caller keeps `lines` as it is up to that index while `waiting()`. Lines of one store that
+  // follow each other there and come in a row with the same kind, op, target and ledger length
+  // are held as one run (one queued entry for a fight's hits).
+  void add_deferred(JournalEntry::Kind kind, const char* op, int64_t target, const DeferredLines& lines, size_t index);
   // An entry with no text and one number as its data (`op` a literal): kept without allocating.
   void add_number(JournalEntry::Kind kind, const char* op, int64_t target, double number);
-  // An entry whose text the caller keeps in place while `waiting()` (only while entries wait).
-  void add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const std::string& text);
+  // An entry with no text and two numbers as its data (`op` a literal), kept the same way while
+  // entries wait.
+  void add_numbers(JournalEntry::Kind kind, const char* op, int64_t target, Value a, Value b);
+  // An entry whose text is `texts[index]`, held like a deferred line (only while entries wait).
+  void add_kept(JournalEntry::Kind kind, const char* op, int64_t target, const BlockQueue<std::string>& texts,
+                size_t index);
   // True while entries wait for their text (read or clear the journal, and none does).
   bool waiting() const noexcept { return !queued_.empty(); }
   void add_change(server::EntityId entity, const char* what, server::ItemSid sid, double delta,
@@ -79,6 +86,8 @@ class SimJournal {
     journal_.clear();
     queued_.clear();
     later_.clear();
+    pairs_.clear();
+    marks_.clear();
   }
   // How many entries were ever added, the forgotten ones included: entries()[i] is the
   // (added() - entries().size() + i)-th, counted from 0.
@@ -91,22 +100,36 @@ class SimJournal {
   // Entries are written into journal_ as they come while none waits for its text; from the first
   // deferred one on, they queue behind it (in order) until the journal is read.
   struct Queued {
-    enum class Form : uint8_t { Later, Deferred, Number, Kept };
+    enum class Form : uint8_t { Later, Deferred, Number, Kept, Numbers };
     union {
-      size_t later;  // the entry waits complete in later_[later]
-      const DeferredText* deferred;
+      size_t later;  // the entry waits complete in later_[later]; Numbers: its data in pairs_
+      size_t first;  // Deferred, Kept: `count` entries, lines first.. of lines_ / texts_
       double number;  // the entry's one number, no text
-      const std::string* kept;
     };
     int64_t target;
-    size_t ledger_at;
     const char* op;
-    JournalEntry::Kind kind;
+    uint32_t count;
+    uint8_t kind;  // a JournalEntry::Kind
     Form form;
   };
+  // The ledger's length from a queued entry on (noted where it changed: a fight queues many
+  // entries and changes no currency).
+  struct LedgerMark {
+    size_t queued;
+    size_t ledger_at;
+  };
+  // Queues an entry, noting the ledger's length where it changed.
+  void queue(Queued q);
+  // Queues a run entry (Deferred or Kept) for line `index`, or lengthens the last one.
+  void add_run(Queued::Form form, JournalEntry::Kind kind, const char* op, int64_t target, size_t index);
   mutable std::vector<JournalEntry> journal_;
   mutable BlockQueue<Queued> queued_;
   mutable BlockQueue<JournalEntry> later_;
+  mutable BlockQueue<std::array<Value, 2>> pairs_;
+  mutable std::vector<LedgerMark> marks_;
+  // The stores the queued runs read their lines from.
+  const DeferredLines* lines_ = nullptr;
+  const BlockQueue<std::string>* texts_ = nullptr;
   std::vector<LedgerEntry> ledger_;
   uint64_t added_ = 0;
 };

@@ -26,11 +26,13 @@ int64_t RandomSource::next_int(int64_t n) {
     return std::clamp<int64_t>(v, 1, n);
   }
   auto range = static_cast<uint64_t>(n);
-  uint64_t limit = UINT64_MAX - UINT64_MAX % range;  // reject the biased tail
-  uint64_t x;
-  do {
-    x = next64();
-  } while (x >= limit);
+  uint64_t x = next64();
+  // Reject the biased tail: draws from the limit on. The limit lies above UINT64_MAX - range
+  // (UINT64_MAX % range < range), so only a draw above that needs it worked out.
+  if (x > UINT64_MAX - range) {
+    const uint64_t limit = UINT64_MAX - UINT64_MAX % range;
+    while (x >= limit) x = next64();
+  }
   return static_cast<int64_t>(x % range) + 1;
 }
 

@@ -46,10 +46,9 @@ Server::~Server() {
 void Server::log_info(std::string_view text) {
   if (log_queues() && journal_.waiting()) {
     // both queue it: one copy serves both, as a deferred line does
-    kept_texts_.push_back(std::string(text));
-    const std::string& kept = kept_texts_.back();
-    SimHost::record_kept(LogLine::Kind::Info, kept);
-    journal_.add_kept(JournalEntry::Kind::Log, "log.info", 0, kept);
+    const size_t at = kept_texts_.push_back(std::string(text));
+    SimHost::record_kept(LogLine::Kind::Info, kept_texts_, at);
+    journal_.add_kept(JournalEntry::Kind::Log, "log.info", 0, kept_texts_, at);
     return;
   }
   drop_kept_lines();
@@ -67,10 +66,9 @@ void Server::drop_kept_lines() {
 // go once neither waits on any.
 void Server::log_info_deferred(const DeferredText& text) {
   drop_kept_lines();
-  deferred_lines_.push_back(DeferredText(text));
-  const DeferredText& kept = deferred_lines_.back();
-  SimHost::record_deferred(LogLine::Kind::Info, kept);
-  journal_.add_deferred(JournalEntry::Kind::Log, "log.info", 0, kept);
+  const size_t at = deferred_lines_.push_back(text);
+  SimHost::record_deferred(LogLine::Kind::Info, deferred_lines_, at);
+  journal_.add_deferred(JournalEntry::Kind::Log, "log.info", 0, deferred_lines_, at);
 }
 void Server::log_error(std::string_view text) {
   SimHost::log_error(text);

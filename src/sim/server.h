@@ -278,7 +278,7 @@ class Server final : public SimHost<server::ServerHost> {
   SimJournal journal_;
   // The deferred log lines and the log texts the log and the journal wait on (see log_info and
   // log_info_deferred).
-  BlockQueue<DeferredText> deferred_lines_;
+  DeferredLines deferred_lines_;
   BlockQueue<std::string> kept_texts_;
   // Drops them once neither waits on any.
   void drop_kept_lines();

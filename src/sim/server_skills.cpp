@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -75,6 +76,7 @@ const CastNumbers& cast_numbers(const Table& rec) {
 }  // namespace
 
 void SimSkills::build_chains() {
+  ++chains_built_;
   chains_.clear();
   families_ = TableRef();  // a load may have changed the families in place
   const Table* skills = s_.core().design_table("gdSkills");
@@ -122,6 +124,21 @@ const Table* SimSkills::skill_record(int32_t skill) const {
   refresh_globals();
   const Value* v = skills_ ? skills_->find(static_cast<int64_t>(skill)) : nullptr;
   return v && v->is_table() ? v->table_ptr() : nullptr;
+}
+
+server::SkillEntry SimSkills::skill_entry(const server::HookTables& tables, int32_t skill) const {
+  const server::SkillHookTable& table = tables.gdSkillExtension;
+  if (!skills_) return server::find_skill(table, skills_, skill);
+  KeptEntry& k = kept_entries_[static_cast<uint32_t>(skill) % std::size(kept_entries_)];
+  // the record is read only once `gdSkills` is seen unchanged (it still holds the record)
+  if (k.table == &table && k.keys_stamp == table.keys_stamp() && k.skills == skills_ &&
+      k.skills_stamp == skills_->stamp() && k.skill == skill && (!k.record || k.record->stamp() == k.record_stamp))
+    return k.entry;
+  const Value* v = skills_->find(static_cast<int64_t>(skill));
+  const Table* record = v && v->is_table() ? v->table_ptr() : nullptr;
+  server::SkillEntry found = server::find_skill(table, skills_, skill);
+  k = {&table, table.keys_stamp(), skills_, skills_->stamp(), skill, record, record ? record->stamp() : 0, found};
+  return found;
 }
 
 int32_t SimSkills::family_of(int32_t skill) const {
@@ -176,12 +193,14 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
                                                scene->getStaticID(), &server::MapHooks::isskillallow, skill);
     if (c != Error::Success) return s_.core().report(&player, "isskillallow", c);
   }
-  const double mana = cast_numbers(*record).mana;
+  // from here to the cast no hook runs: the record's numbers are read once
+  const CastNumbers numbers = cast_numbers(*record);
+  const double mana = numbers.mana;
   if (player.combat()->getMP() < mana) return s_.core().report(&player, kOp, Error::Combat_OutOfMana);
   const int32_t family = family_of(skill);
   if (cooling_family(player, family)) return s_.core().report(&player, kOp, Error::Combat_InCoolDown);
 
-  const bool self_aimed = cast_numbers(*record).self_aimed;
+  const bool self_aimed = numbers.self_aimed;
   SimEntity* main = nullptr;
   server::Cell at = player.getPosition();
   if (self_aimed) {
@@ -196,12 +215,12 @@ Error SimSkills::cast_player(SimEntity& player, int32_t skill, std::optional<ser
   } else {
     return s_.core().report(&player, kOp, Error::InvalidEntity);
   }
-  if (!self_aimed && cells_apart(player.getPosition(), at) > cast_numbers(*record).distance)
+  if (!self_aimed && cells_apart(player.getPosition(), at) > numbers.distance)
     return s_.core().report(&player, kOp, Error::Combat_NotInRange);
 
   s_.journal().add_number(JournalEntry::Kind::Service, "castSkill", player.getID(), skill);
   if (mana > 0) player.combat()->updateMP(-mana);
-  const double cooldown = cast_numbers(*record).cooldown;
+  const double cooldown = numbers.cooldown;
   if (cooldown > 0) ready_at_[{player.getID(), family}] = s_.now_ms() + static_cast<int64_t>(cooldown);
   carry_out(player, *record, skill, main, cell.value_or(at));
   return Error::Success;
@@ -245,7 +264,7 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
   SimHookRunner::Scope scope(s_.runner());
   const server::HookTables* tables = s_.runner().tables();
   refresh_globals();
-  const server::SkillEntry entry = tables ? server::find_skill(tables->gdSkillExtension, skills_, skill) : server::SkillEntry{};
+  const server::SkillEntry entry = tables ? skill_entry(*tables, skill) : server::SkillEntry{};
   if (!entry) return;
   const bool self_aimed = cast_numbers(record).self_aimed;
   if (casting_ == targets_.size()) targets_.emplace_back();
@@ -263,6 +282,13 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
   const int64_t before = target_count_;
   target_count_ = std::max<int64_t>(1, static_cast<int64_t>(targets.size()));
   const server::EntityId caster_id = caster.getID();
+  // the skill's chains for the three tags, found in one walk; found again by tag should a hook
+  // have loaded the layer meanwhile (the chains are then built anew)
+  const std::vector<ChainStep>* chains[3] = {nullptr, nullptr, nullptr};  // Main, splash, Self
+  for (auto it = chains_.lower_bound({skill, kSelf}); it != chains_.end() && it->first.first == skill; ++it)
+    if (it->first.second >= kSelf && it->first.second <= kMain) chains[kMain - it->first.second] = &it->second;
+  const uint64_t built = chains_built_;
+  const auto chain_of = [&](int32_t tag) { return built == chains_built_ ? chains[kMain - tag] : chain(skill, tag); };
   const auto still = [&](server::EntityId id) -> SimEntity* {
     SimEntity* e = s_.core().entity(id);
     return e && e->isAlive() ? e : nullptr;
@@ -271,11 +297,11 @@ void SimSkills::carry_out(SimEntity& caster, const Table& record, int32_t skill,
     SimEntity* c = still(caster_id);
     SimEntity* e = still(t.id);
     if (!c || !e) continue;
-    if (const auto* steps = chain(skill, t.tag)) run_chain(*steps, *c, *e, record, skill, t.tag);
+    if (const auto* steps = chain_of(t.tag)) run_chain(*steps, *c, *e, record, skill, t.tag);
     else if (entry.hooks->onExecute)
       s_.runner().hook([&](const server::HookTables&) { server::call(entry, &server::SkillHooks::onExecute, *c, *e, record, t.tag); });
   }
-  if (const auto* steps = chain(skill, kSelf))
+  if (const auto* steps = chain_of(kSelf))
     if (SimEntity* c = still(caster_id)) run_chain(*steps, *c, *c, record, skill, kSelf);
   if (entry.hooks->onExecuteArea)
     if (SimEntity* c = still(caster_id))

@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/api/hook_tables.h"
 #include "server/api/skill_builder.h"
 #include "server/api/types.h"
 #include "table/table.h"
@@ -101,9 +102,14 @@ class SimSkills {
   void refresh_globals() const;
   const Table* skill_record(int32_t skill) const;
   bool cooling_family(const SimEntity& e, int32_t family) const;
+  // `find_skill` of the skill in the layer's tables (after refresh_globals), kept while the hook
+  // table's keys, `gdSkills` and the skill's record keep their stamps (found again after any
+  // change of them); a few skills are kept.
+  server::SkillEntry skill_entry(const server::HookTables& tables, int32_t skill) const;
 
   Server& s_;
   std::map<std::pair<int32_t, int32_t>, std::vector<ChainStep>> chains_;
+  uint64_t chains_built_ = 0;  // how often the chains were built
   std::map<std::pair<server::EntityId, int32_t>, int64_t> ready_at_;
   struct Wall {
     server::EntityId caster;
@@ -126,6 +132,17 @@ class SimSkills {
   mutable uint64_t globals_stamp_ = 0;
   mutable const Table* skills_ = nullptr;
   mutable bool has_families_ = false;
+  struct KeptEntry {
+    const server::SkillHookTable* table = nullptr;
+    uint64_t keys_stamp = 0;
+    const Table* skills = nullptr;
+    uint64_t skills_stamp = 0;
+    int32_t skill = 0;
+    const Table* record = nullptr;  // held by `skills` while its stamp holds
+    uint64_t record_stamp = 0;
+    server::SkillEntry entry;
+  };
+  mutable KeptEntry kept_entries_[4];
 };
 
 }  // namespace rpg::sim

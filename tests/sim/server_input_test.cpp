@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "sim/server_fixture.h"
+#include "table/change_log.h"
 
 namespace rpg::test {
 namespace {
@@ -338,6 +339,59 @@ TEST(ServerInput, SkillUseAndSummonsFollowTheSceneSwitches) {
   f.p.summonDog(1);
   EXPECT_EQ(beasts(), 1);
   EXPECT_EQ(s.getEntityCount(), 1);  // a beast is not counted as an entity of the instance
+}
+
+// A cast finds the skill's entry again after every change of the skill table's keys, of
+// `gdSkills` and of the skill's record, and after a run that changed them is undone.
+TEST(ServerInput, ACastFindsTheSkillsEntryAfterEveryChange) {
+  InputFixture f;
+  run_text("gdSkills = {[1001] = {id = 1001, target = 3, script = 'first'}}", "skills", f.layer.env());
+  f.p.addSkill(1001);
+  server::SkillHookTable& skills = f.hooks().gdSkillExtension;
+  const auto says = [&f](const char* what) {
+    return [&f, what](server::Entity&, const Table&) {
+      f.calls.push_back(what);
+      return server::HookResult();
+    };
+  };
+  skills.add("first").onExecuteSelf = says("first");
+  skills.add("second").onExecuteSelf = says("second");
+  const auto cast = [&] {
+    f.calls.clear();
+    EXPECT_EQ(f.server.input().client_use_skill(f.p, 1001), Error::Success);
+    return f.calls;
+  };
+  using Calls = std::vector<std::string>;
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    Calls calls;
+  };
+  const auto text = [&f](const char* t) { return [&f, t] { run_text(t, "change", f.layer.env()); }; };
+  const Case cases[] = {
+      {"none", [] {}, {"first"}},
+      {"the record's handler", text("gdSkills[1001].script = 'second'"), {"second"}},
+      {"an entry under the id", [&] { skills.add(1001).onExecuteSelf = says("by id"); }, {"by id"}},
+      {"the id's entry removed", [&] { skills.erase(1001); }, {"second"}},
+      {"the record replaced", text("gdSkills[1001] = {id = 1001, target = 3, script = 'first'}"), {"first"}},
+      {"the entry's hook changed in place", [&] {
+         if (server::SkillHooks* e = skills.edit("first")) e->onExecuteSelf = says("edited");
+       }, {"edited"}},
+      {"gdSkills replaced", text("gdSkills = {[1001] = {id = 1001, target = 3, script = 'second'}}"), {"second"}},
+      {"the handler's entry replaced", [&] { skills.add("second").onExecuteSelf = says("new second"); }, {"new second"}},
+      {"the handler's entry removed", [&] { skills.set("second", nullptr); }, {}},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    EXPECT_EQ(cast(), c.calls) << c.change;
+  }
+  {
+    ChangeLog log(f.layer.env());
+    skills.add("second").onExecuteSelf = says("in the run");
+    EXPECT_EQ(cast(), Calls{"in the run"});
+    log.undo();
+  }
+  EXPECT_EQ(cast(), Calls{});
 }
 
 TEST(ServerInput, ChatCounters) {

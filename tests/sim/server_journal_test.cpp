@@ -55,5 +55,54 @@ TEST(ServerJournal, EventLinesKeepTheirPlaceInTheLogAndJournal) {
   EXPECT_EQ(heard, (std::vector<std::string>{"onEvent " + id + " group 1 event 1 5 0 0", "third"}));
 }
 
+// Lines that come in a row wait together until they are read: each keeps its text, its place and
+// the ledger's length when it came, past a change of the ledger, past the end of a block of the
+// store, and when the log is read while the journal still waits.
+TEST(ServerJournal, LinesInARowKeepTheirTextPlaceAndLedgerLength) {
+  ServerFixture f;
+  sim::SimEntity& p = f.server.add_player();
+  const std::string id = std::to_string(p.getID());
+  f.server.journal().clear();
+  f.server.clear_log();
+  std::vector<std::string> lines;
+  std::vector<size_t> ledger;
+  const auto came = [&](std::string line) {
+    lines.push_back(std::move(line));
+    ledger.push_back(f.server.journal().ledger().size());
+  };
+  const auto hit = [&](int i) {
+    p.onEvent(1, 2, -i, 0, 0);
+    came("onEvent " + id + " group 1 event 2 -" + std::to_string(i) + " 0 0");
+  };
+  const auto text = [&](int i) {
+    f.server.log_info("text " + std::to_string(i));
+    came("text " + std::to_string(i));
+  };
+  for (int i = 1; i <= 1500; ++i) hit(i);
+  text(1);
+  text(2);
+  p.addGold(5);
+  hit(1501);
+  text(3);
+  EXPECT_EQ(f.server.info_lines(), lines);
+  hit(1502);
+  text(4);
+  hit(1503);
+  hit(1504);
+  text(5);
+  p.addGold(7);
+  text(6);
+  EXPECT_EQ(f.server.info_lines(), lines);
+  std::vector<std::string> journal;
+  std::vector<size_t> journal_ledger;
+  for (const auto& e : f.server.journal().entries())
+    if (e.kind == JournalEntry::Kind::Log && e.op == "log.info") {
+      journal.push_back(e.text);
+      journal_ledger.push_back(e.ledger_at);
+    }
+  EXPECT_EQ(journal, lines);
+  EXPECT_EQ(journal_ledger, ledger);
+}
+
 }  // namespace
 }  // namespace rpg::test

@@ -76,6 +76,12 @@ class HookTable {
     names_ = o.names_;
     return *this;
   }
+
+  // A stamp of the keys and the entries they hold: a new one at the table's making and at every
+  // change of them (a registration, a removal, a clear, an undo), never handed out twice on this
+  // thread (the tables' stamp counter). A table seen again with the stamp it had finds the same
+  // entry under every key; a hook changed in place (`edit`) is the entry's own and not stamped.
+  uint64_t keys_stamp() const noexcept { return stamp_; }
   ~HookTable() = default;
 
   // Registers `entry` under `id`, replacing what stood there; a null entry removes the id.
@@ -182,8 +188,10 @@ class HookTable {
       return [this, ids = ids_, names = names_]() mutable {
         ids_ = std::move(ids);
         names_ = std::move(names);
+        stamp_ = ++rpg::detail::log_epoch;
       };
     });
+    stamp_ = ++rpg::detail::log_epoch;
   }
   // Before a change of an entry in place: an open run keeps the entry's hooks once.
   Entry* edited(const EntryPtr& e) {
@@ -197,6 +205,7 @@ class HookTable {
   std::map<std::string, EntryPtr, std::less<>> names_;
   std::string_view name_;
   Host* log_ = nullptr;
+  uint64_t stamp_ = ++rpg::detail::log_epoch;
 };
 
 // A hook that stands on its own rather than in an entry (`gdSkillExtension.posioncloud`,

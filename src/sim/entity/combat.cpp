@@ -95,8 +95,8 @@ double SimCombat::getImmunity(int32_t attribute_class) const {
 }
 
 void SimCombat::syncHpnoChangeReason(int32_t reason, double display_delay) {
-  owner_.server().journal().add(JournalEntry::Kind::Sync, "syncHpnoChangeReason", owner_.getID(), {},
-                              {Value(reason), Value(display_delay)});
+  owner_.server().journal().add_numbers(JournalEntry::Kind::Sync, "syncHpnoChangeReason", owner_.getID(), Value(reason),
+                                        Value(display_delay));
 }
 
 }  // namespace rpg::sim

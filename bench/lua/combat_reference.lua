@@ -108,6 +108,8 @@ local function fighter(player, x, y)
   local cs = {}
   for i = 1, 60 do cs[i] = 0 end
   cs[1], cs[2], cs[3], cs[4], cs[5], cs[6], cs[11], cs[12] = 1e12, 100, 1e12, 100, 80, 120, 3, 9
+  -- a monster is monster 6, whose record gives it a dodge of 5 (so each hit on it draws a miss)
+  if not player then cs[18] = 5 end
   next_id = next_id + 1
   return {id = next_id, cs = cs, player = player, monster = not player, sid = player and 1 or 6, alive = true,
           x = x or 0, y = y or 0, team = 0, immunity = {}, genes = {},

@@ -1,6 +1,8 @@
 // Env: one host's global namespace, name to value.
 #pragma once
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,51 +13,51 @@
 namespace rpg {
 
 namespace detail {
-// The tables an Env owns, held in blocks of the pool: the list grows without moving what it
-// holds and without keeping room for as many again (a vector's doubled buffer lies up to half
-// unused: some 50 KB beside the content's ten thousand tables). A block once taken stays until
-// the list is cleared, so tables made and dropped one at a time take none and free none.
+// The tables an Env owns: one array from the system allocator, grown by an eighth (a vector's
+// doubling leaves up to half its buffer unused: some 40 KB beside the content's ten thousand
+// tables), in place where the allocator can (a large one is remapped, not copied).
 class TableList {
  public:
-  static constexpr size_t kBlock = 256;  // tables per block (2 KB)
   TableList() = default;
   TableList(const TableList&) = delete;
   TableList& operator=(const TableList&) = delete;
   ~TableList() { resize(0); }
 
   size_t size() const noexcept { return size_; }
-  Table*& operator[](size_t i) noexcept { return blocks_[i / kBlock][i % kBlock]; }
-  Table* back() noexcept { return (*this)[size_ - 1]; }
+  Table*& operator[](size_t i) noexcept { return items_[i]; }
+  Table* back() noexcept { return items_[size_ - 1]; }
   void push_back(Table* t) {
-    if (size_ == blocks_.size() * kBlock) {
-      if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() * 2 + 4);  // so that the push cannot throw
-      blocks_.push_back(static_cast<Table**>(pool_alloc(kBlock * sizeof(Table*))));
-    }
-    (*this)[size_++] = t;
+    if (size_ == cap_) grow();
+    items_[size_++] = t;
   }
   void pop_back() noexcept { --size_; }
-  // Visits every place in order with its table, those pushed meanwhile too, reading each
-  // block's address once.
+  // Visits every place in order with its table, those pushed meanwhile too.
   template <class F>
   void walk(F&& f) {
-    Table** block = nullptr;
-    for (size_t i = 0; i < size_; ++i) {
-      if (i % kBlock == 0) block = blocks_[i / kBlock];
-      f(i, block[i % kBlock]);
-    }
+    for (size_t i = 0; i < size_; ++i) f(i, items_[i]);
   }
-  // Keeps the first n tables (n at most size()) and gives back the blocks past them.
+  // Keeps the first n tables (n at most size()); with none left, gives the array back.
   void resize(size_t n) noexcept {
     size_ = n;
-    while (blocks_.size() * kBlock >= n + kBlock) {
-      pool_free(blocks_.back(), kBlock * sizeof(Table*));
-      blocks_.pop_back();
+    if (n == 0) {
+      std::free(items_);
+      items_ = nullptr;
+      cap_ = 0;
     }
   }
 
  private:
-  std::vector<Table**> blocks_;
+  void grow() {
+    const size_t cap = cap_ + cap_ / 8 + 64;
+    auto* items = static_cast<Table**>(std::realloc(items_, cap * sizeof(Table*)));
+    if (!items) throw std::bad_alloc();
+    items_ = items;
+    cap_ = cap;
+  }
+
+  Table** items_ = nullptr;
   size_t size_ = 0;
+  size_t cap_ = 0;
 };
 }  // namespace detail
 

@@ -26,7 +26,7 @@ Env::~Env() {
   uint64_t seen = 0;  // of all listed tables: their counts, each read at its turn
   uint64_t late = 0;  // references taken off a count at or after its turn was read
   size_t foreign = 0;  // references to tables another Env owns
-  size_t turn = 0;
+  size_t turn = 0;  // the place of the table being walked
   bool walking = false;
   auto count = [&](Table* c) {
     if (!c->owned()) link(c);  // the walk below reaches it
@@ -40,11 +40,11 @@ Env::~Env() {
   for (const auto& [name, v] : globals_)
     if (Table* t = v.table_ptr()) count(t);
   walking = true;
-  for (turn = 0; turn < tables_.size(); ++turn) {  // grows as tables are adopted
-    Table* t = tables_[turn];
+  tables_.walk([&](size_t place, Table* t) {  // the list grows as tables are adopted
+    turn = place;
     seen += t->refs_;
     for_each_child(*t, count);
-  }
+  });
 
   if (seen == late && foreign == 0) {
     // Every count is 0: nothing outside holds any of them, and they hold no table but each
@@ -52,19 +52,19 @@ Env::~Env() {
     // unread.
     for (auto& [name, v] : globals_) v.forget_table();
     globals_.clear();
-    for (Table* t : tables_) {
+    tables_.walk([](size_t, Table* t) {
       t->drop_among_dying();
       delete t;
-    }
-    tables_.clear();
+    });
+    tables_.resize(0);
     return;
   }
 
   // A table whose count stayed above 0 is held from outside: it and all it reaches stay.
   std::vector<char> alive(tables_.size(), 0);
   std::vector<Table*> work;
-  for (Table* t : tables_)
-    if (t->refs_ > 0) {
+  for (size_t i = 0; i < tables_.size(); ++i)
+    if (Table* t = tables_[i]; t->refs_ > 0) {
       alive[t->index_] = 1;
       work.push_back(t);
     }
@@ -81,8 +81,8 @@ Env::~Env() {
   // The counts get back what was taken off them.
   for (const auto& [name, v] : globals_)
     if (Table* t = v.table_ptr(); t && t->owner_ == this) ++t->refs_;
-  for (Table* t : tables_)
-    for_each_child(*t, [&](Table* c) {
+  for (size_t i = 0; i < tables_.size(); ++i)
+    for_each_child(*tables_[i], [&](Table* c) {
       if (c->owner_ == this) ++c->refs_;
     });
   // Every table leaves the list; the garbage is pinned, emptied (which drops every reference
@@ -98,9 +98,9 @@ Env::~Env() {
   }
   tables_.resize(garbage);
   globals_.clear();
-  for (Table* t : tables_) t->clear_storage();
-  for (Table* t : tables_) detail::free_table(t);
-  tables_.clear();
+  for (size_t i = 0; i < garbage; ++i) tables_[i]->clear_storage();
+  for (size_t i = 0; i < garbage; ++i) detail::free_table(tables_[i]);
+  tables_.resize(0);
 }
 
 void Env::link(Table* t) {

@@ -1,6 +1,8 @@
 // Env: one host's global namespace, name to value.
 #pragma once
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +11,55 @@
 #include "table/table.h"
 
 namespace rpg {
+
+namespace detail {
+// The tables an Env owns: one array from the system allocator, grown by an eighth (a vector's
+// doubling leaves up to half its buffer unused: some 40 KB beside the content's ten thousand
+// tables), in place where the allocator can (a large one is remapped, not copied).
+class TableList {
+ public:
+  TableList() = default;
+  TableList(const TableList&) = delete;
+  TableList& operator=(const TableList&) = delete;
+  ~TableList() { resize(0); }
+
+  size_t size() const noexcept { return size_; }
+  Table*& operator[](size_t i) noexcept { return items_[i]; }
+  Table* back() noexcept { return items_[size_ - 1]; }
+  void push_back(Table* t) {
+    if (size_ == cap_) grow();
+    items_[size_++] = t;
+  }
+  void pop_back() noexcept { --size_; }
+  // Visits every place in order with its table, those pushed meanwhile too.
+  template <class F>
+  void walk(F&& f) {
+    for (size_t i = 0; i < size_; ++i) f(i, items_[i]);
+  }
+  // Keeps the first n tables (n at most size()); with none left, gives the array back.
+  void resize(size_t n) noexcept {
+    size_ = n;
+    if (n == 0) {
+      std::free(items_);
+      items_ = nullptr;
+      cap_ = 0;
+    }
+  }
+
+ private:
+  void grow() {
+    const size_t cap = cap_ + cap_ / 8 + 64;
+    auto* items = static_cast<Table**>(std::realloc(items_, cap * sizeof(Table*)));
+    if (!items) throw std::bad_alloc();
+    items_ = items;
+    cap_ = cap;
+  }
+
+  Table** items_ = nullptr;
+  size_t size_ = 0;
+  size_t cap_ = 0;
+};
+}  // namespace detail
 
 class Env {
  public:
@@ -49,7 +100,7 @@ class Env {
   void link(Table* t);
 
   // The tables this Env owns; each knows its place, so that one leaves in constant time.
-  std::vector<Table*> tables_;
+  detail::TableList tables_;
   uint64_t stamp_ = ++detail::log_epoch;
 };
 

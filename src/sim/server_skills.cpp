@@ -134,8 +134,7 @@ server::SkillEntry SimSkills::skill_entry(const server::HookTables& tables, int3
   if (k.table == &table && k.keys_stamp == table.keys_stamp() && k.skills == skills_ &&
       k.skills_stamp == skills_->stamp() && k.skill == skill && (!k.record || k.record->stamp() == k.record_stamp))
     return k.entry;
-  const Value* v = skills_->find(static_cast<int64_t>(skill));
-  const Table* record = v && v->is_table() ? v->table_ptr() : nullptr;
+  const Table* record = skill_record(skill);
   server::SkillEntry found = server::find_skill(table, skills_, skill);
   k = {&table, table.keys_stamp(), skills_, skills_->stamp(), skill, record, record ? record->stamp() : 0, found};
   return found;

@@ -40,11 +40,11 @@ Env::~Env() {
   for (const auto& [name, v] : globals_)
     if (Table* t = v.table_ptr()) count(t);
   walking = true;
-  tables_.walk([&](size_t place, Table* t) {  // the list grows as tables are adopted
-    turn = place;
+  for (turn = 0; turn < tables_.size(); ++turn) {  // the list grows as tables are adopted
+    Table* t = tables_[turn];
     seen += t->refs_;
     for_each_child(*t, count);
-  });
+  }
 
   if (seen == late && foreign == 0) {
     // Every count is 0: nothing outside holds any of them, and they hold no table but each
@@ -52,10 +52,11 @@ Env::~Env() {
     // unread.
     for (auto& [name, v] : globals_) v.forget_table();
     globals_.clear();
-    tables_.walk([](size_t, Table* t) {
+    for (size_t i = 0; i < tables_.size(); ++i) {
+      Table* t = tables_[i];
       t->drop_among_dying();
       delete t;
-    });
+    }
     tables_.resize(0);
     return;
   }

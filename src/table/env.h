@@ -31,11 +31,6 @@ class TableList {
     items_[size_++] = t;
   }
   void pop_back() noexcept { --size_; }
-  // Visits every place in order with its table, those pushed meanwhile too.
-  template <class F>
-  void walk(F&& f) {
-    for (size_t i = 0; i < size_; ++i) f(i, items_[i]);
-  }
   // Keeps the first n tables (n at most size()); with none left, gives the array back.
   void resize(size_t n) noexcept {
     size_ = n;

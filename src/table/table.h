@@ -75,7 +75,6 @@ class Table {
     return find_other(key);
   }
   const Value* find(std::string_view key) const noexcept {
-    if (hash_.empty()) return nullptr;
     return hash_.find(key, detail::text_hash(key));
   }
   template <class N>

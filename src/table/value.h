@@ -151,7 +151,7 @@ const char* type_name(Type t) noexcept;
 // the address of a text or table: the layer's own memory, whose addresses fit).
 class Value {
  public:
-  Value() noexcept : bits_(kNil) {}
+  constexpr Value() noexcept : bits_(kNil) {}
   Value(std::nullptr_t) noexcept : Value() {}
   Value(bool b) noexcept : bits_(kBoolTag | (b ? 1u : 0u)) {}
   template <class N>

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "table/text.h"
 
@@ -215,6 +216,37 @@ TEST(Table, PlainAndInternedTextKeysAreOneKey) {
     EXPECT_EQ(t->size(), 6u);
     EXPECT_EQ(t->get(plain_stored ? interned : plain), Value(2));
     EXPECT_EQ(t->find(Value::plain_text("typf")), nullptr);
+  }
+}
+
+// Parts of up to eight slots may be full: every lookup form finds each key wherever its probe
+// starts and wraps, and an absent key stops after one round. A part emptied by removal finds
+// nothing and takes keys again.
+TEST(Table, TextLookupsInFullAndEmptiedParts) {
+  for (size_t n : {1u, 2u, 4u, 8u}) {
+    TableRef t = TableRef::make();
+    t->reserve(0, n);
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < n; ++i) keys.push_back("key" + std::to_string(i));
+    for (size_t i = 0; i < n; ++i) t->set(std::string_view(keys[i]), Value(static_cast<double>(i)));
+    for (size_t i = 0; i < n; ++i) {
+      const Value want(static_cast<double>(i));
+      ASSERT_NE(t->find(std::string_view(keys[i])), nullptr) << n << " " << keys[i];
+      EXPECT_EQ(*t->find(std::string_view(keys[i])), want);
+      EXPECT_EQ(*t->find(Value(keys[i])), want);
+      EXPECT_EQ(*t->find(Value::plain_text(keys[i])), want);
+    }
+    for (const char* absent : {"key9", "other", ""}) {
+      EXPECT_EQ(t->find(std::string_view(absent)), nullptr) << n << " " << absent;
+      EXPECT_EQ(t->find(Value(absent)), nullptr) << n << " " << absent;
+      EXPECT_EQ(t->find(Value::plain_text(absent)), nullptr) << n << " " << absent;
+    }
+    for (const std::string& k : keys) t->set(std::string_view(k), Value());
+    EXPECT_EQ(t->size(), 0u);
+    EXPECT_EQ(t->find("key0"), nullptr);
+    EXPECT_EQ(t->find(Value("key0")), nullptr);
+    t->set("key0", Value(true));
+    EXPECT_EQ(t->get("key0"), Value(true));
   }
 }
 

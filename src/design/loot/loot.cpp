@@ -17,12 +17,13 @@ constexpr std::string_view kModule = "data/loot_data";
 constexpr std::string_view kLootsWhere = "data/loot_data gdLoots";
 constexpr std::string_view kHuntWhere = "data/loot_data gdTreasureHuntData";
 
-// The greatest number key of `t` not above `limit`.
-std::optional<Value> floor_key(const Table& t, double limit) {
+// The greatest number key of `t` not above `limit`, and in `value` what it holds.
+std::optional<Value> floor_key(const Table& t, double limit, Value* value = nullptr) {
   std::optional<Value> best;
-  t.for_each_until([&](const Value& key, const Value&) {
+  t.for_each_until([&](const Value& key, const Value& v) {
     if (!key.is_number() || key.as_number() > limit) return false;  // number keys come first, ascending
     best = key;
+    if (value) *value = v;
     return true;
   });
   return best;
@@ -88,11 +89,11 @@ std::optional<int64_t> treasure_hunt_loot(const Env& env, double level, double l
   TableRef row = find_row(env, kModule, "gdTreasureHuntData", *row_key);
   RecordReader r(kHuntWhere, *row_key, *row);
   const Table& lucky = r.subtable("luckyloot");
-  std::optional<Value> threshold = floor_key(lucky, luck);
+  Value loot;
+  std::optional<Value> threshold = floor_key(lucky, luck, &loot);
   if (!threshold) return std::nullopt;
-  const Value* loot = lucky.find(*threshold);
-  if (std::optional<int64_t> n = to_whole(*loot)) return n;
-  r.fail("luckyloot", "the loot id of luck " + to_display(*threshold) + " is " + to_display(*loot));
+  if (std::optional<int64_t> n = to_whole(loot)) return n;
+  r.fail("luckyloot", "the loot id of luck " + to_display(*threshold) + " is " + to_display(loot));
 }
 
 std::optional<int64_t> treasury_boss_loot(const Env& env, int64_t wave) {

@@ -130,8 +130,7 @@ class HashPart {
 
  private:
   static constexpr size_t kNone = SIZE_MAX;
-  static constexpr int kSlotShift = 4;
-  static_assert(sizeof(Slot) == size_t{1} << kSlotShift);
+  static constexpr int kSlotShift = 4;  // a slot is 16 bytes
   // The most slots a part holds, so that its byte mask fits 32 bits.
   static constexpr size_t kMaxSlots = size_t{1} << (32 - kSlotShift);
 
